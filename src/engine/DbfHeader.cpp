@@ -1,0 +1,207 @@
+#include "engine/DbfHeader.h"
+
+#include "engine/Bytes.h"
+#include "engine/EngineError.h"
+
+#include <cstring>
+#include <string>
+
+namespace brevant::engine {
+
+namespace {
+
+bool isKnownVersion(uint8_t v)
+{
+    switch (v) {
+    case 0x03: case 0x83: case 0x30: case 0x31: case 0x32: case 0xF5: case 0xFB: return true;
+    default: return false;
+    }
+}
+
+std::string hexByte(uint8_t b)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("0x") + digits[b >> 4] + digits[b & 15];
+}
+
+[[noreturn]] void corrupt(const std::filesystem::path& file, const std::string& message)
+{
+    throw EngineError(EngineError::Kind::Corrupt, file, message);
+}
+
+void checkFieldLength(const Field& f, bool binaryMemo, const std::filesystem::path& file)
+{
+    uint32_t expected = 0;
+    switch (f.type) {
+    case 'I': expected = 4; break;
+    case 'B': case 'Y': case 'T': expected = 8; break;
+    case 'D': expected = 8; break;
+    case 'L': expected = 1; break;
+    case 'M': case 'G': case 'W': case 'P': expected = binaryMemo ? 4 : 10; break;
+    case 'N': case 'F':
+        if (f.length == 0 || f.length > 20)
+            corrupt(file, "numeric field " + f.name + " has length " + std::to_string(f.length));
+        if (f.decimals >= f.length && f.decimals != 0)
+            corrupt(file, "numeric field " + f.name + " has more decimals than its length");
+        return;
+    case 'C': case 'V': case 'Q': case '0':
+        if (f.length == 0)
+            corrupt(file, "field " + f.name + " has length 0");
+        return;
+    default:
+        corrupt(file, std::string("field ") + f.name + " has an unknown type '" + std::string(1, f.type) + "'");
+    }
+    if (f.length != expected)
+        corrupt(file, std::string("field ") + f.name + " of type " + f.type + " has length " + std::to_string(f.length) +
+                          " instead of " + std::to_string(expected));
+}
+
+}  // namespace
+
+uint16_t DbfHeader::headerLengthOf(std::span<const uint8_t> prefix)
+{
+    return prefix.size() >= kPrefixSize ? bytes::le16(prefix.data() + 8) : 0;
+}
+
+DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file)
+{
+    if (bytes.size() < kPrefixSize)
+        corrupt(file, "the file is shorter than a table header (" + std::to_string(bytes.size()) + " bytes)");
+    if (!isKnownVersion(bytes[0]))
+        corrupt(file, "not a table of a known type (version byte " + hexByte(bytes[0]) + ")");
+
+    DbfHeader h;
+    const uint16_t headerLength = headerLengthOf(bytes);
+    if (headerLength < kPrefixSize + 1)
+        corrupt(file, "the header length " + std::to_string(headerLength) + " is too small");
+    if (headerLength > bytes.size() || headerLength > fileSize)
+        corrupt(file, "the header length " + std::to_string(headerLength) + " lies past the end of the file");
+    h.raw_.assign(bytes.begin(), bytes.begin() + headerLength);
+
+    const bool binaryMemo = h.isVisualFoxPro();
+    uint32_t offset = 1;
+    size_t pos = kPrefixSize;
+    while (pos < headerLength && h.raw_[pos] != 0x0D) {
+        if (pos + kDescriptorSize > headerLength)
+            corrupt(file, "the field descriptors run past the header length " + std::to_string(headerLength));
+        const uint8_t* d = h.raw_.data() + pos;
+        Field f;
+        const void* nul = std::memchr(d, 0, 11);
+        f.name.assign(reinterpret_cast<const char*>(d), nul ? size_t(static_cast<const uint8_t*>(nul) - d) : 11);
+        if (f.name.empty())
+            corrupt(file, "field " + std::to_string(h.fields_.size() + 1) + " has no name");
+        f.type = char(d[11]);
+        f.length = d[16];
+        f.decimals = d[17];
+        f.flags = binaryMemo ? d[18] : 0;
+        // Character columns of older tables may use the decimals byte as the high length byte.
+        if (f.type == 'C' && !binaryMemo && f.decimals != 0) {
+            f.length += uint32_t(f.decimals) << 8;
+            f.decimals = 0;
+        }
+        checkFieldLength(f, binaryMemo, file);
+        f.offset = offset;
+        f.descriptorOffset = pos;
+        offset += f.length;
+        if (f.type == '0') {
+            f.flags |= Field::kSystem;
+            h.nullFlagsIndex_ = int(h.fields_.size());
+        }
+        h.fields_.push_back(std::move(f));
+        pos += kDescriptorSize;
+    }
+    if (pos >= headerLength)
+        corrupt(file, "the field list has no end mark within the header");
+    if (h.fields_.empty())
+        corrupt(file, "the table has no fields");
+
+    const uint16_t recordLength = h.recordLength();
+    if (recordLength != offset)
+        corrupt(file, "the record length " + std::to_string(recordLength) + " differs from the sum of the field lengths " +
+                          std::to_string(offset));
+
+    // Null and variable-length bits, in field order: a V or Q column's length bit comes first.
+    int bit = 0;
+    for (auto& f : h.fields_) {
+        if (f.isSystem())
+            continue;
+        if (f.type == 'V' || f.type == 'Q')
+            f.varLengthBit = bit++;
+        if (f.isNullable())
+            f.nullBit = bit++;
+    }
+    if (bit > 0) {
+        if (h.nullFlagsIndex_ < 0)
+            corrupt(file, "nullable or variable-length fields without the _NullFlags field");
+        if (uint32_t(bit) > h.fields_[size_t(h.nullFlagsIndex_)].length * 8)
+            corrupt(file, "the _NullFlags field is too short for its " + std::to_string(bit) + " flags");
+    }
+
+    const uint64_t room = fileSize > headerLength ? (fileSize - headerLength) / recordLength : 0;
+    if (h.recordCount() > room)
+        corrupt(file, "the header counts " + std::to_string(h.recordCount()) + " records but the file holds only " +
+                          std::to_string(room));
+    return h;
+}
+
+Date DbfHeader::lastUpdate() const
+{
+    // Visual FoxPro stores the year within its century, dBase the years since 1900.
+    const int y = raw_[1];
+    return Date{y >= 100 ? 1900 + y : (y < 80 ? 2000 + y : 1900 + y), raw_[2], raw_[3]};
+}
+
+uint32_t DbfHeader::recordCount() const { return bytes::le32(raw_.data() + 4); }
+uint16_t DbfHeader::headerLength() const { return bytes::le16(raw_.data() + 8); }
+uint16_t DbfHeader::recordLength() const { return bytes::le16(raw_.data() + 10); }
+
+bool DbfHeader::hasMemoFields() const
+{
+    for (const auto& f : fields_)
+        if (f.isMemo())
+            return true;
+    return false;
+}
+
+std::string DbfHeader::backlink() const
+{
+    if (!isVisualFoxPro())
+        return {};
+    const size_t start = kPrefixSize + fields_.size() * kDescriptorSize + 1;
+    if (start + kBacklinkSize > raw_.size())
+        return {};
+    const auto* p = reinterpret_cast<const char*>(raw_.data() + start);
+    return std::string(p, strnlen(p, kBacklinkSize));
+}
+
+std::vector<const Field*> DbfHeader::columns() const
+{
+    std::vector<const Field*> result;
+    for (const auto& f : fields_)
+        if (!f.isSystem())
+            result.push_back(&f);
+    return result;
+}
+
+void DbfHeader::setRecordCount(uint32_t count) { bytes::putLe32(raw_.data() + 4, count); }
+
+void DbfHeader::setLastUpdate(const Date& date)
+{
+    raw_[1] = uint8_t(isVisualFoxPro() ? date.year % 100 : (date.year - 1900) % 256);
+    raw_[2] = uint8_t(date.month);
+    raw_[3] = uint8_t(date.day);
+}
+
+uint32_t DbfHeader::autoIncrementNext(const Field& field) const
+{
+    return bytes::le32(raw_.data() + field.descriptorOffset + 19);
+}
+
+uint8_t DbfHeader::autoIncrementStep(const Field& field) const { return raw_[field.descriptorOffset + 23]; }
+
+void DbfHeader::setAutoIncrementNext(const Field& field, uint32_t next)
+{
+    bytes::putLe32(raw_.data() + field.descriptorOffset + 19, next);
+}
+
+}  // namespace brevant::engine

@@ -1,0 +1,157 @@
+#pragma once
+
+// One open table of a data folder: a cursor over its records in physical order, with the
+// Edit/Insert/Post/Cancel/Delete cycle of a data set. Deleted rows are hidden unless asked for.
+//
+// Writes are safe against other handles and processes working on the same files: a new row
+// is numbered under the header lock with the record count and auto-increment counters re-read
+// there; an edit re-reads its record under the record lock and changes only the columns that
+// were set, so every other byte (columns that other programs own) stays as the file has it.
+
+#include "engine/CodePage.h"
+#include "engine/DbfHeader.h"
+#include "engine/FieldCodec.h"
+#include "engine/FileLock.h"
+#include "engine/MemoFile.h"
+#include "engine/PosixFile.h"
+#include "engine/Value.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevant::engine {
+
+class Table {
+public:
+    enum class Access { Shared, Exclusive, ReadOnly };
+    enum class State { Browse, Edit, Insert };
+    struct Options {
+        Access access = Access::Shared;
+        bool showDeleted = false;
+    };
+    using Bookmark = uint32_t;
+
+    // Opens `name` (".dbf" added when it has no extension) in `folder`, in any letter case.
+    static std::unique_ptr<Table> open(const std::filesystem::path& folder, std::string_view name, Options options);
+    static std::unique_ptr<Table> open(const std::filesystem::path& folder, std::string_view name)
+    {
+        return open(folder, name, Options{});
+    }
+    static std::unique_ptr<Table> openFile(const std::filesystem::path& file, Options options);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    const std::filesystem::path& path() const { return file_.path(); }
+    const DbfHeader& header() const { return header_; }
+    const CodePage& codePage() const { return *codePage_; }
+    const MemoFile* memoFile() const { return memo_.get(); }
+    Access access() const { return access_; }
+
+    // The user-visible columns in stored order (without _NullFlags).
+    std::vector<const Field*> columns() const { return header_.columns(); }
+    const Field* findField(std::string_view name) const;
+    // The column of that name (any letter case); throws InvalidUse when there is none.
+    const Field& field(std::string_view name) const;
+
+    void setShowDeleted(bool show) { showDeleted_ = show; }
+    bool showDeleted() const { return showDeleted_; }
+
+    // Records in the file, deleted ones included, as the header says now.
+    uint32_t recordCount();
+
+    // Positioning. Each returns true when it lands on a record. At either end the cursor stays
+    // on the last record it had and sets the end flag; both flags set means no record at all.
+    bool first();
+    bool last();
+    bool next();
+    bool prior();
+    bool go(uint32_t recno);
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    bool isEmpty() const { return bof_ && eof_; }
+    uint32_t recno() const { return recno_; }
+    bool isDeleted() const;
+    Bookmark bookmark() const { return recno_; }
+    bool gotoBookmark(Bookmark bookmark) { return go(bookmark); }
+    // Re-reads the current record from the file.
+    void refresh();
+
+    // Column values of the current record (or of the pending edit or insert).
+    Value value(const Field& field) const;
+    Value value(std::string_view name) const { return value(field(name)); }
+    bool isNull(std::string_view name) const { return value(name).isNull(); }
+
+    State state() const { return state_; }
+    void edit();
+    void insert();
+    void setValue(const Field& field, const Value& value);
+    void setValue(std::string_view name, const Value& value) { setValue(field(name), value); }
+    // Writes the pending edit or insert. On failure it throws and the pending change stays, so
+    // that the caller can cancel it.
+    void post();
+    void cancel();
+    // Marks the current record deleted.
+    void remove();
+    // Clears the deleted mark of the current record.
+    void recall();
+
+    // Removes deleted rows and compacts the memo file; needs exclusive use.
+    void pack();
+
+    // The raw bytes of the current record (deletion flag first).
+    const std::vector<uint8_t>& recordBytes() const { return record_; }
+
+private:
+    Table(PosixFile file, Access access);
+
+    void loadHeader();
+    void reloadHeaderLocked();
+    void writeHeader();
+    void touchLastUpdate();
+    uint64_t recordOffset(uint32_t recno) const;
+    LockLayout lockLayout() const;
+    void requireWritable() const;
+    void requireBrowse(const char* operation) const;
+    void lockRecord(uint32_t recno, const char* operation);
+
+    // Reads a record into `out`; false when it lies past the end of the file.
+    bool readRecord(uint32_t recno, std::vector<uint8_t>& out);
+    void invalidateCache() { cacheCount_ = 0; }
+    bool isVisible(const std::vector<uint8_t>& record) const;
+    bool seekVisible(uint32_t from, int direction);
+    void setEmpty();
+
+    void writePendingMemos(uint8_t* record);
+    std::string readMemo(const Field& field, const uint8_t* record) const;
+
+    PosixFile file_;
+    Access access_;
+    DbfHeader header_;
+    std::unique_ptr<CodePage> codePage_;
+    std::unique_ptr<FieldCodec> codec_;
+    std::unique_ptr<MemoFile> memo_;
+    bool showDeleted_ = false;
+
+    uint32_t recno_ = 0;
+    bool bof_ = true;
+    bool eof_ = true;
+    std::vector<uint8_t> record_;
+
+    State state_ = State::Browse;
+    uint32_t recnoBeforeInsert_ = 0;
+    std::vector<uint8_t> editRecord_;
+    std::vector<bool> changed_;
+    std::map<size_t, std::optional<std::string>> pendingMemos_;  // by field index
+
+    std::vector<uint8_t> cache_;
+    uint32_t cacheFirst_ = 0;
+    uint32_t cacheCount_ = 0;
+};
+
+}  // namespace brevant::engine

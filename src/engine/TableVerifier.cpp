@@ -1,0 +1,129 @@
+#include "engine/TableVerifier.h"
+
+#include "engine/EngineError.h"
+#include "engine/FolderFiles.h"
+#include "engine/Table.h"
+
+#include <algorithm>
+#include <map>
+
+namespace brevant::engine {
+
+namespace {
+
+constexpr int kMaxFindingsPerKind = 5;
+
+struct MemoUse {
+    uint64_t start;
+    uint64_t end;
+    uint32_t recno;
+    std::string field;
+};
+
+}  // namespace
+
+std::vector<std::string> verifyTable(const std::filesystem::path& file)
+{
+    std::vector<std::string> findings;
+    const std::string name = file.string();
+    std::unique_ptr<Table> table;
+    try {
+        table = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
+    } catch (const EngineError& e) {
+        findings.push_back(e.what());
+        return findings;
+    }
+    const DbfHeader& header = table->header();
+    std::map<std::string, int> counts;
+    auto report = [&](const std::string& kind, const std::string& message) {
+        if (++counts[kind] <= kMaxFindingsPerKind)
+            findings.push_back(name + ": " + message);
+    };
+
+    const MemoFile* memo = table->memoFile();
+    uint64_t memoLimit = 0;
+    if (memo && memo->format() == MemoFile::Format::Fpt) {
+        try {
+            memoLimit = uint64_t(memo->nextFreeBlock()) * memo->blockSize();
+            const uint64_t size = memo->file().size();
+            if (memoLimit > ((size + memo->blockSize() - 1) / memo->blockSize()) * memo->blockSize())
+                report("memo-header", "the memo file's next free block lies past its end");
+        } catch (const EngineError& e) {
+            report("memo-header", e.detail());
+        }
+    }
+
+    std::vector<MemoUse> uses;
+    FieldCodec codec(header, table->codePage());
+    const uint32_t count = table->recordCount();
+    for (uint32_t recno = 1; recno <= count; ++recno) {
+        try {
+            if (!table->go(recno))
+                break;
+        } catch (const EngineError& e) {
+            report("record", e.detail());
+            break;
+        }
+        const auto& record = table->recordBytes();
+        if (record[0] != ' ' && record[0] != '*')
+            report("flag", "record " + std::to_string(recno) + " has an unknown deletion flag");
+        for (const Field* f : header.columns()) {
+            const std::string where = "record " + std::to_string(recno) + ", field " + f->name;
+            if (f->isMemo()) {
+                const uint32_t block = codec.memoBlock(*f, record.data());
+                if (block == 0 || !memo)
+                    continue;
+                try {
+                    const uint64_t start = uint64_t(block) * memo->blockSize();
+                    const uint64_t end = memo->extentOf(block);
+                    if (memoLimit != 0 && end > memoLimit)
+                        report("memo", where + ": memo block " + std::to_string(block) + " runs past the memo file's used part");
+                    uses.push_back({start, end, recno, f->name});
+                } catch (const EngineError& e) {
+                    report("memo", where + ": " + e.detail());
+                }
+                continue;
+            }
+            const std::string_view raw(reinterpret_cast<const char*>(record.data()) + f->offset, f->length);
+            const bool blank = raw.find_first_not_of(' ') == std::string_view::npos;
+            if (blank || codec.isNull(*f, record.data()))
+                continue;
+            const Value v = codec.decode(*f, record.data());
+            if ((f->type == 'D' || f->type == 'N' || f->type == 'F' || f->type == 'L') && v.isNull())
+                report("value-" + f->name, where + ": \"" + std::string(raw) + "\" is not a valid value of type " + f->type);
+        }
+    }
+
+    std::sort(uses.begin(), uses.end(), [](const MemoUse& a, const MemoUse& b) { return a.start < b.start; });
+    for (size_t i = 1; i < uses.size(); ++i)
+        if (uses[i].start < uses[i - 1].end)
+            report("memo-shared", "record " + std::to_string(uses[i].recno) + ", field " + uses[i].field +
+                                      " shares memo blocks with record " + std::to_string(uses[i - 1].recno) + ", field " +
+                                      uses[i - 1].field);
+    for (const auto& [kind, n] : counts)
+        if (n > kMaxFindingsPerKind)
+            findings.push_back(name + ": " + std::to_string(n - kMaxFindingsPerKind) + " more findings of the same kind");
+    return findings;
+}
+
+std::vector<std::string> verifyFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> tables;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const auto ext = entry.path().extension().string();
+        if (entry.is_regular_file(ec) && equalsIgnoringCase(ext, ".dbf"))
+            tables.push_back(entry.path());
+    }
+    if (ec)
+        return {folder.string() + ": cannot read the folder: " + ec.message()};
+    std::sort(tables.begin(), tables.end());
+    std::vector<std::string> findings;
+    for (const auto& t : tables) {
+        auto more = verifyTable(t);
+        findings.insert(findings.end(), more.begin(), more.end());
+    }
+    return findings;
+}
+
+}  // namespace brevant::engine

@@ -1,0 +1,35 @@
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace brevant::test {
+
+std::filesystem::path fixturesDir() { return BREVANT_FIXTURES_DIR; }
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "brevant-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+const std::filesystem::path& TempFolder::copyFixtures(std::initializer_list<std::string> names) const
+{
+    namespace fs = std::filesystem;
+    for (const auto& name : names) {
+        const auto target = path_ / name;
+        fs::copy_file(fixturesDir() / name, target, fs::copy_options::overwrite_existing);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    }
+    return path_;
+}
+
+}  // namespace brevant::test

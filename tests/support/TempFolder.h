@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace brevant::test {
+
+// A fresh folder that is removed with everything in it when the object goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    // Copies the named files of the Visual FoxPro fixtures in, writable; returns the folder.
+    const std::filesystem::path& copyFixtures(std::initializer_list<std::string> names) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::path fixturesDir();
+
+}  // namespace brevant::test

@@ -1,0 +1,157 @@
+#include "DataCommands.h"
+
+#include "JsonText.h"
+#include "engine/EngineError.h"
+#include "engine/FieldCodec.h"
+#include "engine/FolderFiles.h"
+#include "engine/Table.h"
+#include "engine/TableVerifier.h"
+
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+
+namespace brevant::tools {
+
+namespace fs = std::filesystem;
+using engine::EngineError;
+using engine::Table;
+
+namespace {
+
+// A table named by its path, with ".dbf" optional and the name in any letter case.
+fs::path tablePath(const std::string& argument)
+{
+    const fs::path given(argument);
+    std::error_code ec;
+    if (fs::is_regular_file(given, ec))
+        return given;
+    const fs::path folder = given.has_parent_path() ? given.parent_path() : fs::path(".");
+    if (auto found = engine::findFileIgnoringCase(folder, engine::withTableExtension(given.filename().string())))
+        return *found;
+    throw EngineError(EngineError::Kind::NotFound, given, "table not found");
+}
+
+uint32_t recordNumber(const std::string& text)
+{
+    uint32_t recno = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), recno);
+    if (ec != std::errc() || ptr != text.data() + text.size() || recno == 0)
+        throw UsageError{"\"" + text + "\" is not a record number"};
+    return recno;
+}
+
+void requireCount(const Arguments& args, size_t min, size_t max, const char* command)
+{
+    if (args.size() < min || args.size() > max)
+        throw UsageError{std::string("wrong number of arguments for ") + command};
+}
+
+// Applies NAME=VALUE arguments to the pending edit or insert of `table`.
+void assign(Table& table, const Arguments& assignments)
+{
+    for (const auto& a : assignments) {
+        const size_t eq = a.find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw UsageError{"\"" + a + "\" is not NAME=VALUE"};
+        const auto& field = table.field(a.substr(0, eq));
+        table.setValue(field, engine::FieldCodec::parseText(field, a.substr(eq + 1)));
+    }
+}
+
+// Posts the pending change, or cancels it and passes the error on.
+void postOrCancel(Table& table)
+{
+    try {
+        table.post();
+    } catch (...) {
+        table.cancel();
+        throw;
+    }
+}
+
+}  // namespace
+
+int dumpCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    requireCount(args, 1, 1, "dump");
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::ReadOnly, true});
+    const auto& header = table->header();
+    out << "{\"version\":" << int(header.version()) << ",\"codepage_mark\":" << int(header.codePageMark())
+        << ",\"record_count\":" << table->recordCount() << ",\"fields\":[";
+    const auto columns = table->columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const auto* f = columns[i];
+        out << (i ? "," : "") << "{\"name\":" << jsonString(f->name) << ",\"type\":" << jsonString(std::string(1, f->type))
+            << ",\"length\":" << f->length << ",\"decimals\":" << int(f->decimals) << "}";
+    }
+    out << "]}\n";
+    for (bool more = table->first(); more; more = table->next()) {
+        out << "{\"recno\":" << table->recno() << ",\"deleted\":" << (table->isDeleted() ? "true" : "false")
+            << ",\"values\":[";
+        for (size_t i = 0; i < columns.size(); ++i)
+            out << (i ? "," : "") << jsonValue(table->value(*columns[i]));
+        out << "]}\n";
+    }
+    return 0;
+}
+
+int insertCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    requireCount(args, 1, 100000, "insert");
+    auto table = Table::openFile(tablePath(args[0]), {});
+    table->insert();
+    assign(*table, Arguments(args.begin() + 1, args.end()));
+    postOrCancel(*table);
+    out << "{\"recno\":" << table->recno();
+    for (const auto* f : table->columns())
+        if (f->isAutoIncrement())
+            out << "," << jsonString(f->name) << ":" << jsonValue(table->value(*f));
+    out << "}\n";
+    return 0;
+}
+
+int updateCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 3, 100000, "update");
+    const uint32_t recno = recordNumber(args[1]);
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::Shared, true});
+    if (!table->go(recno))
+        throw EngineError(EngineError::Kind::NotFound, table->path(), "there is no record " + args[1]);
+    table->edit();
+    assign(*table, Arguments(args.begin() + 2, args.end()));
+    postOrCancel(*table);
+    return 0;
+}
+
+int deleteCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 2, 2, "delete");
+    const uint32_t recno = recordNumber(args[1]);
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::Shared, true});
+    if (!table->go(recno))
+        throw EngineError(EngineError::Kind::NotFound, table->path(), "there is no record " + args[1]);
+    table->remove();
+    return 0;
+}
+
+int packCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 1, 1, "pack");
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::Exclusive, false});
+    table->pack();
+    return 0;
+}
+
+int verifyCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    requireCount(args, 1, 1, "verify");
+    std::error_code ec;
+    const auto findings = fs::is_directory(args[0], ec) ? engine::verifyFolder(args[0])
+                                                        : engine::verifyTable(tablePath(args[0]));
+    for (const auto& f : findings)
+        out << f << "\n";
+    return findings.empty() ? 0 : 1;
+}
+
+}  // namespace brevant::tools

@@ -1,0 +1,55 @@
+// brevant-data: the administrator's tool for a data folder of tables.
+
+#include "DataCommands.h"
+#include "engine/EngineError.h"
+
+#include <functional>
+#include <iostream>
+#include <map>
+
+namespace {
+
+const char* const kUsage =
+    "usage: brevant-data COMMAND ARGUMENTS\n"
+    "  dump TABLE                    the table's structure as a JSON line, then one JSON line per record\n"
+    "  insert TABLE NAME=VALUE ...   add a record; prints its record number and numbered columns\n"
+    "  update TABLE RECNO NAME=VALUE ...\n"
+    "                                change columns of a record\n"
+    "  delete TABLE RECNO            mark a record deleted\n"
+    "  pack TABLE                    remove deleted records and compact the memo file\n"
+    "  verify TABLE|FOLDER           check tables; exit status 1 with the findings\n"
+    "TABLE is the path of a table file; \".dbf\" and the letter case of the name may be left out.\n"
+    "VALUEs are written as dump writes them: dates YYYY-MM-DD, datetimes YYYY-MM-DDTHH:MM:SS,\n"
+    "logicals true/false, numbers in decimal, null for a null value.\n";
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace brevant::tools;
+    const std::map<std::string, std::function<int(const Arguments&, std::ostream&, std::ostream&)>> commands = {
+        {"dump", dumpCommand},     {"insert", insertCommand}, {"update", updateCommand},
+        {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
+    };
+    if (argc < 2 || commands.find(argv[1]) == commands.end()) {
+        if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {
+            std::cout << kUsage;
+            return 0;
+        }
+        std::cerr << (argc < 2 ? "brevant-data: no command given\n" : "brevant-data: unknown command \"" + std::string(argv[1]) + "\"\n")
+                  << kUsage;
+        return 2;
+    }
+    try {
+        return commands.at(argv[1])(Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+    } catch (const UsageError& e) {
+        std::cerr << "brevant-data: " << e.message << "\n" << kUsage;
+        return 2;
+    } catch (const brevant::engine::EngineError& e) {
+        std::cerr << "brevant-data: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "brevant-data: " << e.what() << "\n";
+        return 1;
+    }
+}
