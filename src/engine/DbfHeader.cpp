@@ -114,6 +114,11 @@ DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, co
         corrupt(file, "the field list has no end mark within the header");
     if (h.fields_.empty())
         corrupt(file, "the table has no fields");
+    // Visual FoxPro keeps the database backlink after the field list. A header length without
+    // room for it is a lie that would put every record a few bytes out of place.
+    if (binaryMemo && headerLength < pos + 1 + kBacklinkSize)
+        corrupt(file, "the header length " + std::to_string(headerLength) + " leaves no room for the " +
+                          std::to_string(kBacklinkSize) + "-byte database backlink after the fields");
 
     const uint16_t recordLength = h.recordLength();
     if (recordLength != offset)

@@ -77,8 +77,11 @@ std::optional<int64_t> parseCurrency(std::string_view text)
         digits.append(4 - digits.size(), '0');
         fraction = std::stoll(digits);
     }
-    const int64_t scaled = *whole * 10000 + fraction;
-    return negative ? -scaled : scaled;
+    // In unsigned arithmetic: the most negative amount has no positive counterpart.
+    const uint64_t magnitude = uint64_t(*whole) * 10000 + uint64_t(fraction);
+    if (magnitude > uint64_t(std::numeric_limits<int64_t>::max()) + (negative ? 1 : 0))
+        return std::nullopt;
+    return negative ? int64_t(0 - magnitude) : int64_t(magnitude);
 }
 
 }  // namespace
@@ -218,7 +221,6 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
         setNullFlag(field, record, field.isNullable());
         return;
     }
-    setNullFlag(field, record, false);
     switch (field.type) {
     case 'C': {
         const std::string text = value.asString();
@@ -255,6 +257,8 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
         } else {
             number = value.asDouble();
         }
+        if (!whole && !std::isfinite(number))
+            invalid(field, value.asString() + " is not a number that a column can hold");
         char buf[64];
         if (whole && field.decimals == 0)
             std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(wholeValue));
@@ -301,6 +305,7 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
         switch (value.kind()) {
         case Value::Kind::Integer: scaled = value.asInt() * 10000; break;
         case Value::Kind::Double: scaled = int64_t(std::llround(value.asDouble() * 10000.0)); break;
+        case Value::Kind::Currency: scaled = *parseCurrency(value.asString()); break;  // exact, unlike a double
         case Value::Kind::Text: {
             const auto parsed = parseCurrency(value.asString());
             if (!parsed)
@@ -323,7 +328,7 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
     }
     case 'T': {
         const DateTime dt = value.asDateTime();
-        if (!dt.date.isValid())
+        if (!dt.date.isValid() || dt.msecsOfDay < 0 || dt.msecsOfDay >= 86400000)
             invalid(field, "\"" + value.asString() + "\" is not a datetime (YYYY-MM-DDTHH:MM:SS)");
         bytes::putLe32(p, uint32_t(dt.date.julianDay()));
         bytes::putLe32(p + 4, uint32_t(dt.msecsOfDay));
@@ -340,6 +345,8 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
     }
     default: invalid(field, std::string("has a type that cannot be written: ") + field.type);
     }
+    // Only now: a refused value leaves the record as it was.
+    setNullFlag(field, record, false);
 }
 
 uint32_t FieldCodec::memoBlock(const Field& field, const uint8_t* record) const

@@ -75,6 +75,18 @@ void Table::loadHeader()
         const auto format = header_.memoExtension() == ".dbt" ? MemoFile::Format::Dbt : MemoFile::Format::Fpt;
         memo_ = std::make_unique<MemoFile>(*memoPath, format, access_ != Access::ReadOnly && header_.isWritable());
     }
+    openIndex();
+}
+
+void Table::openIndex()
+{
+    order_ = nullptr;
+    range_.reset();
+    index_.reset();
+    if (!header_.hasStructuralIndex())
+        return;
+    if (const auto cdx = findCompanionFile(file_.path(), ".cdx"))
+        index_ = std::make_unique<TableIndex>(*cdx, access_ != Access::ReadOnly && header_.isWritable(), header_, *codec_);
 }
 
 void Table::reloadHeaderLocked()
@@ -198,6 +210,12 @@ bool Table::first()
     requireBrowse("move");
     invalidateCache();
     recordCount();
+    if (order_) {
+        if (tagStep(tagEdge(true), true))
+            return true;
+        setEmpty();
+        return false;
+    }
     if (seekVisible(1, +1)) {
         bof_ = eof_ = false;
         return true;
@@ -210,6 +228,13 @@ bool Table::last()
 {
     requireBrowse("move");
     invalidateCache();
+    if (order_) {
+        recordCount();
+        if (tagStep(tagEdge(false), false))
+            return true;
+        setEmpty();
+        return false;
+    }
     if (seekVisible(recordCount(), -1)) {
         bof_ = eof_ = false;
         return true;
@@ -225,6 +250,12 @@ bool Table::next()
         return first();
     if (recno_ >= header_.recordCount())
         recordCount();
+    if (order_) {
+        if (tagStep(tagNeighbour(currentKey_, recno_, true), true))
+            return true;
+        eof_ = true;
+        return false;
+    }
     if (seekVisible(recno_ + 1, +1)) {
         bof_ = eof_ = false;
         return true;
@@ -236,6 +267,12 @@ bool Table::next()
 bool Table::prior()
 {
     requireBrowse("move");
+    if (order_) {
+        if (recno_ != 0 && tagStep(tagNeighbour(currentKey_, recno_, false), false))
+            return true;
+        bof_ = true;
+        return false;
+    }
     if (recno_ > 1 && seekVisible(recno_ - 1, -1)) {
         bof_ = eof_ = false;
         return true;
@@ -256,6 +293,8 @@ bool Table::go(uint32_t recno)
     recno_ = recno;
     record_ = std::move(candidate);
     bof_ = eof_ = false;
+    if (order_ && order_->key)
+        currentKey_ = order_->key->key(record_.data());
     return true;
 }
 
@@ -308,9 +347,6 @@ void Table::requireWritable() const
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "the table is open read only");
     if (!header_.isWritable())
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "tables of this version are read only here");
-    if (header_.hasStructuralIndex())
-        throw EngineError(EngineError::Kind::InvalidUse, file_.path(),
-                          "the table has an index file that this version cannot keep up to date; it is read only");
 }
 
 void Table::requireBrowse(const char* operation) const
@@ -372,7 +408,11 @@ void Table::setValue(const Field& field, const Value& value)
             pendingMemos_[index] = field.isBinary() ? text : codePage_->fromUtf8(text);
         }
     } else {
-        codec_->encode(field, value, editRecord_.data());
+        try {
+            codec_->encode(field, value, editRecord_.data());
+        } catch (const EngineError& e) {
+            throw EngineError(e.kind(), file_.path(), e.detail());  // the codec does not know the file
+        }
     }
     changed_[index] = true;
 }
@@ -406,6 +446,7 @@ void Table::post()
         ScopedLock recordLock(file_, layout.recordLockOffset(recno_), 1);
         std::vector<uint8_t> fresh(header_.recordLength());
         file_.readExactly(recordOffset(recno_), fresh.data(), fresh.size(), "the record being saved");
+        const std::vector<uint8_t> old = fresh;
         // Carry over only the set columns, with their null and length bits.
         const Field* flags = header_.nullFlags();
         for (size_t i = 0; i < header_.fields().size(); ++i) {
@@ -422,8 +463,16 @@ void Table::post()
                 fresh[at] = uint8_t((fresh[at] & ~mask) | (editRecord_[at] & mask));
             }
         }
+        const auto changes = index_ ? index_->plan(old.data(), fresh.data(), recno_) : std::vector<TableIndex::Change>{};
         writePendingMemos(fresh.data());
-        file_.writeAt(recordOffset(recno_), fresh.data(), fresh.size());
+        {
+            std::optional<CdxFile::Guard> indexLock;
+            if (!changes.empty())
+                indexLock.emplace(index_->file(), true);
+            file_.writeAt(recordOffset(recno_), fresh.data(), fresh.size());
+            if (!changes.empty())
+                index_->apply(changes, recno_);
+        }
         recordLock.release();
         touchLastUpdate();
         record_ = std::move(fresh);
@@ -448,7 +497,11 @@ void Table::post()
             codec_->encode(f, Value(int64_t(int32_t(next))), record.data());
             numbered.emplace_back(&f, next + header_.autoIncrementStep(f));
         }
+        const auto changes = index_ ? index_->plan(nullptr, record.data(), recno) : std::vector<TableIndex::Change>{};
         writePendingMemos(record.data());
+        std::optional<CdxFile::Guard> indexLock;
+        if (!changes.empty())
+            indexLock.emplace(index_->file(), true);
         record.push_back(kEndOfFile);
         file_.writeAt(recordOffset(recno), record.data(), record.size());
         record.pop_back();
@@ -458,6 +511,9 @@ void Table::post()
         header_.setRecordCount(recno);
         header_.setLastUpdate(today());
         writeHeader();
+        if (!changes.empty())
+            index_->apply(changes, recno);
+        indexLock.reset();
         recordLock.release();
         headerLock.release();
         recno_ = recno;
@@ -468,6 +524,8 @@ void Table::post()
     state_ = State::Browse;
     editRecord_.clear();
     pendingMemos_.clear();
+    if (order_ && order_->key)
+        currentKey_ = order_->key->key(record_.data());
 }
 
 void Table::cancel()
@@ -487,19 +545,20 @@ void Table::remove()
     requireBrowse("delete");
     if (recno_ == 0 || record_.empty())
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no current record to delete");
-    lockRecord(recno_, "delete it");
-    {
-        ScopedLock recordLock(file_, lockLayout().recordLockOffset(recno_), 1);
-        const uint8_t mark = '*';
-        file_.writeAt(recordOffset(recno_), &mark, 1);
-    }
-    touchLastUpdate();
+    writeDeletionFlag('*', "delete it");
     invalidateCache();
     record_[0] = '*';
     if (showDeleted_)
         return;
     // The cursor moves on to the next row, or the one before when the last one went.
     const uint32_t gone = recno_;
+    if (order_) {
+        const std::string goneKey = currentKey_;
+        if (tagStep(tagNeighbour(goneKey, gone, true), true) || tagStep(tagNeighbour(goneKey, gone, false), false))
+            return;
+        setEmpty();
+        return;
+    }
     if (seekVisible(gone + 1, +1) || seekVisible(gone - 1, -1)) {
         bof_ = eof_ = false;
         return;
@@ -513,12 +572,284 @@ void Table::recall()
     requireBrowse("recall");
     if (recno_ == 0 || record_.empty())
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no current record to recall");
-    lockRecord(recno_, "recall it");
-    ScopedLock recordLock(file_, lockLayout().recordLockOffset(recno_), 1);
-    const uint8_t mark = ' ';
-    file_.writeAt(recordOffset(recno_), &mark, 1);
+    writeDeletionFlag(' ', "recall it");
     invalidateCache();
     record_[0] = ' ';
+}
+
+void Table::writeDeletionFlag(uint8_t flag, const char* operation)
+{
+    lockRecord(recno_, operation);
+    ScopedLock recordLock(file_, lockLayout().recordLockOffset(recno_), 1);
+    std::vector<uint8_t> old(header_.recordLength());
+    file_.readExactly(recordOffset(recno_), old.data(), old.size(), "the record");
+    std::vector<uint8_t> updated = old;
+    updated[0] = flag;
+    const auto changes = index_ ? index_->plan(old.data(), updated.data(), recno_) : std::vector<TableIndex::Change>{};
+    std::optional<CdxFile::Guard> indexLock;
+    if (!changes.empty())
+        indexLock.emplace(index_->file(), true);
+    file_.writeAt(recordOffset(recno_), &flag, 1);
+    if (!changes.empty())
+        index_->apply(changes, recno_);
+    indexLock.reset();
+    recordLock.release();
+    touchLastUpdate();
+}
+
+}  // namespace brevant::engine
+
+namespace brevant::engine {
+
+bool Table::readSingleRecord(uint32_t recno, std::vector<uint8_t>& out)
+{
+    if (recno == 0)
+        return false;
+    if (recno > header_.recordCount() && recno > recordCount())
+        return false;
+    out.resize(header_.recordLength());
+    return file_.readAt(recordOffset(recno), out.data(), out.size()) == out.size();
+}
+
+bool Table::inRange(const std::string& key) const
+{
+    return !range_ || key.compare(0, range_->size(), *range_) == 0;
+}
+
+std::optional<CdxEntry> Table::tagNeighbour(const std::string& key, uint32_t recno, bool forward) const
+{
+    const bool ascending = forward != order_->cdx.descending;
+    if (ascending)
+        return recno == 0xFFFFFFFFu ? std::nullopt : index_->file().lowerBound(order_->cdx, key, recno + 1);
+    return index_->file().before(order_->cdx, key, recno);
+}
+
+std::optional<CdxEntry> Table::tagEdge(bool atStart) const
+{
+    const bool ascending = atStart != order_->cdx.descending;
+    if (ascending)
+        return index_->file().lowerBound(order_->cdx, range_.value_or(std::string()), 0);
+    if (!range_)
+        return index_->file().lastEntry(order_->cdx);
+    std::string upper = *range_;
+    if (upper.size() < order_->cdx.keyLength)
+        upper.append(order_->cdx.keyLength - upper.size(), char(0xFF));
+    return index_->file().before(order_->cdx, upper, 0xFFFFFFFFu);
+}
+
+bool Table::tagStep(std::optional<CdxEntry> entry, bool forward)
+{
+    std::vector<uint8_t> candidate;
+    while (entry && inRange(entry->key)) {
+        if (readSingleRecord(entry->recno, candidate) && isVisible(candidate)) {
+            recno_ = entry->recno;
+            record_ = std::move(candidate);
+            currentKey_ = entry->key;
+            bof_ = eof_ = false;
+            return true;
+        }
+        entry = tagNeighbour(entry->key, entry->recno, forward);
+    }
+    return false;
+}
+
+std::vector<std::string> Table::tagNames() const
+{
+    std::vector<std::string> names;
+    if (index_)
+        for (const auto& t : index_->tags())
+            names.push_back(t.cdx.name);
+    return names;
+}
+
+void Table::setOrder(std::string_view tag)
+{
+    requireBrowse("change the order");
+    range_.reset();
+    if (tag.empty()) {
+        order_ = nullptr;
+    } else {
+        const TableIndex::Tag* found = index_ ? index_->findTag(tag) : nullptr;
+        if (!found)
+            throw EngineError(EngineError::Kind::NotFound, file_.path(), "the table has no index tag " + std::string(tag));
+        order_ = found;
+    }
+    first();
+}
+
+std::string Table::keyFor(const Value& value) const
+{
+    if (!order_)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "seeking needs an index tag as the order");
+    const uint32_t length = order_->cdx.keyLength;
+    const bool character = order_->key ? order_->key->type() == ExprValue::Type::Character : order_->cdx.trail == ' ';
+    if (character) {
+        if (value.kind() == Value::Kind::Text || !order_->key)
+            return codePage_->fromUtf8(value.asString(), length);
+    }
+    ExprValue v;
+    switch (value.kind()) {
+    case Value::Kind::Date:
+        v.type = ExprValue::Type::Date;
+        v.number = double(value.asDate().julianDay());
+        break;
+    case Value::Kind::DateTime: {
+        const DateTime dt = value.asDateTime();
+        v.type = ExprValue::Type::DateTime;
+        v.number = double(dt.date.julianDay()) + dt.msecsOfDay / 86400000.0;
+        break;
+    }
+    case Value::Kind::Logical:
+        v.type = ExprValue::Type::Logical;
+        v.logical = value.asBool();
+        break;
+    case Value::Kind::Text:
+        v.type = ExprValue::Type::Character;
+        v.text = codePage_->fromUtf8(value.asString());
+        break;
+    default:
+        v.type = ExprValue::Type::Numeric;
+        v.number = value.asDouble();
+    }
+    if (order_->key) {
+        // Numbers for a character key (a code stored as text) match its text form.
+        if (character)
+            return codePage_->fromUtf8(value.asString(), length);
+        return order_->key->keyFor(v);
+    }
+    return length == 4 ? sortableInt32(int32_t(value.asInt())) : sortableDouble(v.number);
+}
+
+bool Table::seek(const Value& value)
+{
+    requireBrowse("seek");
+    const std::string key = keyFor(value);
+    std::optional<CdxEntry> entry;
+    if (!order_->cdx.descending) {
+        entry = index_->file().lowerBound(order_->cdx, key, 0);
+    } else {
+        std::string upper = key;
+        upper.append(order_->cdx.keyLength - std::min<size_t>(upper.size(), order_->cdx.keyLength), char(0xFF));
+        entry = index_->file().before(order_->cdx, upper, 0xFFFFFFFFu);
+    }
+    std::vector<uint8_t> candidate;
+    while (entry && entry->key.compare(0, key.size(), key) == 0 && inRange(entry->key)) {
+        if (readSingleRecord(entry->recno, candidate) && isVisible(candidate)) {
+            recno_ = entry->recno;
+            record_ = std::move(candidate);
+            currentKey_ = entry->key;
+            bof_ = eof_ = false;
+            return true;
+        }
+        entry = tagNeighbour(entry->key, entry->recno, true);
+    }
+    return false;
+}
+
+void Table::setRange(const Value& value)
+{
+    requireBrowse("set a range");
+    range_ = keyFor(value);
+    first();
+}
+
+void Table::clearRange()
+{
+    range_.reset();
+    first();
+}
+
+bool Table::locate(std::string_view column, const Value& wanted)
+{
+    requireBrowse("locate");
+    const Field& f = field(column);
+    const uint32_t start = recno_;
+    const bool startEmpty = isEmpty();
+    for (bool more = first(); more; more = next()) {
+        const Value v = value(f);
+        bool same = false;
+        if (v.isNull() || wanted.isNull())
+            same = v.isNull() && wanted.isNull();
+        else if (v.kind() == Value::Kind::Text || wanted.kind() == Value::Kind::Text)
+            same = v.asString() == wanted.asString();
+        else if (v.kind() == Value::Kind::Date || v.kind() == Value::Kind::DateTime)
+            same = v.asDateTime() == wanted.asDateTime();
+        else if (v.kind() == Value::Kind::Logical)
+            same = v.asBool() == wanted.asBool();
+        else
+            same = v.asDouble() == wanted.asDouble();
+        if (same)
+            return true;
+    }
+    // Not found: the cursor stays where it was.
+    if (startEmpty || !go(start))
+        first();
+    return false;
+}
+
+std::vector<uint32_t> Table::recnosWithKey(std::string_view tag, const std::string& keyPrefix) const
+{
+    const TableIndex::Tag* t = index_ ? index_->findTag(tag) : nullptr;
+    if (!t)
+        throw EngineError(EngineError::Kind::NotFound, file_.path(), "the table has no index tag " + std::string(tag));
+    std::vector<uint32_t> recnos;
+    for (const auto& e : index_->file().entriesWithPrefix(t->cdx, keyPrefix))
+        recnos.push_back(e.recno);
+    return recnos;
+}
+
+void Table::requireExclusive(const char* operation) const
+{
+    requireWritable();
+    requireBrowse(operation);
+    if (access_ != Access::Exclusive)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), std::string(operation) + " needs the table open for exclusive use");
+}
+
+void Table::rebuildIndex(const std::vector<TagDefinition>& definitions)
+{
+    const uint32_t count = recordCount();
+    const uint32_t length = header_.recordLength();
+    std::vector<uint8_t> all(size_t(count) * length);
+    file_.readExactly(header_.headerLength(), all.data(), all.size(), "the records");
+    std::vector<std::pair<uint32_t, const uint8_t*>> records;
+    records.reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        records.emplace_back(i + 1, all.data() + size_t(i) * length);
+
+    std::filesystem::path cdxPath;
+    if (const auto existing = findCompanionFile(file_.path(), ".cdx"))
+        cdxPath = *existing;
+    else
+        cdxPath = file_.path().parent_path() / (file_.path().stem().string() + (file_.path().extension() == ".DBF" ? ".CDX" : ".cdx"));
+    index_.reset();
+    order_ = nullptr;
+    buildIndexFile(cdxPath, definitions, header_, *codec_, records);
+    if (!header_.hasStructuralIndex()) {
+        header_.raw()[28] = uint8_t(header_.raw()[28] | DbfHeader::kFlagStructuralIndex);
+        file_.writeAt(28, header_.raw().data() + 28, 1);
+    }
+    openIndex();
+    first();
+}
+
+void Table::addTag(const TagDefinition& definition)
+{
+    requireExclusive("adding an index tag");
+    std::vector<TagDefinition> definitions = index_ ? index_->definitions() : std::vector<TagDefinition>{};
+    for (const auto& d : definitions)
+        if (equalsIgnoringCase(d.name, definition.name))
+            throw EngineError(EngineError::Kind::InvalidValue, file_.path(), "the index already has a tag " + definition.name);
+    definitions.push_back(definition);
+    rebuildIndex(definitions);
+}
+
+void Table::reindex()
+{
+    requireExclusive("reindexing");
+    if (!index_)
+        throw EngineError(EngineError::Kind::NotFound, file_.path(), "the table has no index to rebuild");
+    rebuildIndex(index_->definitions());
 }
 
 }  // namespace brevant::engine

@@ -14,6 +14,7 @@
 #include "engine/FileLock.h"
 #include "engine/MemoFile.h"
 #include "engine/PosixFile.h"
+#include "engine/TableIndex.h"
 #include "engine/Value.h"
 
 #include <filesystem>
@@ -101,8 +102,35 @@ public:
     // Clears the deleted mark of the current record.
     void recall();
 
-    // Removes deleted rows and compacts the memo file; needs exclusive use.
+    // Removes deleted rows and compacts the memo file; needs exclusive use. The index is
+    // rebuilt afterwards.
     void pack();
+
+    // Index tags of the structural index (the CDX of the table's name), if it has one.
+    const TableIndex* index() const { return index_.get(); }
+    std::vector<std::string> tagNames() const;
+    // Orders the cursor by a tag ("" for physical order) and goes to the first row.
+    void setOrder(std::string_view tag);
+    std::string order() const { return order_ ? order_->cdx.name : std::string(); }
+    // The key bytes that `value` gives in the current tag; character values match as a prefix.
+    std::string keyFor(const Value& value) const;
+    // Goes to the first row (in the current tag) whose key starts with the value's key; false,
+    // and the cursor at the end, when there is none.
+    bool seek(const Value& value);
+    // Limits the cursor to the rows whose key in the current tag starts with the value's key
+    // (a detail table linked to its master by a column), and goes to the first of them.
+    void setRange(const Value& value);
+    void clearRange();
+    // Goes to the first row, in the current order, whose column equals `value` exactly
+    // (text compared case-sensitively without trailing blanks).
+    bool locate(std::string_view column, const Value& value);
+    // The record numbers whose key in `tag` starts with `keyPrefix`, in tag order.
+    std::vector<uint32_t> recnosWithKey(std::string_view tag, const std::string& keyPrefix) const;
+    // Adds a tag to the structural index (creating it when the table has none); needs
+    // exclusive use.
+    void addTag(const TagDefinition& definition);
+    // Builds the structural index again from the expressions it holds; needs exclusive use.
+    void reindex();
 
     // The raw bytes of the current record (deletion flag first).
     const std::vector<uint8_t>& recordBytes() const { return record_; }
@@ -128,6 +156,17 @@ private:
     void setEmpty();
 
     void writePendingMemos(uint8_t* record);
+    void openIndex();
+    void writeDeletionFlag(uint8_t flag, const char* operation);
+    void rebuildIndex(const std::vector<TagDefinition>& definitions);
+    void requireExclusive(const char* operation) const;
+    // Reads one record without the read-ahead cache (for index order).
+    bool readSingleRecord(uint32_t recno, std::vector<uint8_t>& out);
+    // Tag-order navigation: the next visible row from (key, recno) on, in the tag's direction.
+    bool tagStep(std::optional<CdxEntry> entry, bool forward);
+    std::optional<CdxEntry> tagNeighbour(const std::string& key, uint32_t recno, bool forward) const;
+    std::optional<CdxEntry> tagEdge(bool atStart) const;
+    bool inRange(const std::string& key) const;
     std::string readMemo(const Field& field, const uint8_t* record) const;
 
     PosixFile file_;
@@ -148,6 +187,11 @@ private:
     std::vector<uint8_t> editRecord_;
     std::vector<bool> changed_;
     std::map<size_t, std::optional<std::string>> pendingMemos_;  // by field index
+
+    std::unique_ptr<TableIndex> index_;
+    const TableIndex::Tag* order_ = nullptr;
+    std::optional<std::string> range_;
+    std::string currentKey_;
 
     std::vector<uint8_t> cache_;
     uint32_t cacheFirst_ = 0;

@@ -34,6 +34,15 @@ void Table::pack()
     requireBrowse("pack");
     if (access_ != Access::Exclusive)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "packing needs the table open for exclusive use");
+    // The index is built again afterwards: every tag must be one this engine can build.
+    const std::vector<TagDefinition> tags = index_ ? index_->definitions() : std::vector<TagDefinition>{};
+    if (index_)
+        for (const auto& t : index_->tags())
+            if (!t.problem.empty())
+                throw EngineError(EngineError::Kind::InvalidUse, file_.path(),
+                                  "the table cannot be packed here because index tag " + t.cdx.name + " cannot be rebuilt: " + t.problem);
+    index_.reset();
+    order_ = nullptr;
 
     const uint32_t count = recordCount();
     const uint32_t length = header_.recordLength();
@@ -113,6 +122,8 @@ void Table::pack()
     memo_.reset();
     loadHeader();
     invalidateCache();
+    if (!tags.empty())
+        rebuildIndex(tags);
     first();
 }
 

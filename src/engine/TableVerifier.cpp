@@ -5,6 +5,7 @@
 #include "engine/Table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace brevant::engine {
@@ -100,6 +101,39 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
             report("memo-shared", "record " + std::to_string(uses[i].recno) + ", field " + uses[i].field +
                                       " shares memo blocks with record " + std::to_string(uses[i - 1].recno) + ", field " +
                                       uses[i - 1].field);
+    // Every tag: its structure, and its entries against the keys recomputed from the records.
+    if (const TableIndex* index = table->index()) {
+        std::vector<std::vector<CdxEntry>> entriesPerTag;
+        for (const auto& finding : index->file().check(&entriesPerTag))
+            findings.push_back(finding);
+        for (size_t t = 0; t < index->tags().size() && t < entriesPerTag.size(); ++t) {
+            const auto& tag = index->tags()[t];
+            auto& actual = entriesPerTag[t];
+            for (const auto& e : actual)
+                if (e.recno == 0 || e.recno > count)
+                    report("tag-" + tag.cdx.name, "tag " + tag.cdx.name + " points to record " + std::to_string(e.recno) +
+                                                      ", which the table does not have");
+            if (!tag.key)
+                continue;
+            std::vector<CdxEntry> expected;
+            for (uint32_t recno = 1; recno <= count && table->go(recno); ++recno)
+                if (auto key = index->keyOf(tag, table->recordBytes().data()))
+                    expected.push_back(CdxEntry{*key, recno, 0});
+            auto order = [](const CdxEntry& a, const CdxEntry& b) { return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0; };
+            std::sort(expected.begin(), expected.end(), order);
+            std::vector<CdxEntry> missing, extra;
+            std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing), order);
+            std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra), order);
+            for (const auto& e : missing)
+                report("tag-" + tag.cdx.name, "tag " + tag.cdx.name + " lacks the key of record " + std::to_string(e.recno));
+            for (const auto& e : extra)
+                report("tag-" + tag.cdx.name, "tag " + tag.cdx.name + " holds a key for record " + std::to_string(e.recno) +
+                                                  " that the record does not have");
+        }
+    } else if (header.hasStructuralIndex()) {
+        report("index", "the header announces an index file, but there is none");
+    }
+
     for (const auto& [kind, n] : counts)
         if (n > kMaxFindingsPerKind)
             findings.push_back(name + ": " + std::to_string(n - kMaxFindingsPerKind) + " more findings of the same kind");

@@ -72,10 +72,36 @@ void postOrCancel(Table& table)
 
 }  // namespace
 
+namespace {
+
+void writeRecordLine(Table& table, std::ostream& out)
+{
+    out << "{\"recno\":" << table.recno() << ",\"deleted\":" << (table.isDeleted() ? "true" : "false") << ",\"values\":[";
+    const auto columns = table.columns();
+    for (size_t i = 0; i < columns.size(); ++i)
+        out << (i ? "," : "") << jsonValue(table.value(*columns[i]));
+    out << "]}\n";
+}
+
+}  // namespace
+
 int dumpCommand(const Arguments& args, std::ostream& out, std::ostream&)
 {
-    requireCount(args, 1, 1, "dump");
-    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::ReadOnly, true});
+    std::string tag;
+    Arguments rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--tag") {
+            if (i + 1 >= args.size())
+                throw UsageError{"--tag needs a tag name"};
+            tag = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    requireCount(rest, 1, 1, "dump");
+    auto table = Table::openFile(tablePath(rest[0]), Table::Options{Table::Access::ReadOnly, true});
+    if (!tag.empty())
+        table->setOrder(tag);
     const auto& header = table->header();
     out << "{\"version\":" << int(header.version()) << ",\"codepage_mark\":" << int(header.codePageMark())
         << ",\"record_count\":" << table->recordCount() << ",\"fields\":[";
@@ -85,14 +111,69 @@ int dumpCommand(const Arguments& args, std::ostream& out, std::ostream&)
         out << (i ? "," : "") << "{\"name\":" << jsonString(f->name) << ",\"type\":" << jsonString(std::string(1, f->type))
             << ",\"length\":" << f->length << ",\"decimals\":" << int(f->decimals) << "}";
     }
-    out << "]}\n";
-    for (bool more = table->first(); more; more = table->next()) {
-        out << "{\"recno\":" << table->recno() << ",\"deleted\":" << (table->isDeleted() ? "true" : "false")
-            << ",\"values\":[";
-        for (size_t i = 0; i < columns.size(); ++i)
-            out << (i ? "," : "") << jsonValue(table->value(*columns[i]));
-        out << "]}\n";
+    out << "]";
+    if (table->index()) {
+        out << ",\"tags\":[";
+        const auto& tags = table->index()->tags();
+        for (size_t i = 0; i < tags.size(); ++i)
+            out << (i ? "," : "") << "{\"tag\":" << jsonString(tags[i].cdx.name) << ",\"key\":" << jsonString(tags[i].cdx.keyExpression)
+                << ",\"for\":" << jsonString(tags[i].cdx.forExpression) << ",\"descending\":" << (tags[i].cdx.descending ? "true" : "false")
+                << "}";
+        out << "]";
     }
+    out << "}\n";
+    for (bool more = table->first(); more; more = table->next())
+        writeRecordLine(*table, out);
+    return 0;
+}
+
+int seekCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    requireCount(args, 3, 3, "seek");
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::ReadOnly, false});
+    table->setOrder(args[1]);
+    // The value is read as the tag's key column reads it: a number for numeric keys, a date for dates.
+    const auto* tag = table->index()->findTag(args[1]);
+    engine::Value value(args[2]);
+    if (tag->key && tag->key->type() != engine::ExprValue::Type::Character) {
+        engine::Field probe;
+        probe.name = tag->cdx.name;
+        probe.type = tag->key->type() == engine::ExprValue::Type::Date       ? 'D'
+                     : tag->key->type() == engine::ExprValue::Type::DateTime ? 'T'
+                     : tag->key->type() == engine::ExprValue::Type::Logical  ? 'L'
+                                                                              : 'N';
+        value = engine::FieldCodec::parseText(probe, args[2]);
+    }
+    const auto recnos = table->recnosWithKey(args[1], table->keyFor(value));
+    table->setShowDeleted(true);
+    for (uint32_t recno : recnos)
+        if (table->go(recno))
+            writeRecordLine(*table, out);
+    return recnos.empty() ? 1 : 0;
+}
+
+int reindexCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 1, 1, "reindex");
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::Exclusive, true});
+    table->reindex();
+    return 0;
+}
+
+int indexCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 3, 5, "index");
+    engine::TagDefinition tag{args[1], args[2], "", false, 0};
+    for (size_t i = 3; i < args.size(); ++i) {
+        if (args[i] == "--descending")
+            tag.descending = true;
+        else if (args[i].rfind("--for=", 0) == 0)
+            tag.forExpression = args[i].substr(6);
+        else
+            throw UsageError{"unknown option \"" + args[i] + "\""};
+    }
+    auto table = Table::openFile(tablePath(args[0]), Table::Options{Table::Access::Exclusive, true});
+    table->addTag(tag);
     return 0;
 }
 

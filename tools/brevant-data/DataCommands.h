@@ -16,6 +16,9 @@ int insertCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int updateCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int deleteCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int packCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int reindexCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int indexCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int seekCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int verifyCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // Thrown for a wrong call; main prints the usage.

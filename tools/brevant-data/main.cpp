@@ -11,13 +11,18 @@ namespace {
 
 const char* const kUsage =
     "usage: brevant-data COMMAND ARGUMENTS\n"
-    "  dump TABLE                    the table's structure as a JSON line, then one JSON line per record\n"
+    "  dump TABLE [--tag NAME]       the table's structure as a JSON line, then one JSON line per record\n"
+    "                                (in the tag's order with --tag)\n"
     "  insert TABLE NAME=VALUE ...   add a record; prints its record number and numbered columns\n"
     "  update TABLE RECNO NAME=VALUE ...\n"
     "                                change columns of a record\n"
     "  delete TABLE RECNO            mark a record deleted\n"
     "  pack TABLE                    remove deleted records and compact the memo file\n"
-    "  verify TABLE|FOLDER           check tables; exit status 1 with the findings\n"
+    "  verify TABLE|FOLDER           check tables and their index tags; exit status 1 with the findings\n"
+    "  reindex TABLE                 build the index again from the expressions it holds\n"
+    "  index TABLE TAG EXPRESSION [--for=CONDITION] [--descending]\n"
+    "                                add an index tag\n"
+    "  seek TABLE TAG VALUE          the records whose key in TAG starts with VALUE; exit status 1 when none\n"
     "TABLE is the path of a table file; \".dbf\" and the letter case of the name may be left out.\n"
     "VALUEs are written as dump writes them: dates YYYY-MM-DD, datetimes YYYY-MM-DDTHH:MM:SS,\n"
     "logicals true/false, numbers in decimal, null for a null value.\n";
@@ -30,6 +35,7 @@ int main(int argc, char** argv)
     const std::map<std::string, std::function<int(const Arguments&, std::ostream&, std::ostream&)>> commands = {
         {"dump", dumpCommand},     {"insert", insertCommand}, {"update", updateCommand},
         {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
+        {"reindex", reindexCommand}, {"index", indexCommand}, {"seek", seekCommand},
     };
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {

@@ -1,0 +1,676 @@
+#include "engine/CdxFile.h"
+
+#include "engine/Bytes.h"
+#include "engine/EngineError.h"
+#include "engine/FileLock.h"
+#include "engine/FolderFiles.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+namespace brevant::engine {
+
+namespace {
+
+constexpr uint32_t kPage = CdxNode::kPageSize;
+constexpr uint32_t kTagHeaderSize = 1024;
+constexpr uint32_t kDirectoryKeyLength = 10;
+
+[[noreturn]] void corrupt(const std::filesystem::path& file, const std::string& message)
+{
+    throw EngineError(EngineError::Kind::Corrupt, file, message);
+}
+
+std::string cString(const uint8_t* p, size_t max)
+{
+    return std::string(reinterpret_cast<const char*>(p), strnlen(reinterpret_cast<const char*>(p), max));
+}
+
+bool entryLess(const CdxEntry& e, const std::string& key, uint32_t recno)
+{
+    return compareCdxEntry(e.key, e.recno, key, recno) < 0;
+}
+
+// A tag header: 512 bytes of description, then the expressions.
+std::vector<uint8_t> tagHeaderBytes(const CdxTag& tag, uint32_t root, bool directory)
+{
+    std::vector<uint8_t> h(kTagHeaderSize, 0);
+    bytes::putLe32(h.data(), root);
+    bytes::putLe16(h.data() + 12, uint16_t(tag.keyLength));
+    h[14] = tag.options;
+    h[15] = 0x01;
+    bytes::putLe16(h.data() + 502, tag.descending ? 1 : 0);
+    const std::string key = directory ? std::string() : tag.keyExpression;
+    const std::string filter = directory ? std::string() : tag.forExpression;
+    const size_t keyLen = key.size() + 1;
+    const size_t forLen = filter.size() + 1;
+    bytes::putLe16(h.data() + 504, uint16_t(keyLen));
+    bytes::putLe16(h.data() + 506, uint16_t(forLen));
+    bytes::putLe16(h.data() + 508, 0);
+    bytes::putLe16(h.data() + 510, uint16_t(keyLen));
+    std::memcpy(h.data() + 512, key.data(), key.size());
+    std::memcpy(h.data() + 512 + keyLen, filter.data(), filter.size());
+    return h;
+}
+
+}  // namespace
+
+CdxFile::Guard::Guard(const CdxFile& file, bool exclusive) : file_(file)
+{
+    if (file_.lockDepth_ > 0 && (file_.lockExclusive_ || !exclusive)) {
+        ++file_.lockDepth_;
+        took_ = true;
+        return;
+    }
+    if (file_.lockDepth_ > 0)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "an index read lock cannot become a write lock");
+    const auto type = exclusive ? LockType::Exclusive : LockType::Shared;
+    if (!acquireLock(file_.file_, kLockOffset, 1, type, lockPatience()))
+        throw EngineError(EngineError::Kind::Locked, file_.path(), "the index is locked by another user");
+    file_.lockDepth_ = 1;
+    file_.lockExclusive_ = exclusive;
+    took_ = true;
+}
+
+CdxFile::Guard::~Guard()
+{
+    if (!took_)
+        return;
+    if (--file_.lockDepth_ == 0) {
+        releaseLock(file_.file_, kLockOffset, 1);
+        file_.lockExclusive_ = false;
+    }
+}
+
+CdxFile::CdxFile(const std::filesystem::path& path, bool writable)
+    : file_(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly)
+{
+    Guard guard(*this, false);
+    loadDirectory();
+}
+
+CdxTag CdxFile::directoryTag() const
+{
+    CdxTag dir;
+    dir.name = "(tag list)";
+    dir.headerOffset = 0;
+    dir.keyLength = kDirectoryKeyLength;
+    dir.trail = ' ';
+    return dir;
+}
+
+void CdxFile::loadDirectory()
+{
+    if (file_.size() < kTagHeaderSize + kPage)
+        corrupt(path(), "the file is too short for an index (" + std::to_string(file_.size()) + " bytes)");
+    uint8_t header[kPage];
+    file_.readExactly(0, header, sizeof header, "the index header");
+    CdxTag dir = directoryTag();
+    dir.keyLength = bytes::le16(header + 12);
+    if (dir.keyLength == 0 || dir.keyLength > 240)
+        corrupt(path(), "the tag list has an impossible key length");
+    tags_.clear();
+    for (const auto& e : entries(dir)) {
+        if (e.recno % kPage != 0 || uint64_t(e.recno) + kTagHeaderSize > file_.size())
+            corrupt(path(), "the tag list points outside the file");
+        std::vector<uint8_t> h(kTagHeaderSize);
+        file_.readExactly(e.recno, h.data(), h.size(), "a tag header");
+        CdxTag tag;
+        tag.name = e.key.substr(0, e.key.find_last_not_of(std::string(" \0", 2)) + 1);
+        tag.headerOffset = e.recno;
+        tag.keyLength = bytes::le16(h.data() + 12);
+        tag.options = h[14];
+        tag.descending = bytes::le16(h.data() + 502) != 0;
+        const uint16_t forPos = bytes::le16(h.data() + 504);
+        const uint16_t keyPos = bytes::le16(h.data() + 508);
+        if (tag.keyLength == 0 || tag.keyLength > 240)
+            corrupt(path(), "tag " + tag.name + " has an impossible key length " + std::to_string(tag.keyLength));
+        if (keyPos < 512)
+            tag.keyExpression = cString(h.data() + 512 + keyPos, 512 - keyPos);
+        if (forPos < 512)
+            tag.forExpression = cString(h.data() + 512 + forPos, 512 - forPos);
+        tags_.push_back(std::move(tag));
+    }
+}
+
+const CdxTag* CdxFile::findTag(std::string_view name) const
+{
+    for (const auto& t : tags_)
+        if (equalsIgnoringCase(t.name, name))
+            return &t;
+    return nullptr;
+}
+
+uint32_t CdxFile::rootOf(const CdxTag& tag) const
+{
+    uint8_t root[4];
+    file_.readExactly(tag.headerOffset, root, sizeof root, "a tag header");
+    const uint32_t offset = bytes::le32(root);
+    if (offset % kPage != 0 || offset == 0 || uint64_t(offset) + kPage > file_.size())
+        corrupt(path(), "the root of tag " + tag.name + " lies outside the file");
+    return offset;
+}
+
+void CdxFile::setRoot(const CdxTag& tag, uint32_t root)
+{
+    uint8_t bytes4[4];
+    bytes::putLe32(bytes4, root);
+    file_.writeAt(tag.headerOffset, bytes4, sizeof bytes4);
+}
+
+CdxNode CdxFile::readNode(uint32_t offset, const CdxTag& tag) const
+{
+    if (offset % kPage != 0 || offset < kPage || uint64_t(offset) + kPage > file_.size())
+        corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
+    uint8_t page[kPage];
+    file_.readExactly(offset, page, sizeof page, "an index node");
+    return decodeCdxNode(page, offset, tag.keyLength, tag.trail, path());
+}
+
+void CdxFile::writeNode(const CdxNode& node, const CdxTag& tag)
+{
+    uint8_t page[kPage];
+    if (!encodeCdxNode(node, tag.keyLength, tag.trail, page))
+        throw EngineError(EngineError::Kind::Corrupt, path(), "an index node overflowed in tag " + tag.name);
+    file_.writeAt(node.offset, page, sizeof page);
+}
+
+uint32_t CdxFile::allocatePage()
+{
+    uint8_t head[4];
+    file_.readExactly(4, head, sizeof head, "the index header");
+    const uint32_t free = bytes::le32(head);
+    if (free != 0 && free != CdxNode::kNone && free % kPage == 0 && uint64_t(free) + kPage <= file_.size()) {
+        uint8_t next[4];
+        file_.readExactly(free, next, sizeof next, "a free index node");
+        file_.writeAt(4, next, sizeof next);
+        return free;
+    }
+    const uint64_t size = file_.size();
+    const uint64_t offset = (size + kPage - 1) / kPage * kPage;
+    if (offset > 0xFFFFF000ull)
+        throw EngineError(EngineError::Kind::InvalidUse, path(), "the index file is full");
+    uint8_t zero[kPage] = {};
+    file_.writeAt(offset, zero, sizeof zero);
+    return uint32_t(offset);
+}
+
+void CdxFile::freePage(uint32_t offset)
+{
+    uint8_t page[kPage] = {};
+    file_.readExactly(4, page, 4, "the index header");
+    file_.writeAt(offset, page, sizeof page);  // the old head of the list, then zeros
+    uint8_t head[4];
+    bytes::putLe32(head, offset);
+    file_.writeAt(4, head, sizeof head);
+}
+
+std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const
+{
+    std::vector<Step> steps;
+    uint32_t offset = rootOf(tag);
+    for (int depth = 0; depth < 64; ++depth) {
+        Step step{readNode(offset, tag), 0};
+        if (step.node.isLeaf()) {
+            steps.push_back(std::move(step));
+            return steps;
+        }
+        if (step.node.entries.empty())
+            corrupt(path(), "tag " + tag.name + " has an empty interior node");
+        const auto& entries = step.node.entries;
+        auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(&key, recno),
+                                   [](const CdxEntry& e, const std::pair<const std::string*, uint32_t>& k) {
+                                       return entryLess(e, *k.first, k.second);
+                                   });
+        step.index = it == entries.end() ? entries.size() - 1 : size_t(it - entries.begin());
+        offset = entries[step.index].child;
+        steps.push_back(std::move(step));
+    }
+    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+}
+
+std::vector<CdxFile::Step> CdxFile::pathToEdge(const CdxTag& tag, bool rightmost) const
+{
+    std::vector<Step> steps;
+    uint32_t offset = rootOf(tag);
+    for (int depth = 0; depth < 64; ++depth) {
+        Step step{readNode(offset, tag), 0};
+        if (step.node.isLeaf()) {
+            steps.push_back(std::move(step));
+            return steps;
+        }
+        if (step.node.entries.empty())
+            corrupt(path(), "tag " + tag.name + " has an empty interior node");
+        step.index = rightmost ? step.node.entries.size() - 1 : 0;
+        offset = step.node.entries[step.index].child;
+        steps.push_back(std::move(step));
+    }
+    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+}
+
+std::vector<CdxEntry> CdxFile::entries(const CdxTag& tag) const
+{
+    Guard guard(*this, false);
+    std::vector<CdxEntry> result;
+    CdxNode leaf = pathToEdge(tag, false).back().node;
+    std::set<uint32_t> seen;
+    for (;;) {
+        if (!seen.insert(leaf.offset).second)
+            corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
+        for (auto& e : leaf.entries)
+            result.push_back(std::move(e));
+        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+            return result;
+        leaf = readNode(leaf.right, tag);
+    }
+}
+
+std::optional<CdxEntry> CdxFile::firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const
+{
+    // Walks siblings past empty leaves, which a tag should not have but may.
+    for (int guard = 0; guard < 100000 && offset != CdxNode::kNone && offset != 0; ++guard) {
+        CdxNode node = readNode(offset, tag);
+        if (!node.entries.empty())
+            return last ? node.entries.back() : node.entries.front();
+        offset = last ? node.left : node.right;
+    }
+    return std::nullopt;
+}
+
+std::optional<CdxEntry> CdxFile::lowerBound(const CdxTag& tag, const std::string& key, uint32_t recno) const
+{
+    Guard guard(*this, false);
+    const CdxNode leaf = pathTo(tag, key, recno).back().node;
+    for (const auto& e : leaf.entries)
+        if (!entryLess(e, key, recno))
+            return e;
+    return firstOfNode(tag, leaf.right, false);
+}
+
+std::optional<CdxEntry> CdxFile::before(const CdxTag& tag, const std::string& key, uint32_t recno) const
+{
+    Guard guard(*this, false);
+    const CdxNode leaf = pathTo(tag, key, recno).back().node;
+    for (auto it = leaf.entries.rbegin(); it != leaf.entries.rend(); ++it)
+        if (entryLess(*it, key, recno))
+            return *it;
+    return firstOfNode(tag, leaf.left, true);
+}
+
+std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
+{
+    Guard guard(*this, false);
+    const CdxNode leaf = pathToEdge(tag, true).back().node;
+    if (!leaf.entries.empty())
+        return leaf.entries.back();
+    return firstOfNode(tag, leaf.left, true);
+}
+
+std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const
+{
+    Guard guard(*this, false);
+    std::vector<CdxEntry> result;
+    CdxNode leaf = pathTo(tag, prefix, 0).back().node;
+    std::set<uint32_t> seen;
+    for (;;) {
+        if (!seen.insert(leaf.offset).second)
+            corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
+        for (auto& e : leaf.entries) {
+            if (compareCdxEntry(e.key, e.recno, prefix, 0) < 0)
+                continue;
+            if (e.key.compare(0, prefix.size(), prefix) != 0)
+                return result;
+            result.push_back(std::move(e));
+        }
+        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+            return result;
+        leaf = readNode(leaf.right, tag);
+    }
+}
+
+void CdxFile::unlink(const CdxTag& tag, const CdxNode& node)
+{
+    if (node.left != CdxNode::kNone && node.left != 0) {
+        CdxNode left = readNode(node.left, tag);
+        left.right = node.right;
+        writeNode(left, tag);
+    }
+    if (node.right != CdxNode::kNone && node.right != 0) {
+        CdxNode right = readNode(node.right, tag);
+        right.left = node.left;
+        writeNode(right, tag);
+    }
+    freePage(node.offset);
+}
+
+void CdxFile::insert(const CdxTag& tag, const std::string& key, uint32_t recno)
+{
+    if (key.size() != tag.keyLength)
+        throw EngineError(EngineError::Kind::InvalidUse, path(), "a key of the wrong length for tag " + tag.name);
+    auto steps = pathTo(tag, key, recno);
+    const int leafLevel = int(steps.size()) - 1;
+    CdxNode& leaf = steps.back().node;
+    auto& entries = leaf.entries;
+    auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(&key, recno),
+                               [](const CdxEntry& e, const std::pair<const std::string*, uint32_t>& k) {
+                                   return entryLess(e, *k.first, k.second);
+                               });
+    if (it != entries.end() && it->key == key && it->recno == recno)
+        return;  // already there
+    const bool atEnd = it == entries.end();
+    entries.insert(it, CdxEntry{key, recno, 0});
+
+    uint8_t page[kPage];
+    if (encodeCdxNode(leaf, tag.keyLength, tag.trail, page)) {
+        file_.writeAt(leaf.offset, page, sizeof page);
+        if (atEnd)
+            updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset}, std::nullopt);
+        return;
+    }
+    // Split: the upper half moves to a new right sibling.
+    CdxNode right;
+    right.offset = allocatePage();
+    right.attributes = CdxNode::kLeaf;
+    right.left = leaf.offset;
+    right.right = leaf.right;
+    const size_t half = entries.size() / 2;
+    right.entries.assign(entries.begin() + long(half), entries.end());
+    entries.resize(half);
+    if (leaf.right != CdxNode::kNone && leaf.right != 0) {
+        CdxNode next = readNode(leaf.right, tag);
+        next.left = right.offset;
+        writeNode(next, tag);
+    }
+    leaf.right = right.offset;
+    leaf.attributes = CdxNode::kLeaf;
+    writeNode(right, tag);
+    writeNode(leaf, tag);
+    updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset},
+                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
+}
+
+void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int level, const CdxEntry& childLast,
+                           const std::optional<CdxEntry>& newRight)
+{
+    if (level < 0) {
+        // The child was the root: a split makes a new root above the two halves.
+        if (!newRight)
+            return;
+        CdxNode root;
+        root.offset = allocatePage();
+        root.attributes = CdxNode::kRoot;
+        root.entries = {childLast, *newRight};
+        writeNode(root, tag);
+        setRoot(tag, root.offset);
+        return;
+    }
+    CdxNode& parent = steps[size_t(level)].node;
+    const size_t index = steps[size_t(level)].index;
+    const CdxEntry oldLast = parent.entries.back();
+    parent.entries[index].key = childLast.key;
+    parent.entries[index].recno = childLast.recno;
+    if (newRight)
+        parent.entries.insert(parent.entries.begin() + long(index) + 1, *newRight);
+
+    if (parent.entries.size() <= cdxInteriorCapacity(tag.keyLength)) {
+        writeNode(parent, tag);
+        const CdxEntry& last = parent.entries.back();
+        if (last.key != oldLast.key || last.recno != oldLast.recno)
+            updateParent(tag, steps, level - 1, CdxEntry{last.key, last.recno, parent.offset}, std::nullopt);
+        return;
+    }
+    CdxNode right;
+    right.offset = allocatePage();
+    right.attributes = 0;
+    right.left = parent.offset;
+    right.right = parent.right;
+    const size_t half = parent.entries.size() / 2;
+    right.entries.assign(parent.entries.begin() + long(half), parent.entries.end());
+    parent.entries.resize(half);
+    if (parent.right != CdxNode::kNone && parent.right != 0) {
+        CdxNode next = readNode(parent.right, tag);
+        next.left = right.offset;
+        writeNode(next, tag);
+    }
+    parent.right = right.offset;
+    parent.attributes = 0;
+    writeNode(right, tag);
+    writeNode(parent, tag);
+    updateParent(tag, steps, level - 1, CdxEntry{parent.entries.back().key, parent.entries.back().recno, parent.offset},
+                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
+}
+
+bool CdxFile::remove(const CdxTag& tag, const std::string& key, uint32_t recno)
+{
+    auto steps = pathTo(tag, key, recno);
+    const int leafLevel = int(steps.size()) - 1;
+    CdxNode& leaf = steps.back().node;
+    auto& entries = leaf.entries;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const CdxEntry& e) { return e.key == key && e.recno == recno; });
+    if (it == entries.end())
+        return false;
+    const bool wasLast = it + 1 == entries.end();
+    entries.erase(it);
+    if (entries.empty() && !leaf.isRoot()) {
+        unlink(tag, leaf);
+        removeFromParent(tag, steps, leafLevel - 1);
+        return true;
+    }
+    writeNode(leaf, tag);
+    if (wasLast && !entries.empty())
+        updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset}, std::nullopt);
+    return true;
+}
+
+void CdxFile::removeFromParent(const CdxTag& tag, std::vector<Step>& steps, int level)
+{
+    if (level < 0)
+        return;
+    CdxNode& parent = steps[size_t(level)].node;
+    const size_t index = steps[size_t(level)].index;
+    const bool wasLast = index + 1 == parent.entries.size();
+    parent.entries.erase(parent.entries.begin() + long(index));
+    if (parent.entries.empty()) {
+        if (parent.isRoot()) {
+            // The tag is empty again: the root becomes an empty leaf.
+            parent.attributes = CdxNode::kRoot | CdxNode::kLeaf;
+            parent.left = parent.right = CdxNode::kNone;
+            writeNode(parent, tag);
+            return;
+        }
+        unlink(tag, parent);
+        removeFromParent(tag, steps, level - 1);
+        return;
+    }
+    writeNode(parent, tag);
+    if (wasLast)
+        updateParent(tag, steps, level - 1,
+                     CdxEntry{parent.entries.back().key, parent.entries.back().recno, parent.offset}, std::nullopt);
+}
+
+void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild> builds)
+{
+    std::vector<uint8_t> out(kTagHeaderSize + kPage, 0);  // the tag list's header and root, filled in below
+    auto appendPage = [&out]() {
+        const uint32_t offset = uint32_t(out.size());
+        out.resize(out.size() + kPage, 0);
+        return offset;
+    };
+    auto encodeInto = [&out](const CdxNode& node, const CdxTag& tag) {
+        if (!encodeCdxNode(node, tag.keyLength, tag.trail, out.data() + node.offset))
+            throw EngineError(EngineError::Kind::InvalidUse, {}, "an index node overflowed while building tag " + tag.name);
+    };
+    // Builds a tree bottom-up from sorted entries; returns the root's offset.
+    auto buildTree = [&](const CdxTag& tag, const std::vector<CdxEntry>& sorted) -> uint32_t {
+        std::vector<CdxNode> level;
+        CdxNode current;
+        current.attributes = CdxNode::kLeaf;
+        uint8_t scratch[kPage];
+        for (const auto& e : sorted) {
+            current.entries.push_back(e);
+            if (!encodeCdxNode(current, tag.keyLength, tag.trail, scratch)) {
+                current.entries.pop_back();
+                level.push_back(std::move(current));
+                current = CdxNode{};
+                current.attributes = CdxNode::kLeaf;
+                current.entries.push_back(e);
+            }
+        }
+        level.push_back(std::move(current));
+        for (;;) {
+            for (auto& node : level)
+                node.offset = appendPage();
+            for (size_t i = 0; i < level.size(); ++i) {
+                level[i].left = i == 0 ? CdxNode::kNone : level[i - 1].offset;
+                level[i].right = i + 1 == level.size() ? CdxNode::kNone : level[i + 1].offset;
+            }
+            if (level.size() == 1) {
+                level[0].attributes |= CdxNode::kRoot;
+                encodeInto(level[0], tag);
+                return level[0].offset;
+            }
+            std::vector<CdxNode> parents;
+            const size_t capacity = cdxInteriorCapacity(tag.keyLength);
+            for (auto& node : level) {
+                encodeInto(node, tag);
+                if (parents.empty() || parents.back().entries.size() == capacity) {
+                    parents.emplace_back();
+                    parents.back().attributes = 0;
+                }
+                parents.back().entries.push_back(CdxEntry{node.entries.back().key, node.entries.back().recno, node.offset});
+            }
+            level = std::move(parents);
+        }
+    };
+
+    CdxTag directory;
+    directory.name = "(tag list)";
+    directory.keyLength = kDirectoryKeyLength;
+    directory.options = 0xE0;
+    std::vector<CdxEntry> tagList;
+    for (auto& build : builds) {
+        std::sort(build.entries.begin(), build.entries.end(), [](const CdxEntry& a, const CdxEntry& b) {
+            return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0;
+        });
+        const uint32_t headerOffset = uint32_t(out.size());
+        out.resize(out.size() + kTagHeaderSize, 0);
+        const uint32_t root = buildTree(build.tag, build.entries);
+        const auto header = tagHeaderBytes(build.tag, root, false);
+        std::memcpy(out.data() + headerOffset, header.data(), header.size());
+        std::string name = build.tag.name.substr(0, kDirectoryKeyLength);
+        name.resize(kDirectoryKeyLength, ' ');
+        tagList.push_back(CdxEntry{name, headerOffset, 0});
+    }
+    std::sort(tagList.begin(), tagList.end(),
+              [](const CdxEntry& a, const CdxEntry& b) { return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0; });
+    CdxNode listRoot;
+    listRoot.offset = kTagHeaderSize;
+    listRoot.attributes = CdxNode::kRoot | CdxNode::kLeaf;
+    listRoot.entries = tagList;
+    if (!encodeCdxNode(listRoot, kDirectoryKeyLength, ' ', out.data() + kTagHeaderSize))
+        throw EngineError(EngineError::Kind::InvalidUse, path, "too many tags for one index file");
+    const auto listHeader = tagHeaderBytes(directory, kTagHeaderSize, true);
+    std::memcpy(out.data(), listHeader.data(), listHeader.size());
+
+    const auto temp = path.parent_path() / ("." + path.filename().string() + ".building");
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    {
+        PosixFile file(temp, PosixFile::Mode::CreateNew);
+        file.writeAt(0, out.data(), out.size());
+        file.sync();
+    }
+    std::filesystem::rename(temp, path);
+}
+
+std::vector<std::string> CdxFile::check(std::vector<std::vector<CdxEntry>>* entriesPerTag) const
+{
+    Guard guard(*this, false);
+    std::vector<std::string> findings;
+    std::set<uint32_t> used;
+    auto note = [&](const std::string& s) { findings.push_back(path().string() + ": " + s); };
+
+    // Walks one tag level by level: every node once, keys in order, children's last keys equal
+    // to their parent's entries, sibling links consistent.
+    auto walk = [&](const CdxTag& tag, std::vector<CdxEntry>* leafEntries) {
+        std::vector<uint32_t> level{rootOf(tag)};
+        for (int depth = 0; depth < 64 && !level.empty(); ++depth) {
+            std::vector<uint32_t> children;
+            const CdxEntry* previous = nullptr;
+            CdxEntry previousCopy;
+            uint32_t expectedLeft = CdxNode::kNone;
+            for (size_t i = 0; i < level.size(); ++i) {
+                if (!used.insert(level[i]).second) {
+                    note("tag " + tag.name + ": node " + std::to_string(level[i]) + " is used twice");
+                    return;
+                }
+                const CdxNode node = readNode(level[i], tag);
+                if ((node.left == 0 ? CdxNode::kNone : node.left) != expectedLeft)
+                    note("tag " + tag.name + ": node " + std::to_string(node.offset) + " has a wrong left link");
+                const uint32_t expectedRight = i + 1 < level.size() ? level[i + 1] : CdxNode::kNone;
+                if ((node.right == 0 ? CdxNode::kNone : node.right) != expectedRight)
+                    note("tag " + tag.name + ": node " + std::to_string(node.offset) + " has a wrong right link");
+                expectedLeft = node.offset;
+                for (const auto& e : node.entries) {
+                    if (previous && compareCdxEntry(previous->key, previous->recno, e.key, e.recno) >= 0)
+                        note("tag " + tag.name + ": keys out of order in node " + std::to_string(node.offset));
+                    previousCopy = e;
+                    previous = &previousCopy;
+                    if (!node.isLeaf()) {
+                        const auto last = firstOfNode(tag, e.child, true);
+                        const CdxNode child = readNode(e.child, tag);
+                        if (child.entries.empty() || child.entries.back().key != e.key || child.entries.back().recno != e.recno)
+                            note("tag " + tag.name + ": node " + std::to_string(node.offset) +
+                                 " does not hold the last key of its child " + std::to_string(e.child));
+                        (void)last;
+                        children.push_back(e.child);
+                    } else if (leafEntries) {
+                        leafEntries->push_back(e);
+                    }
+                }
+                if (node.entries.empty() && !node.isRoot())
+                    note("tag " + tag.name + ": node " + std::to_string(node.offset) + " is empty");
+            }
+            level = std::move(children);
+        }
+    };
+
+    try {
+        used.insert(0);
+        used.insert(kPage);
+        walk(directoryTag(), nullptr);
+        for (const auto& tag : tags_) {
+            used.insert(tag.headerOffset);
+            used.insert(tag.headerOffset + kPage);
+            std::vector<CdxEntry> leafEntries;
+            walk(tag, &leafEntries);
+            if (entriesPerTag)
+                entriesPerTag->push_back(std::move(leafEntries));
+        }
+        // The free list: inside the file, page aligned, no node in use, no loop.
+        uint8_t head[4];
+        file_.readExactly(4, head, sizeof head, "the index header");
+        uint32_t free = bytes::le32(head);
+        std::set<uint32_t> freed;
+        while (free != 0 && free != CdxNode::kNone) {
+            if (free % kPage != 0 || uint64_t(free) + kPage > file_.size()) {
+                note("the free list points outside the file");
+                break;
+            }
+            if (used.count(free) || !freed.insert(free).second) {
+                note("the free list holds node " + std::to_string(free) + " that is in use or listed twice");
+                break;
+            }
+            uint8_t next[4];
+            file_.readExactly(free, next, sizeof next, "a free index node");
+            free = bytes::le32(next);
+        }
+    } catch (const EngineError& e) {
+        findings.push_back(e.what());
+    }
+    return findings;
+}
+
+}  // namespace brevant::engine

@@ -1,0 +1,123 @@
+#pragma once
+
+// A compound index file (CDX): a directory of tags, each a B+ tree of 512-byte nodes whose
+// leaves hold every key with its record number, in key order and, for equal keys, in record
+// order. The structural CDX of a table has the table's name and opens with it.
+//
+// The file is shared with the other programs of the series: readers take the index lock
+// shared and writers exclusive (at the offset the family uses), and every operation reads the
+// tag's root afresh from its header.
+
+#include "engine/CdxNode.h"
+#include "engine/PosixFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brevant::engine {
+
+struct CdxTag {
+    static constexpr uint8_t kUnique = 0x01;
+    static constexpr uint8_t kCandidate = 0x04;
+    static constexpr uint8_t kForClause = 0x08;
+    static constexpr uint8_t kCompact = 0x20;
+    static constexpr uint8_t kCompound = 0x40;
+
+    std::string name;
+    uint32_t headerOffset = 0;
+    uint32_t keyLength = 0;
+    uint8_t options = 0;
+    bool descending = false;
+    std::string keyExpression;
+    std::string forExpression;
+    char trail = ' ';  // what trailing-count compression stands for in this tag's keys
+};
+
+// A tag to build from scratch: its description and its entries in any order.
+struct CdxTagBuild {
+    CdxTag tag;
+    std::vector<CdxEntry> entries;
+};
+
+class CdxFile {
+public:
+    static constexpr uint64_t kLockOffset = 0x7FFFFFFEull;
+
+    CdxFile(const std::filesystem::path& path, bool writable);
+
+    // Writes a new index file holding the given tags (replacing any file of that name).
+    static void create(const std::filesystem::path& path, std::vector<CdxTagBuild> tags);
+
+    const std::filesystem::path& path() const { return file_.path(); }
+    const PosixFile& file() const { return file_; }
+    const std::vector<CdxTag>& tags() const { return tags_; }
+    const CdxTag* findTag(std::string_view name) const;
+    void setTrail(size_t tagIndex, char trail) { tags_[tagIndex].trail = trail; }
+
+    // Every entry of a tag, in ascending order.
+    std::vector<CdxEntry> entries(const CdxTag& tag) const;
+    // The first entry at or after (key, recno) in ascending order, if any.
+    std::optional<CdxEntry> lowerBound(const CdxTag& tag, const std::string& key, uint32_t recno) const;
+    // The last entry before (key, recno) in ascending order, if any.
+    std::optional<CdxEntry> before(const CdxTag& tag, const std::string& key, uint32_t recno) const;
+    std::optional<CdxEntry> lastEntry(const CdxTag& tag) const;
+    // Every entry whose key starts with `prefix`, in ascending order.
+    std::vector<CdxEntry> entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const;
+
+    // Holds the index lock for a scope: exclusive for changes, shared for reads. Nested guards
+    // inside an exclusive one take nothing more. Every public read takes a shared guard itself.
+    class Guard {
+    public:
+        Guard(const CdxFile& file, bool exclusive);
+        ~Guard();
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+    private:
+        const CdxFile& file_;
+        bool took_ = false;
+    };
+
+    // Changes; the caller holds an exclusive guard.
+    void insert(const CdxTag& tag, const std::string& key, uint32_t recno);
+    // Removes the entry; false when the tag did not hold it.
+    bool remove(const CdxTag& tag, const std::string& key, uint32_t recno);
+
+    // The check of `verify`: node structure, key order, sibling links, the free list. Each
+    // finding is a sentence; `recnos` receives every record number per tag.
+    std::vector<std::string> check(std::vector<std::vector<CdxEntry>>* entriesPerTag) const;
+
+private:
+    CdxTag directoryTag() const;
+    void loadDirectory();
+    uint32_t rootOf(const CdxTag& tag) const;
+    void setRoot(const CdxTag& tag, uint32_t root);
+    CdxNode readNode(uint32_t offset, const CdxTag& tag) const;
+    void writeNode(const CdxNode& node, const CdxTag& tag);
+    uint32_t allocatePage();
+    void freePage(uint32_t offset);
+    // One node on the way from the root to a leaf, with the entry taken to go down.
+    struct Step {
+        CdxNode node;
+        size_t index = 0;
+    };
+    std::vector<Step> pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const;
+    std::vector<Step> pathToEdge(const CdxTag& tag, bool rightmost) const;
+    // After the child at `level + 1` changed: sets its last entry in the parent at `level` and
+    // adds `newRight` (a split-off sibling) after it, splitting upward as needed.
+    void updateParent(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& childLast,
+                      const std::optional<CdxEntry>& newRight);
+    void removeFromParent(const CdxTag& tag, std::vector<Step>& path, int level);
+    void unlink(const CdxTag& tag, const CdxNode& node);
+    std::optional<CdxEntry> firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const;
+
+    PosixFile file_;
+    std::vector<CdxTag> tags_;
+    mutable int lockDepth_ = 0;
+    mutable bool lockExclusive_ = false;
+};
+
+}  // namespace brevant::engine

@@ -1,0 +1,164 @@
+#include "engine/CdxNode.h"
+
+#include "engine/Bytes.h"
+#include "engine/EngineError.h"
+
+#include <cstring>
+
+namespace brevant::engine {
+
+namespace {
+
+constexpr uint32_t kLeafHeader = 24;
+constexpr uint32_t kInteriorHeader = 12;
+
+[[noreturn]] void corrupt(const std::filesystem::path& file, uint32_t offset, const std::string& message)
+{
+    throw EngineError(EngineError::Kind::Corrupt, file, "index node at " + std::to_string(offset) + ": " + message);
+}
+
+int bitsFor(uint64_t value)
+{
+    int bits = 0;
+    while (value > 0) {
+        ++bits;
+        value >>= 1;
+    }
+    return bits;
+}
+
+}  // namespace
+
+CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                      const std::filesystem::path& file)
+{
+    CdxNode node;
+    node.offset = offset;
+    node.attributes = bytes::le16(page);
+    const uint16_t count = bytes::le16(page + 2);
+    node.left = bytes::le32(page + 4);
+    node.right = bytes::le32(page + 8);
+    if (node.attributes > 7)
+        corrupt(file, offset, "unknown node type " + std::to_string(node.attributes));
+    if (keyLength == 0 || keyLength > 240)
+        corrupt(file, offset, "impossible key length " + std::to_string(keyLength));
+
+    if (!node.isLeaf()) {
+        if (count > cdxInteriorCapacity(keyLength))
+            corrupt(file, offset, "more keys (" + std::to_string(count) + ") than an interior node holds");
+        const uint8_t* p = page + kInteriorHeader;
+        for (uint16_t i = 0; i < count; ++i, p += keyLength + 8) {
+            CdxEntry e;
+            e.key.assign(reinterpret_cast<const char*>(p), keyLength);
+            e.recno = bytes::be32(p + keyLength);
+            e.child = bytes::be32(p + keyLength + 4);
+            if (e.child % CdxNode::kPageSize != 0 || e.child == 0)
+                corrupt(file, offset, "a child pointer (" + std::to_string(e.child) + ") is not a node");
+            node.entries.push_back(std::move(e));
+        }
+        return node;
+    }
+
+    const uint32_t recMask = bytes::le32(page + 14);
+    const uint32_t recBits = page[20];
+    const uint32_t dupBits = page[21];
+    const uint32_t trailBits = page[22];
+    const uint32_t entryBytes = page[23];
+    if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
+        corrupt(file, offset, "impossible key compression");
+    if (kLeafHeader + uint64_t(count) * entryBytes > CdxNode::kPageSize)
+        corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
+    uint32_t keyEnd = CdxNode::kPageSize;
+    const uint32_t infoEnd = kLeafHeader + count * entryBytes;
+    std::string previous;
+    for (uint16_t i = 0; i < count; ++i) {
+        uint64_t info = 0;
+        for (uint32_t b = 0; b < entryBytes; ++b)
+            info |= uint64_t(page[kLeafHeader + i * entryBytes + b]) << (8 * b);
+        CdxEntry e;
+        e.recno = uint32_t(info & recMask);
+        const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
+        const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
+        if (dup + trailing > keyLength || dup > previous.size())
+            corrupt(file, offset, "key " + std::to_string(i + 1) + " has impossible compression counts");
+        const uint32_t stored = keyLength - dup - trailing;
+        if (keyEnd < infoEnd + stored)
+            corrupt(file, offset, "the keys overlap the key information");
+        keyEnd -= stored;
+        e.key = previous.substr(0, dup);
+        e.key.append(reinterpret_cast<const char*>(page + keyEnd), stored);
+        e.key.append(trailing, trail);
+        previous = e.key;
+        node.entries.push_back(std::move(e));
+    }
+    return node;
+}
+
+bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page)
+{
+    std::memset(page, 0, CdxNode::kPageSize);
+    bytes::putLe16(page, node.attributes);
+    bytes::putLe16(page + 2, uint16_t(node.entries.size()));
+    bytes::putLe32(page + 4, node.left);
+    bytes::putLe32(page + 8, node.right);
+
+    if (!node.isLeaf()) {
+        if (node.entries.size() > cdxInteriorCapacity(keyLength))
+            return false;
+        uint8_t* p = page + kInteriorHeader;
+        for (const auto& e : node.entries) {
+            std::memcpy(p, e.key.data(), keyLength);
+            bytes::putBe32(p + keyLength, e.recno);
+            bytes::putBe32(p + keyLength + 4, e.child);
+            p += keyLength + 8;
+        }
+        return true;
+    }
+
+    uint32_t maxRecno = 0;
+    for (const auto& e : node.entries)
+        maxRecno = std::max(maxRecno, e.recno);
+    const int countBits = bitsFor(keyLength);
+    const int needed = std::max(bitsFor(maxRecno), 1) + 2 * countBits;
+    const int entryBytes = (needed + 7) / 8;
+    const int recBits = entryBytes * 8 - 2 * countBits;
+    if (entryBytes > 8)
+        return false;
+
+    uint32_t keyEnd = CdxNode::kPageSize;
+    const uint32_t infoEnd = kLeafHeader + uint32_t(node.entries.size()) * uint32_t(entryBytes);
+    if (infoEnd > CdxNode::kPageSize)
+        return false;
+    const std::string* previous = nullptr;
+    for (size_t i = 0; i < node.entries.size(); ++i) {
+        const std::string& key = node.entries[i].key;
+        uint32_t trailing = 0;
+        while (trailing < keyLength && key[keyLength - 1 - trailing] == trail)
+            ++trailing;
+        uint32_t dup = 0;
+        if (previous)
+            while (dup < keyLength - trailing && (*previous)[dup] == key[dup])
+                ++dup;
+        const uint32_t stored = keyLength - dup - trailing;
+        if (keyEnd < infoEnd + stored)
+            return false;
+        keyEnd -= stored;
+        std::memcpy(page + keyEnd, key.data() + dup, stored);
+        const uint64_t info = uint64_t(node.entries[i].recno) | (uint64_t(dup) << recBits) |
+                              (uint64_t(trailing) << (recBits + countBits));
+        for (int b = 0; b < entryBytes; ++b)
+            page[kLeafHeader + i * size_t(entryBytes) + size_t(b)] = uint8_t(info >> (8 * b));
+        previous = &key;
+    }
+    bytes::putLe16(page + 12, uint16_t(keyEnd - infoEnd));
+    bytes::putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
+    page[18] = uint8_t((1u << countBits) - 1);
+    page[19] = uint8_t((1u << countBits) - 1);
+    page[20] = uint8_t(recBits);
+    page[21] = uint8_t(countBits);
+    page[22] = uint8_t(countBits);
+    page[23] = uint8_t(entryBytes);
+    return true;
+}
+
+}  // namespace brevant::engine

@@ -1,0 +1,58 @@
+#pragma once
+
+// One 512-byte node of a compact compound index (CDX): a leaf ("exterior") node holds keys
+// compressed by their shared prefix and trailing blanks, each with its record number; an
+// interior node holds, for each child, the child's last key, its record number and the child's
+// offset.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace brevant::engine {
+
+struct CdxEntry {
+    std::string key;
+    uint32_t recno = 0;
+    uint32_t child = 0;  // interior nodes only
+};
+
+struct CdxNode {
+    static constexpr uint32_t kPageSize = 512;
+    static constexpr uint16_t kRoot = 0x01;
+    static constexpr uint16_t kLeaf = 0x02;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+    uint32_t offset = 0;
+    uint16_t attributes = kLeaf;
+    uint32_t left = kNone;
+    uint32_t right = kNone;
+    std::vector<CdxEntry> entries;
+
+    bool isLeaf() const { return (attributes & kLeaf) != 0; }
+    bool isRoot() const { return (attributes & kRoot) != 0; }
+};
+
+// Reads a node; throws a Corrupt EngineError naming `file` when its contents contradict
+// themselves. `trail` is the byte that trailing-count compression stands for (a blank for
+// character keys, 0 for others).
+CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                      const std::filesystem::path& file);
+
+// Writes a node into a 512-byte page; returns false when its entries do not fit.
+bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page);
+
+// How many entries an interior node holds at most.
+inline size_t cdxInteriorCapacity(uint32_t keyLength) { return (CdxNode::kPageSize - 12) / (keyLength + 8); }
+
+// Orders entries as the index does: by key bytes, then by record number.
+inline int compareCdxEntry(const std::string& keyA, uint32_t recnoA, const std::string& keyB, uint32_t recnoB)
+{
+    const int c = keyA.compare(keyB);
+    if (c != 0)
+        return c;
+    return recnoA < recnoB ? -1 : recnoA > recnoB ? 1 : 0;
+}
+
+}  // namespace brevant::engine
