@@ -112,9 +112,10 @@ uint32_t MemoFile::append(std::string_view data, uint32_t type)
     ScopedLock lock(file_, kMemoLockOffset, 1);
 
     uint32_t block = nextFreeBlock();
-    // Never write over what the file already holds, whatever the header says.
+    // Append right after what the file holds, whatever the header says: never over values in
+    // use, and never (for a damaged header) far out past the end.
     const uint64_t fileBlocks = (file_.size() + blockSize_ - 1) / blockSize_;
-    if (block < firstDataBlock() || block < fileBlocks)
+    if (block < firstDataBlock() || block != fileBlocks)
         block = uint32_t(std::max<uint64_t>(firstDataBlock(), fileBlocks));
     const uint64_t total = kBlockHeader + data.size();
     const uint64_t blocks = (total + blockSize_ - 1) / blockSize_;

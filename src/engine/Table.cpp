@@ -322,6 +322,16 @@ std::string Table::readMemo(const Field& field, const uint8_t* record) const
     return memo_->read(block);
 }
 
+Value Table::valueIn(const Field& field, const uint8_t* record) const
+{
+    if (!field.isMemo())
+        return codec_->decode(field, record);
+    if (codec_->isNull(field, record) || codec_->memoBlock(field, record) == 0)
+        return Value::null();
+    const std::string stored = readMemo(field, record);
+    return field.isBinary() ? Value(stored) : Value(codePage_->toUtf8(stored));
+}
+
 Value Table::value(const Field& field) const
 {
     const bool pending = state_ != State::Browse;
@@ -681,10 +691,15 @@ std::string Table::keyFor(const Value& value) const
 {
     if (!order_)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "seeking needs an index tag as the order");
-    const uint32_t length = order_->cdx.keyLength;
-    const bool character = order_->key ? order_->key->type() == ExprValue::Type::Character : order_->cdx.trail == ' ';
+    return keyFor(*order_, value);
+}
+
+std::string Table::keyFor(const TableIndex::Tag& tag, const Value& value) const
+{
+    const uint32_t length = tag.cdx.keyLength;
+    const bool character = tag.key ? tag.key->type() == ExprValue::Type::Character : tag.cdx.trail == ' ';
     if (character) {
-        if (value.kind() == Value::Kind::Text || !order_->key)
+        if (value.kind() == Value::Kind::Text || !tag.key)
             return codePage_->fromUtf8(value.asString(), length);
     }
     ExprValue v;
@@ -711,11 +726,11 @@ std::string Table::keyFor(const Value& value) const
         v.type = ExprValue::Type::Numeric;
         v.number = value.asDouble();
     }
-    if (order_->key) {
+    if (tag.key) {
         // Numbers for a character key (a code stored as text) match its text form.
         if (character)
             return codePage_->fromUtf8(value.asString(), length);
-        return order_->key->keyFor(v);
+        return tag.key->keyFor(v);
     }
     return length == 4 ? sortableInt32(int32_t(value.asInt())) : sortableDouble(v.number);
 }

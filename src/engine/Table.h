@@ -114,6 +114,8 @@ public:
     std::string order() const { return order_ ? order_->cdx.name : std::string(); }
     // The key bytes that `value` gives in the current tag; character values match as a prefix.
     std::string keyFor(const Value& value) const;
+    // The same for any tag of the table.
+    std::string keyFor(const TableIndex::Tag& tag, const Value& value) const;
     // Goes to the first row (in the current tag) whose key starts with the value's key; false,
     // and the cursor at the end, when there is none.
     bool seek(const Value& value);
@@ -131,6 +133,15 @@ public:
     void addTag(const TagDefinition& definition);
     // Builds the structural index again from the expressions it holds; needs exclusive use.
     void reindex();
+
+    // Reading without moving the cursor (for the SQL layer): a record's bytes, and a column's
+    // value in such bytes.
+    // `sequential` reads ahead, for scans in record order.
+    bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential)
+    {
+        return sequential ? readRecord(recno, out) : readSingleRecord(recno, out);
+    }
+    Value valueIn(const Field& field, const uint8_t* record) const;
 
     // The raw bytes of the current record (deletion flag first).
     const std::vector<uint8_t>& recordBytes() const { return record_; }

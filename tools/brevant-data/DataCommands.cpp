@@ -4,6 +4,7 @@
 #include "engine/EngineError.h"
 #include "engine/FieldCodec.h"
 #include "engine/FolderFiles.h"
+#include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "engine/TableVerifier.h"
 
@@ -150,6 +151,54 @@ int seekCommand(const Arguments& args, std::ostream& out, std::ostream&)
         if (table->go(recno))
             writeRecordLine(*table, out);
     return recnos.empty() ? 1 : 0;
+}
+
+int queryCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    if (args.size() < 2)
+        throw UsageError{"query needs a folder and a statement"};
+    engine::SqlParameters parameters;
+    for (size_t i = 2; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (i + 1 >= args.size())
+            throw UsageError{option + " needs NAME=VALUE"};
+        const std::string& assignment = args[++i];
+        const size_t eq = assignment.find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw UsageError{"\"" + assignment + "\" is not NAME=VALUE"};
+        const std::string name = assignment.substr(0, eq);
+        const std::string text = assignment.substr(eq + 1);
+        engine::Field probe;
+        probe.name = name;
+        if (option == "--int")
+            probe.type = 'I';
+        else if (option == "--float")
+            probe.type = 'B';
+        else if (option == "--date")
+            probe.type = 'D';
+        else if (option == "--text")
+            probe.type = 'C';
+        else
+            throw UsageError{"unknown option \"" + option + "\""};
+        try {
+            parameters.set(name, probe.type == 'C' ? engine::Value(text) : engine::FieldCodec::parseText(probe, text));
+        } catch (const EngineError& e) {
+            throw UsageError{"parameter " + name + ": \"" + text + "\" is not a valid " + option.substr(2)};
+        }
+    }
+    engine::SqlDatabase database(args[0]);
+    const auto result = database.query(args[1], parameters);
+    out << "[";
+    for (size_t c = 0; c < result.columns.size(); ++c)
+        out << (c ? "," : "") << jsonString(result.columns[c]);
+    out << "]\n";
+    for (const auto& row : result.rows) {
+        out << "[";
+        for (size_t c = 0; c < row.size(); ++c)
+            out << (c ? "," : "") << jsonValue(row[c]);
+        out << "]\n";
+    }
+    return 0;
 }
 
 int reindexCommand(const Arguments& args, std::ostream&, std::ostream&)

@@ -23,6 +23,9 @@ const char* const kUsage =
     "  index TABLE TAG EXPRESSION [--for=CONDITION] [--descending]\n"
     "                                add an index tag\n"
     "  seek TABLE TAG VALUE          the records whose key in TAG starts with VALUE; exit status 1 when none\n"
+    "  query FOLDER SQL [--int NAME=V] [--text NAME=V] [--date NAME=YYYY-MM-DD] [--float NAME=V] ...\n"
+    "                                run a statement over the folder's tables with named parameters;\n"
+    "                                prints the column names, then one JSON array per row\n"
     "TABLE is the path of a table file; \".dbf\" and the letter case of the name may be left out.\n"
     "VALUEs are written as dump writes them: dates YYYY-MM-DD, datetimes YYYY-MM-DDTHH:MM:SS,\n"
     "logicals true/false, numbers in decimal, null for a null value.\n";
@@ -36,6 +39,7 @@ int main(int argc, char** argv)
         {"dump", dumpCommand},     {"insert", insertCommand}, {"update", updateCommand},
         {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
         {"reindex", reindexCommand}, {"index", indexCommand}, {"seek", seekCommand},
+        {"query", queryCommand},
     };
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {

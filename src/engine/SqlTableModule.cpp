@@ -1,0 +1,440 @@
+#include "engine/SqlTableModule.h"
+
+#include "engine/EngineError.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+
+#include <charconv>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace brevant::engine {
+
+namespace {
+
+struct DbfVtab : sqlite3_vtab {
+    std::unique_ptr<Table> table;
+    std::vector<const Field*> columns;
+    std::vector<bool> numericText;
+    std::vector<int> columnTag;            // a tag keyed by exactly this column, or -1
+    std::map<int, double> tagSelectivity;  // rows one key of a tag selects, by tag
+};
+
+struct DbfCursor : sqlite3_vtab_cursor {
+    bool useList = false;
+    std::vector<uint32_t> recnos;
+    size_t position = 0;
+    uint32_t recno = 0;
+    uint32_t count = 0;
+    bool atEnd = true;
+    std::vector<uint8_t> record;
+};
+
+DbfVtab* vtabOf(sqlite3_vtab_cursor* cursor) { return static_cast<DbfVtab*>(cursor->pVtab); }
+
+int fail(sqlite3_vtab* vtab, const std::exception& e)
+{
+    sqlite3_free(vtab->zErrMsg);
+    vtab->zErrMsg = sqlite3_mprintf("%s", e.what());
+    return SQLITE_ERROR;
+}
+
+std::string declaredType(const Field& f, bool numericText)
+{
+    if (numericText)
+        return "INTEGER";
+    switch (f.type) {
+    case 'I': case 'L': return "INTEGER";
+    case 'N': case 'F': case 'B': case 'Y': return "NUMERIC";
+    default: return "TEXT";
+    }
+}
+
+std::string unquote(const char* argument)
+{
+    std::string s(argument);
+    if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        out += s[i];
+        if (s[i] == '\'' && i + 1 < s.size() && s[i + 1] == '\'')
+            ++i;
+    }
+    return out;
+}
+
+int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** error)
+{
+    if (argc < 4) {
+        *error = sqlite3_mprintf("the dbf module needs a table file");
+        return SQLITE_ERROR;
+    }
+    auto vtab = std::make_unique<DbfVtab>();
+    std::memset(static_cast<sqlite3_vtab*>(vtab.get()), 0, sizeof(sqlite3_vtab));
+    try {
+        vtab->table = Table::openFile(unquote(argv[3]), Table::Options{Table::Access::ReadOnly, false});
+    } catch (const std::exception& e) {
+        *error = sqlite3_mprintf("%s", e.what());
+        return SQLITE_ERROR;
+    }
+    std::string schema = "CREATE TABLE x(";
+    for (const Field* f : vtab->table->columns()) {
+        const bool numericText = f->type == 'C' && SqlDatabase::isNumericTextColumn(f->name);
+        vtab->columns.push_back(f);
+        vtab->numericText.push_back(numericText);
+        schema += "\"" + f->name + "\" " + declaredType(*f, numericText) + ", ";
+        int tagIndex = -1;
+        if (const TableIndex* index = vtab->table->index()) {
+            for (size_t t = 0; t < index->tags().size(); ++t) {
+                const auto& tag = index->tags()[t];
+                std::string expression = tag.cdx.keyExpression;
+                while (!expression.empty() && expression.back() == ' ')
+                    expression.pop_back();
+                if (tag.cdx.forExpression.empty() && !(tag.cdx.options & CdxTag::kUnique) && tag.key &&
+                    strcasecmp(expression.c_str(), f->name.c_str()) == 0) {
+                    tagIndex = int(t);
+                    break;
+                }
+            }
+        }
+        vtab->columnTag.push_back(tagIndex);
+    }
+    schema += "_RECNO INTEGER HIDDEN)";
+    const int rc = sqlite3_declare_vtab(db, schema.c_str());
+    if (rc != SQLITE_OK) {
+        *error = sqlite3_mprintf("cannot describe %s to SQLite", argv[3]);
+        return rc;
+    }
+    *out = vtab.release();
+    return SQLITE_OK;
+}
+
+int xDisconnect(sqlite3_vtab* vtab)
+{
+    delete static_cast<DbfVtab*>(vtab);
+    return SQLITE_OK;
+}
+
+// How many rows one key of a tag selects, judged from the keys at the start of the tag: a key
+// that fills the whole sample (a company code) may cover the whole table.
+double rowsPerKey(DbfVtab& vtab, int tagIndex, double tableRows)
+{
+    const auto known = vtab.tagSelectivity.find(tagIndex);
+    if (known != vtab.tagSelectivity.end())
+        return known->second;
+    constexpr size_t kSample = 64;
+    const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
+    const auto& file = vtab.table->index()->file();
+    size_t distinct = 0;
+    size_t seen = 0;
+    std::optional<CdxEntry> entry = file.lowerBound(tag.cdx, std::string(), 0);
+    std::string previous;
+    while (entry && seen < kSample) {
+        if (seen == 0 || entry->key != previous)
+            ++distinct;
+        previous = entry->key;
+        ++seen;
+        entry = entry->recno == 0xFFFFFFFFu ? std::nullopt : file.lowerBound(tag.cdx, entry->key, entry->recno + 1);
+    }
+    const double perKey = seen == 0 ? 1.0 : (distinct == 1 && seen == kSample) ? tableRows : double(seen) / double(distinct);
+    vtab.tagSelectivity[tagIndex] = perKey;
+    return perKey;
+}
+
+int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
+{
+    auto& vtab = *static_cast<DbfVtab*>(base);
+    try {
+        const double rows = std::max<double>(1, vtab.table->recordCount());
+        int best = -1;
+        double bestRows = rows;
+        for (int i = 0; i < info->nConstraint; ++i) {
+            const auto& c = info->aConstraint[i];
+            if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ || c.iColumn < 0 || size_t(c.iColumn) >= vtab.columns.size())
+                continue;
+            const int tag = vtab.columnTag[size_t(c.iColumn)];
+            if (tag < 0)
+                continue;
+            const double estimate = std::max(1.0, std::min(rows, rowsPerKey(vtab, tag, rows)));
+            if (estimate < bestRows) {
+                best = i;
+                bestRows = estimate;
+            }
+        }
+        if (best >= 0) {
+            info->aConstraintUsage[best].argvIndex = 1;
+            info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
+            info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
+            info->idxStr = nullptr;
+            info->estimatedRows = sqlite3_int64(bestRows);
+            info->estimatedCost = 10.0 + bestRows * 4.0;
+        } else {
+            info->idxNum = 0;
+            info->estimatedRows = sqlite3_int64(rows);
+            info->estimatedCost = rows;
+        }
+    } catch (const std::exception& e) {
+        return fail(base, e);
+    }
+    return SQLITE_OK;
+}
+
+int xOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out)
+{
+    auto* cursor = new DbfCursor();
+    std::memset(static_cast<sqlite3_vtab_cursor*>(cursor), 0, sizeof(sqlite3_vtab_cursor));
+    *out = cursor;
+    return SQLITE_OK;
+}
+
+int xClose(sqlite3_vtab_cursor* cursor)
+{
+    delete static_cast<DbfCursor*>(cursor);
+    return SQLITE_OK;
+}
+
+// Moves to the next row that is not deleted, from the current position on.
+void settle(DbfCursor& cursor, Table& table)
+{
+    for (;;) {
+        if (cursor.useList) {
+            if (cursor.position >= cursor.recnos.size()) {
+                cursor.atEnd = true;
+                return;
+            }
+            cursor.recno = cursor.recnos[cursor.position];
+            if (table.readRecordAt(cursor.recno, cursor.record, false) && cursor.record[0] != '*')
+                return;
+            ++cursor.position;
+        } else {
+            if (cursor.recno > cursor.count || !table.readRecordAt(cursor.recno, cursor.record, true)) {
+                cursor.atEnd = true;
+                return;
+            }
+            if (cursor.record[0] != '*')
+                return;
+            ++cursor.recno;
+        }
+    }
+}
+
+// The engine value for an SQL argument compared with a column.
+Value argumentFor(const Field& field, sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return Value(int64_t(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT: return Value(sqlite3_value_double(value));
+    case SQLITE_NULL: return Value::null();
+    default: {
+        const std::string text(reinterpret_cast<const char*>(sqlite3_value_text(value)), size_t(sqlite3_value_bytes(value)));
+        if (field.type == 'D')
+            if (auto d = Date::fromIso(text))
+                return Value(*d);
+        if (field.type == 'T')
+            if (auto dt = DateTime::fromIso(text))
+                return Value(*dt);
+        return Value(text);
+    }
+    }
+}
+
+int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite3_value** argv)
+{
+    auto& cursor = *static_cast<DbfCursor*>(base);
+    auto& vtab = *vtabOf(base);
+    try {
+        cursor.count = vtab.table->recordCount();
+        cursor.atEnd = false;
+        cursor.useList = idxNum > 0 && argc == 1;
+        if (cursor.useList) {
+            const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
+            const Field* field = nullptr;
+            for (size_t c = 0; c < vtab.columns.size(); ++c)
+                if (vtab.columnTag[c] == idxNum - 1)
+                    field = vtab.columns[c];
+            const Value wanted = argumentFor(*field, argv[0]);
+            cursor.recnos.clear();
+            cursor.position = 0;
+            if (!wanted.isNull()) {
+                std::string key = vtab.table->keyFor(tag, wanted);
+                // Equality: the whole key, text padded as the column stores it.
+                if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
+                    key.append(tag.cdx.keyLength - key.size(), ' ');
+                if (key.size() == tag.cdx.keyLength)
+                    cursor.recnos = vtab.table->recnosWithKey(tag.cdx.name, key);
+            }
+        } else {
+            cursor.recno = 1;
+        }
+        settle(cursor, *vtab.table);
+    } catch (const std::exception& e) {
+        return fail(base->pVtab, e);
+    }
+    return SQLITE_OK;
+}
+
+int xNext(sqlite3_vtab_cursor* base)
+{
+    auto& cursor = *static_cast<DbfCursor*>(base);
+    try {
+        if (cursor.useList)
+            ++cursor.position;
+        else
+            ++cursor.recno;
+        settle(cursor, *vtabOf(base)->table);
+    } catch (const std::exception& e) {
+        return fail(base->pVtab, e);
+    }
+    return SQLITE_OK;
+}
+
+int xEof(sqlite3_vtab_cursor* base) { return static_cast<DbfCursor*>(base)->atEnd ? 1 : 0; }
+
+int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
+{
+    auto& cursor = *static_cast<DbfCursor*>(base);
+    auto& vtab = *vtabOf(base);
+    if (size_t(column) >= vtab.columns.size()) {
+        sqlite3_result_int64(context, cursor.recno);
+        return SQLITE_OK;
+    }
+    try {
+        const Value v = vtab.table->valueIn(*vtab.columns[size_t(column)], cursor.record.data());
+        switch (v.kind()) {
+        case Value::Kind::Null: sqlite3_result_null(context); break;
+        case Value::Kind::Integer: sqlite3_result_int64(context, v.asInt()); break;
+        case Value::Kind::Double: case Value::Kind::Currency: sqlite3_result_double(context, v.asDouble()); break;
+        case Value::Kind::Logical: sqlite3_result_int(context, v.asBool() ? 1 : 0); break;
+        default: {
+            const std::string text = v.asString();
+            if (vtab.numericText[size_t(column)]) {
+                const size_t start = text.find_first_not_of(' ');
+                int64_t number = 0;
+                if (start != std::string::npos) {
+                    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), number);
+                    if (ec == std::errc() && ptr == text.data() + text.size()) {
+                        sqlite3_result_int64(context, number);
+                        break;
+                    }
+                }
+            }
+            sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        }
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+    return SQLITE_OK;
+}
+
+int xRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid)
+{
+    *rowid = static_cast<DbfCursor*>(base)->recno;
+    return SQLITE_OK;
+}
+
+const sqlite3_module kModule = {
+    /* iVersion */ 0,
+    /* xCreate */ xConnect,
+    /* xConnect */ xConnect,
+    xBestIndex,
+    /* xDisconnect */ xDisconnect,
+    /* xDestroy */ xDisconnect,
+    xOpen,
+    xClose,
+    xFilter,
+    xNext,
+    xEof,
+    xColumn,
+    xRowid,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
+// Appends the code point as UTF-8.
+void putUtf8(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+uint32_t upperCodePoint(uint32_t cp)
+{
+    if (cp >= 'a' && cp <= 'z')
+        return cp - 32;
+    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
+        return cp - 32;
+    if (cp == 0xFF)
+        return 0x178;
+    if (((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177)) && (cp & 1))
+        return cp - 1;
+    if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && !(cp & 1))
+        return cp - 1;
+    if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2)
+        return cp - 32;
+    if (cp >= 0x430 && cp <= 0x44F)
+        return cp - 32;
+    if (cp >= 0x450 && cp <= 0x45F)
+        return cp - 80;
+    return cp;
+}
+
+// UPPER() for all of Latin, Greek and Cyrillic, not only ASCII: searches ignore the case of
+// accented names too.
+void upperFunction(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = sqlite3_value_text(argv[0]);
+    const int length = sqlite3_value_bytes(argv[0]);
+    std::string out;
+    out.reserve(size_t(length));
+    for (int i = 0; i < length;) {
+        const uint8_t c = text[i];
+        uint32_t cp = c;
+        int n = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < length) {
+            cp = uint32_t((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
+            n = 2;
+        } else if (c >= 0xE0 && c < 0xF0 && i + 2 < length) {
+            cp = uint32_t((c & 0x0F) << 12) | uint32_t((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
+            n = 3;
+        } else if (c >= 0xF0 && i + 3 < length) {
+            cp = uint32_t((c & 0x07) << 18) | uint32_t((text[i + 1] & 0x3F) << 12) | uint32_t((text[i + 2] & 0x3F) << 6) |
+                 (text[i + 3] & 0x3F);
+            n = 4;
+        }
+        if (n == 1 && c >= 0x80)
+            out += char(c);  // not UTF-8: kept as it is
+        else
+            putUtf8(out, upperCodePoint(cp));
+        i += n;
+    }
+    sqlite3_result_text(context, out.data(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+void registerTableModule(sqlite3* db) { sqlite3_create_module(db, "dbf", &kModule, nullptr); }
+
+void registerSqlFunctions(sqlite3* db)
+{
+    sqlite3_create_function(db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction, nullptr, nullptr);
+}
+
+}  // namespace brevant::engine
