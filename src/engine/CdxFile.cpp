@@ -230,6 +230,45 @@ std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string&
     corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
 }
 
+CdxNode CdxFile::leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const
+{
+    uint32_t offset = rootOf(tag);
+    uint8_t page[kPage];
+    const uint32_t entrySize = tag.keyLength + 8;
+    for (int depth = 0; depth < 64; ++depth) {
+        if (offset % kPage != 0 || offset < kPage || uint64_t(offset) + kPage > file_.size())
+            corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
+        file_.readExactly(offset, page, sizeof page, "an index node");
+        const uint16_t attributes = bytes::le16(page);
+        if (attributes & CdxNode::kLeaf)
+            return decodeCdxNode(page, offset, tag.keyLength, tag.trail, path());
+        const uint16_t count = bytes::le16(page + 2);
+        if (count == 0 || count > cdxInteriorCapacity(tag.keyLength))
+            corrupt(path(), "tag " + tag.name + " has an interior node with " + std::to_string(count) + " keys");
+        // The first entry not below (key, recno), or the last one.
+        size_t low = 0, high = count;
+        while (low < high) {
+            const size_t mid = (low + high) / 2;
+            const uint8_t* e = page + 12 + mid * entrySize;
+            int c = std::memcmp(e, key.data(), std::min<size_t>(tag.keyLength, key.size()));
+            if (c == 0 && key.size() < tag.keyLength)
+                c = 1;
+            if (c == 0) {
+                const uint32_t r = bytes::be32(e + tag.keyLength);
+                c = r < recno ? -1 : r > recno ? 1 : 0;
+            }
+            if (c < 0)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        if (low == count)
+            low = count - 1;
+        offset = bytes::be32(page + 12 + low * entrySize + tag.keyLength + 4);
+    }
+    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+}
+
 std::vector<CdxFile::Step> CdxFile::pathToEdge(const CdxTag& tag, bool rightmost) const
 {
     std::vector<Step> steps;
@@ -281,7 +320,7 @@ std::optional<CdxEntry> CdxFile::firstOfNode(const CdxTag& tag, uint32_t offset,
 std::optional<CdxEntry> CdxFile::lowerBound(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
     Guard guard(*this, false);
-    const CdxNode leaf = pathTo(tag, key, recno).back().node;
+    const CdxNode leaf = leafFor(tag, key, recno);
     for (const auto& e : leaf.entries)
         if (!entryLess(e, key, recno))
             return e;
@@ -291,7 +330,7 @@ std::optional<CdxEntry> CdxFile::lowerBound(const CdxTag& tag, const std::string
 std::optional<CdxEntry> CdxFile::before(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
     Guard guard(*this, false);
-    const CdxNode leaf = pathTo(tag, key, recno).back().node;
+    const CdxNode leaf = leafFor(tag, key, recno);
     for (auto it = leaf.entries.rbegin(); it != leaf.entries.rend(); ++it)
         if (entryLess(*it, key, recno))
             return *it;
@@ -307,11 +346,37 @@ std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
     return firstOfNode(tag, leaf.left, true);
 }
 
+std::vector<CdxEntry> CdxFile::rootEntries(const CdxTag& tag) const
+{
+    Guard guard(*this, false);
+    return readNode(rootOf(tag), tag).entries;
+}
+
+size_t CdxFile::countKey(const CdxTag& tag, const std::string& key, size_t limit) const
+{
+    Guard guard(*this, false);
+    CdxNode leaf = leafFor(tag, key, 0);
+    size_t count = 0;
+    for (int pages = 0; pages < 100000; ++pages) {
+        for (const auto& e : leaf.entries) {
+            if (e.key < key)
+                continue;
+            if (e.key != key || count >= limit)
+                return count;
+            ++count;
+        }
+        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+            return count;
+        leaf = readNode(leaf.right, tag);
+    }
+    return count;
+}
+
 std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const
 {
     Guard guard(*this, false);
     std::vector<CdxEntry> result;
-    CdxNode leaf = pathTo(tag, prefix, 0).back().node;
+    CdxNode leaf = leafFor(tag, prefix, 0);
     std::set<uint32_t> seen;
     for (;;) {
         if (!seen.insert(leaf.offset).second)

@@ -64,6 +64,10 @@ public:
     // The last entry before (key, recno) in ascending order, if any.
     std::optional<CdxEntry> before(const CdxTag& tag, const std::string& key, uint32_t recno) const;
     std::optional<CdxEntry> lastEntry(const CdxTag& tag) const;
+    // The entries of the tag's root node: keys spread over the whole tag.
+    std::vector<CdxEntry> rootEntries(const CdxTag& tag) const;
+    // How many entries hold exactly `key`, counting no further than `limit`.
+    size_t countKey(const CdxTag& tag, const std::string& key, size_t limit) const;
     // Every entry whose key starts with `prefix`, in ascending order.
     std::vector<CdxEntry> entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const;
 
@@ -106,6 +110,8 @@ private:
     };
     std::vector<Step> pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const;
     std::vector<Step> pathToEdge(const CdxTag& tag, bool rightmost) const;
+    // The leaf where (key, recno) belongs, found without decoding the interior nodes on the way.
+    CdxNode leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const;
     // After the child at `level + 1` changed: sets its last entry in the parent at `level` and
     // adds `newRight` (a split-off sibling) after it, splitting upward as needed.
     void updateParent(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& childLast,

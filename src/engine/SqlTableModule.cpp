@@ -4,6 +4,7 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@ struct DbfVtab : sqlite3_vtab {
 
 struct DbfCursor : sqlite3_vtab_cursor {
     bool useList = false;
+    bool denseList = false;  // the listed records lie close together: read ahead
     std::vector<uint32_t> recnos;
     size_t position = 0;
     uint32_t recno = 0;
@@ -116,28 +118,32 @@ int xDisconnect(sqlite3_vtab* vtab)
     return SQLITE_OK;
 }
 
-// How many rows one key of a tag selects, judged from the keys at the start of the tag: a key
-// that fills the whole sample (a company code) may cover the whole table.
+// How many rows one key of a tag selects, judged from keys spread over the tag (those of its
+// root node). A key that runs past the count limit (a company code) is taken to select its
+// share of the root's entries, and the largest estimate counts: a column with few values
+// rarely narrows a search.
 double rowsPerKey(DbfVtab& vtab, int tagIndex, double tableRows)
 {
     const auto known = vtab.tagSelectivity.find(tagIndex);
     if (known != vtab.tagSelectivity.end())
         return known->second;
-    constexpr size_t kSample = 64;
+    constexpr size_t kLimit = 512;
     const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
     const auto& file = vtab.table->index()->file();
-    size_t distinct = 0;
-    size_t seen = 0;
-    std::optional<CdxEntry> entry = file.lowerBound(tag.cdx, std::string(), 0);
-    std::string previous;
-    while (entry && seen < kSample) {
-        if (seen == 0 || entry->key != previous)
-            ++distinct;
-        previous = entry->key;
-        ++seen;
-        entry = entry->recno == 0xFFFFFFFFu ? std::nullopt : file.lowerBound(tag.cdx, entry->key, entry->recno + 1);
+    const auto root = file.rootEntries(tag.cdx);
+    std::vector<std::pair<std::string, size_t>> keys;  // distinct keys of the root, with their entries there
+    for (const auto& e : root) {
+        if (keys.empty() || keys.back().first != e.key)
+            keys.emplace_back(e.key, 0);
+        ++keys.back().second;
     }
-    const double perKey = seen == 0 ? 1.0 : (distinct == 1 && seen == kSample) ? tableRows : double(seen) / double(distinct);
+    double perKey = 1;
+    const size_t step = std::max<size_t>(1, keys.size() / 16);
+    for (size_t i = 0; i < keys.size(); i += step) {
+        const size_t count = file.countKey(tag.cdx, keys[i].first, kLimit);
+        const double estimate = count < kLimit ? double(count) : tableRows * double(keys[i].second) / double(root.size());
+        perKey = std::max(perKey, estimate);
+    }
     vtab.tagSelectivity[tagIndex] = perKey;
     return perKey;
 }
@@ -147,8 +153,12 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
     auto& vtab = *static_cast<DbfVtab*>(base);
     try {
         const double rows = std::max<double>(1, vtab.table->recordCount());
+        // A scan reads the records in runs; a listed row costs an index entry and a record
+        // read. SQLite takes the first plan offered when it needs no other table, so the choice
+        // between the two is made here.
         int best = -1;
         double bestRows = rows;
+        double bestCost = rows;
         for (int i = 0; i < info->nConstraint; ++i) {
             const auto& c = info->aConstraint[i];
             if (!c.usable || c.op != SQLITE_INDEX_CONSTRAINT_EQ || c.iColumn < 0 || size_t(c.iColumn) >= vtab.columns.size())
@@ -157,22 +167,21 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
             if (tag < 0)
                 continue;
             const double estimate = std::max(1.0, std::min(rows, rowsPerKey(vtab, tag, rows)));
-            if (estimate < bestRows) {
+            const double cost = 10.0 + estimate * 6.0;
+            if (cost < bestCost) {
                 best = i;
                 bestRows = estimate;
+                bestCost = cost;
             }
         }
+        info->estimatedRows = sqlite3_int64(bestRows);
+        info->estimatedCost = bestCost;
         if (best >= 0) {
             info->aConstraintUsage[best].argvIndex = 1;
             info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
             info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
-            info->idxStr = nullptr;
-            info->estimatedRows = sqlite3_int64(bestRows);
-            info->estimatedCost = 10.0 + bestRows * 4.0;
         } else {
             info->idxNum = 0;
-            info->estimatedRows = sqlite3_int64(rows);
-            info->estimatedCost = rows;
         }
     } catch (const std::exception& e) {
         return fail(base, e);
@@ -204,7 +213,7 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            if (table.readRecordAt(cursor.recno, cursor.record, false) && cursor.record[0] != '*')
+            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != '*')
                 return;
             ++cursor.position;
         } else {
@@ -264,6 +273,10 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite
                 if (key.size() == tag.cdx.keyLength)
                     cursor.recnos = vtab.table->recnosWithKey(tag.cdx.name, key);
             }
+            // Equal keys come in record order, so the list ascends; when it covers much of its
+            // stretch of the file, reading ahead beats one read per record.
+            const auto& r = cursor.recnos;
+            cursor.denseList = r.size() > 64 && std::is_sorted(r.begin(), r.end()) && r.size() * 16 > size_t(r.back() - r.front() + 1);
         } else {
             cursor.recno = 1;
         }
@@ -300,7 +313,26 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         return SQLITE_OK;
     }
     try {
-        const Value v = vtab.table->valueIn(*vtab.columns[size_t(column)], cursor.record.data());
+        const Field& field = *vtab.columns[size_t(column)];
+        if (field.type == 'C' && !vtab.numericText[size_t(column)] && !field.isNullable() && !field.isBinary()) {
+            // The common case, without the detour through a Value: trimmed text, converted only
+            // when it is not plain ASCII.
+            const char* raw = reinterpret_cast<const char*>(cursor.record.data() + field.offset);
+            size_t length = field.length;
+            while (length > 0 && (raw[length - 1] == ' ' || raw[length - 1] == '\0'))
+                --length;
+            bool ascii = true;
+            for (size_t i = 0; i < length && ascii; ++i)
+                ascii = static_cast<unsigned char>(raw[i]) < 0x80;
+            if (ascii) {
+                sqlite3_result_text(context, raw, int(length), SQLITE_TRANSIENT);
+            } else {
+                const std::string text = vtab.table->codePage().toUtf8(std::string_view(raw, length));
+                sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            return SQLITE_OK;
+        }
+        const Value v = vtab.table->valueIn(field, cursor.record.data());
         switch (v.kind()) {
         case Value::Kind::Null: sqlite3_result_null(context); break;
         case Value::Kind::Integer: sqlite3_result_int64(context, v.asInt()); break;
@@ -402,6 +434,17 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** argv)
     }
     const auto* text = sqlite3_value_text(argv[0]);
     const int length = sqlite3_value_bytes(argv[0]);
+    bool ascii = true;
+    for (int i = 0; i < length && ascii; ++i)
+        ascii = text[i] < 0x80;
+    if (ascii) {
+        std::string out(reinterpret_cast<const char*>(text), size_t(length));
+        for (auto& c : out)
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 32);
+        sqlite3_result_text(context, out.data(), int(out.size()), SQLITE_TRANSIENT);
+        return;
+    }
     std::string out;
     out.reserve(size_t(length));
     for (int i = 0; i < length;) {
