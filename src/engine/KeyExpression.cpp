@@ -358,7 +358,7 @@ private:
             std::vector<NodePtr> args;
             args.push_back(std::move(left));
             args.push_back(std::move(right));
-            auto node = std::make_unique<FunctionNode>(std::move(args), [op, exact](const std::vector<ExprValue>& v) {
+            auto node = std::make_unique<FunctionNode>(std::move(args), [op = op, exact](const std::vector<ExprValue>& v) {
                 int c = compareValues(v[0], v[1]);
                 if (exact && v[0].type == Type::Character)
                     c = rtrim(v[0].text).compare(rtrim(v[1].text));

@@ -28,7 +28,7 @@ const char* const kUsage =
     "                                prints the column names, then one JSON array per row\n"
     "TABLE is the path of a table file; \".dbf\" and the letter case of the name may be left out.\n"
     "VALUEs are written as dump writes them: dates YYYY-MM-DD, datetimes YYYY-MM-DDTHH:MM:SS,\n"
-    "logicals true/false, numbers in decimal, null for a null value.\n";
+    "logicals true/false, numbers in decimal, null for a null value (in text columns null is a word).\n";
 
 }  // namespace
 
