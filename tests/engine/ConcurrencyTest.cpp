@@ -495,3 +495,43 @@ TEST(Concurrency, AnotherProcessWaitsForTheHeaderLockAndReportsWhenItStaysLocked
     }
     expectRowsOfWriters(rowsByEngine(file), {{"seed", 2}, {"late", 1}});
 }
+
+TEST(Concurrency, TwoProcessesWritingATaggedTableLeaveAnIndexThatAgreesWithIt)
+{
+    bt::TempFolder folder;
+    const fs::path file = createSharedTable(folder);
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive, false});
+        table->addTag({"ID", "ID", "", false, 0});
+        table->addTag({"WRITERSEQ", "UPPER(WRITER)+STR(SEQ,6)", "", false, 0});
+        table->addTag({"A", "A", "!DELETED()", true, 0});
+    }
+    constexpr int kRows = 400;
+    {
+        HeldLock gate(file, layoutOf(file).headerLockOffset());
+        Writer a(insertArgs(file, kRows, "alpha"));
+        Writer b(insertArgs(file, kRows, "beta"));
+        std::this_thread::sleep_for(milliseconds(300));
+        gate.release();
+        ASSERT_EQ(a.finish().exitCode, 0);
+        ASSERT_EQ(b.finish().exitCode, 0);
+    }
+    {
+        // Edits of the tagged column A and the untagged B at once move A's keys about.
+        const QString path = QString::fromStdString(file.string());
+        Writer a({"edit", path, "3", "A"});
+        Writer b({"edit", path, "3", "B"});
+        ASSERT_EQ(a.finish().exitCode, 0);
+        ASSERT_EQ(b.finish().exitCode, 0);
+    }
+    EXPECT_EQ(verifyTable(file), std::vector<std::string>{});
+    auto table = Table::openFile(file, Table::Options{Table::Access::ReadOnly});
+    table->setOrder("ID");
+    int expected = 1;
+    for (bool more = table->first(); more; more = table->next())
+        EXPECT_EQ(table->value("ID").asInt(), expected++);
+    EXPECT_EQ(expected, 2 * kRows + 1);
+    table->setOrder("WRITERSEQ");
+    EXPECT_TRUE(table->seek(Value("BETA      " + std::string("   400"))));
+    EXPECT_EQ(table->value("SEQ").asInt(), kRows);
+}
