@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -116,6 +117,38 @@ int xDisconnect(sqlite3_vtab* vtab)
 {
     delete static_cast<DbfVtab*>(vtab);
     return SQLITE_OK;
+}
+
+// The number that a code held as text stands for ("1", "  1", "01"; keys come padded with
+// blanks), or nothing when the text is not a whole number.
+std::optional<int64_t> numberInText(std::string_view text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.remove_suffix(1);
+    const size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    int64_t number = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), number);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+// The whole number that a value compared with a code held as text stands for, if any.
+std::optional<int64_t> wholeNumberOf(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Integer: return value.asInt();
+    case Value::Kind::Double: {
+        const double d = value.asDouble();
+        if (std::trunc(d) == d && std::fabs(d) < 9e18)
+            return int64_t(d);
+        return std::nullopt;
+    }
+    case Value::Kind::Text: return numberInText(value.asString());
+    default: return std::nullopt;
+    }
 }
 
 // How many rows one key of a tag selects, judged from keys spread over the tag (those of its
@@ -243,6 +276,18 @@ Value argumentFor(const Field& field, sqlite3_value* value)
         if (field.type == 'T')
             if (auto dt = DateTime::fromIso(text))
                 return Value(*dt);
+        // Compared with a number column, text that holds a number is that number (SQLite's
+        // numeric affinity), so that its key is the number's.
+        if (std::strchr("INFBY", field.type)) {
+            const size_t start = text.find_first_not_of(' ');
+            const size_t end = text.find_last_not_of(' ');
+            double number = 0;
+            if (start != std::string::npos) {
+                auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end + 1, number);
+                if (ec == std::errc() && ptr == text.data() + end + 1)
+                    return Value(number);
+            }
+        }
         return Value(text);
     }
     }
@@ -258,14 +303,22 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite
         cursor.useList = idxNum > 0 && argc == 1;
         if (cursor.useList) {
             const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
-            const Field* field = nullptr;
+            size_t column = 0;
             for (size_t c = 0; c < vtab.columns.size(); ++c)
                 if (vtab.columnTag[c] == idxNum - 1)
-                    field = vtab.columns[c];
-            const Value wanted = argumentFor(*field, argv[0]);
+                    column = c;
+            const Value wanted = argumentFor(*vtab.columns[column], argv[0]);
             cursor.recnos.clear();
             cursor.position = 0;
-            if (!wanted.isNull()) {
+            const auto number = vtab.numericText[column] ? wholeNumberOf(wanted) : std::nullopt;
+            if (number) {
+                // A code held as text may be stored left- or right-aligned or with leading zeros:
+                // every key that reads as the number, in record order as a scan meets them.
+                for (const auto& entry : vtab.table->index()->file().entriesWithPrefix(tag.cdx, std::string()))
+                    if (numberInText(entry.key) == number)
+                        cursor.recnos.push_back(entry.recno);
+                std::sort(cursor.recnos.begin(), cursor.recnos.end());
+            } else if (!wanted.isNull()) {
                 std::string key = vtab.table->keyFor(tag, wanted);
                 // Equality: the whole key, text padded as the column stores it.
                 if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
@@ -341,14 +394,9 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         default: {
             const std::string text = v.asString();
             if (vtab.numericText[size_t(column)]) {
-                const size_t start = text.find_first_not_of(' ');
-                int64_t number = 0;
-                if (start != std::string::npos) {
-                    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), number);
-                    if (ec == std::errc() && ptr == text.data() + text.size()) {
-                        sqlite3_result_int64(context, number);
-                        break;
-                    }
+                if (const auto number = numberInText(text)) {
+                    sqlite3_result_int64(context, *number);
+                    break;
                 }
             }
             sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
