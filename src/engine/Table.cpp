@@ -551,13 +551,7 @@ void Table::cancel()
 
 void Table::remove()
 {
-    requireWritable();
-    requireBrowse("delete");
-    if (recno_ == 0 || record_.empty())
-        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no current record to delete");
-    writeDeletionFlag('*', "delete it");
-    invalidateCache();
-    record_[0] = '*';
+    writeDeletionFlag('*', "delete");
     if (showDeleted_)
         return;
     // The cursor moves on to the next row, or the one before when the last one went.
@@ -578,18 +572,16 @@ void Table::remove()
 
 void Table::recall()
 {
-    requireWritable();
-    requireBrowse("recall");
-    if (recno_ == 0 || record_.empty())
-        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no current record to recall");
-    writeDeletionFlag(' ', "recall it");
-    invalidateCache();
-    record_[0] = ' ';
+    writeDeletionFlag(' ', "recall");
 }
 
 void Table::writeDeletionFlag(uint8_t flag, const char* operation)
 {
-    lockRecord(recno_, operation);
+    requireWritable();
+    requireBrowse(operation);
+    if (recno_ == 0 || record_.empty())
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), std::string("there is no current record to ") + operation);
+    lockRecord(recno_, (std::string(operation) + " it").c_str());
     ScopedLock recordLock(file_, lockLayout().recordLockOffset(recno_), 1);
     std::vector<uint8_t> old(header_.recordLength());
     file_.readExactly(recordOffset(recno_), old.data(), old.size(), "the record");
@@ -605,6 +597,8 @@ void Table::writeDeletionFlag(uint8_t flag, const char* operation)
     indexLock.reset();
     recordLock.release();
     touchLastUpdate();
+    invalidateCache();
+    record_[0] = flag;
 }
 
 }  // namespace brevant::engine

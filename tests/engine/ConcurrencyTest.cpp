@@ -31,6 +31,8 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
+using brevant::test::fileBytes;
+
 namespace {
 
 // ID numbered by the table, WRITER and SEQ name the row's writer and its place in that writer's
@@ -49,13 +51,6 @@ fs::path createSharedTable(const bt::TempFolder& folder)
     return file;
 }
 
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 // The lock offsets that the engine uses for this table.
 LockLayout layoutOf(const fs::path& file)

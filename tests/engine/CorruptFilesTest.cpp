@@ -24,15 +24,10 @@ using namespace brevant::engine;
 namespace bt = brevant::test;
 namespace fs = std::filesystem;
 
+using brevant::test::fileBytes;
+
 namespace {
 
-std::string fileBytes(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void patch(const fs::path& file, uint64_t offset, const std::vector<uint8_t>& bytes)
 {

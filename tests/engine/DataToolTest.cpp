@@ -22,11 +22,6 @@ namespace {
 
 QString arg(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeFileBytes(const fs::path& path, uint64_t offset, const std::string& bytes)
 {
@@ -191,8 +186,8 @@ TEST_F(DataTool, VerifyExitsZeroOnGoodTablesAndOneWithTheFindings)
 TEST_F(DataTool, WrongCallsExitWithAMessageAndChangeNothing)
 {
     ASSERT_EQ(bt::runDataTool({"insert", arg(table_), "NAME=Ada", "AMOUNT=1", "NOTES=kept"}).exitCode, 0);
-    const std::string before = readFile(table_);
-    const std::string memoBefore = readFile(folder_ / "bookings.fpt");
+    const std::string before = bt::fileBytes(table_);
+    const std::string memoBefore = bt::fileBytes(folder_ / "bookings.fpt");
     const QString t = arg(table_);
 
     struct Case {
@@ -240,8 +235,8 @@ TEST_F(DataTool, WrongCallsExitWithAMessageAndChangeNothing)
         EXPECT_EQ(result.err.find("usage:") != std::string::npos, c.exitCode == 2) << call << "\n" << result.err;
         EXPECT_EQ(result.out, "") << call;
     }
-    EXPECT_TRUE(readFile(table_) == before);
-    EXPECT_TRUE(readFile(folder_ / "bookings.fpt") == memoBefore);
+    EXPECT_TRUE(bt::fileBytes(table_) == before);
+    EXPECT_TRUE(bt::fileBytes(folder_ / "bookings.fpt") == memoBefore);
 
     const auto help = bt::runDataTool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
@@ -252,13 +247,13 @@ TEST_F(DataTool, PackRefusesATableThatIsOpenElsewhere)
 {
     ASSERT_EQ(bt::runDataTool({"insert", arg(table_), "NAME=Ada"}).exitCode, 0);
     ASSERT_EQ(bt::runDataTool({"delete", arg(table_), "1"}).exitCode, 0);
-    const std::string before = readFile(table_);
+    const std::string before = bt::fileBytes(table_);
     {
         auto open = Table::open(folder_.path(), "bookings");
         const auto result = bt::runDataTool({"pack", arg(table_)});
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_NE(result.err.find("exclusive"), std::string::npos) << result.err;
-        EXPECT_TRUE(readFile(table_) == before);
+        EXPECT_TRUE(bt::fileBytes(table_) == before);
     }
     EXPECT_EQ(bt::runDataTool({"pack", arg(table_)}).exitCode, 0);
     EXPECT_EQ(dump(table_).records.size(), 0u);

@@ -23,6 +23,8 @@
 using namespace brevant::engine;
 namespace bt = brevant::test;
 
+using brevant::test::fileBytes;
+
 namespace {
 
 QJsonObject expectedFor(const std::string& table)
@@ -32,13 +34,6 @@ QJsonObject expectedFor(const std::string& table)
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<uint32_t> recnosInOrder(Table& table)
 {

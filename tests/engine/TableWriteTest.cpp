@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void writeFileBytes(const fs::path& path, uint64_t offset, const std::string& bytes)
 {
@@ -246,7 +241,7 @@ TEST_F(TableWrite, EditDeleteAndRecallChangeTheFileAndMoveTheCursor)
     table->recall();
     table->setShowDeleted(false);
     EXPECT_EQ(visibleNames(*table), (std::vector<std::string>{"Benedict"}));
-    EXPECT_EQ(readFile(folder_ / "bookings.dbf")[size_t(table->header().headerLength() + table->header().recordLength())], ' ');
+    EXPECT_EQ(bt::fileBytes(folder_ / "bookings.dbf")[size_t(table->header().headerLength() + table->header().recordLength())], ' ');
 }
 
 TEST_F(TableWrite, CancelLeavesTheFilesAsTheyWere)
@@ -254,8 +249,8 @@ TEST_F(TableWrite, CancelLeavesTheFilesAsTheyWere)
     auto table = bookings({"Ada", "Ben"});
     const auto dbf = folder_ / "bookings.dbf";
     const auto fpt = folder_ / "bookings.fpt";
-    const std::string dbfBefore = readFile(dbf);
-    const std::string fptBefore = readFile(fpt);
+    const std::string dbfBefore = bt::fileBytes(dbf);
+    const std::string fptBefore = bt::fileBytes(fpt);
 
     ASSERT_TRUE(table->go(1));
     table->edit();
@@ -277,8 +272,8 @@ TEST_F(TableWrite, CancelLeavesTheFilesAsTheyWere)
     EXPECT_EQ(table->value("NAME").asString(), "Ada");
     EXPECT_EQ(table->recordCount(), 2u);
 
-    EXPECT_TRUE(changedOnlyWithin(dbfBefore, readFile(dbf), {}));
-    EXPECT_TRUE(changedOnlyWithin(fptBefore, readFile(fpt), {}));
+    EXPECT_TRUE(changedOnlyWithin(dbfBefore, bt::fileBytes(dbf), {}));
+    EXPECT_TRUE(changedOnlyWithin(fptBefore, bt::fileBytes(fpt), {}));
 
     // An insert cancelled on an empty table leaves it empty.
     create("empty.dbf", {{.name = "NAME", .type = 'C', .length = 5}});
@@ -410,7 +405,7 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     // index flag is cleared: a free table without an index, as other programs leave many.
     folder_.copyFixtures({"dbase_30.dbf", "dbase_30.fpt"});
     const auto dbf = folder_ / "dbase_30.dbf";
-    writeFileBytes(dbf, 28, std::string(1, char(readFile(dbf)[28] & ~DbfHeader::kFlagStructuralIndex)));
+    writeFileBytes(dbf, 28, std::string(1, char(bt::fileBytes(dbf)[28] & ~DbfHeader::kFlagStructuralIndex)));
     auto table = open("dbase_30");
     const auto& header = table->header();
     auto columnRange = [&](uint32_t recno, const char* name) {
@@ -418,17 +413,17 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
         return ByteRange{start, start + table->field(name).length};
     };
 
-    const std::string before = readFile(dbf);
+    const std::string before = bt::fileBytes(dbf);
     ASSERT_TRUE(table->go(5));
     table->edit();
     table->setValue("CAPTION", "A new caption");
     table->setValue("ACQVALUE", 12.25);
     table->post();
-    EXPECT_TRUE(changedOnlyWithin(before, readFile(dbf),
+    EXPECT_TRUE(changedOnlyWithin(before, bt::fileBytes(dbf),
                                   {kLastUpdate, columnRange(5, "CAPTION"), columnRange(5, "ACQVALUE")}));
 
     // Another handle changes a different column between this edit's start and its post.
-    const std::string before2 = readFile(dbf);
+    const std::string before2 = bt::fileBytes(dbf);
     ASSERT_TRUE(table->go(7));
     table->edit();
     table->setValue("CABINET", "Cabinet 9");
@@ -439,7 +434,7 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     other->post();
     other->remove();
     table->post();
-    const std::string after2 = readFile(dbf);
+    const std::string after2 = bt::fileBytes(dbf);
     const size_t flag7 = header.headerLength() + 6u * header.recordLength();
     EXPECT_TRUE(changedOnlyWithin(before2, after2,
                                   {kLastUpdate, {flag7, flag7 + 1}, columnRange(7, "CABINET"), columnRange(7, "DRAWER")}));
@@ -448,15 +443,15 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     EXPECT_TRUE(table->isDeleted());  // the other handle's delete stays
 
     // A memo edit changes the pointer of that column only, and appends to the memo file.
-    const std::string fptBefore = readFile(folder_ / "dbase_30.fpt");
-    const std::string before3 = readFile(dbf);
+    const std::string fptBefore = bt::fileBytes(folder_ / "dbase_30.fpt");
+    const std::string before3 = bt::fileBytes(dbf);
     ASSERT_TRUE(table->go(1));
     const std::string oldCaption = table->value("CAPTION").asString();
     table->edit();
     table->setValue("DESCRIP", "replaced description");
     table->post();
-    EXPECT_TRUE(changedOnlyWithin(before3, readFile(dbf), {kLastUpdate, columnRange(1, "DESCRIP")}));
-    const std::string fptAfter = readFile(folder_ / "dbase_30.fpt");
+    EXPECT_TRUE(changedOnlyWithin(before3, bt::fileBytes(dbf), {kLastUpdate, columnRange(1, "DESCRIP")}));
+    const std::string fptAfter = bt::fileBytes(folder_ / "dbase_30.fpt");
     EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {{0, 4}}));
     EXPECT_EQ(table->value("DESCRIP").asString(), "replaced description");
     EXPECT_EQ(table->value("CAPTION").asString(), oldCaption);
@@ -473,7 +468,7 @@ TEST_F(TableWrite, EditsOfDifferentNullableColumnsKeepEachOthersNullFlags)
     const auto& header = first->header();
     const size_t record = header.headerLength();
     const auto range = [&](const Field& f) { return ByteRange{record + f.offset, record + f.offset + f.length}; };
-    const std::string before = readFile(folder_ / "people.dbf");
+    const std::string before = bt::fileBytes(folder_ / "people.dbf");
 
     // One handle gives NAME a value, the other AMOUNT, and a third nulls BORN: all three bits
     // of the one null-flags byte must come out right.
@@ -489,7 +484,7 @@ TEST_F(TableWrite, EditsOfDifferentNullableColumnsKeepEachOthersNullFlags)
     third->post();
     first->post();
 
-    EXPECT_TRUE(changedOnlyWithin(before, readFile(folder_ / "people.dbf"),
+    EXPECT_TRUE(changedOnlyWithin(before, bt::fileBytes(folder_ / "people.dbf"),
                                   {kLastUpdate, range(first->field("NAME")), range(first->field("AMOUNT")),
                                    range(first->field("BORN")), range(*header.nullFlags())}));
     auto reader = open("people", Table::Access::ReadOnly);
@@ -518,7 +513,7 @@ TEST_F(TableWrite, TextIsCutToTheColumnWidthAndNeverWrittenPastIt)
     auto table = open("short");
     for (const auto& c : cases) {
         insertRow(*table, {{"CODE", c.given}, {"NEXT", "xyz"}});
-        const std::string file = readFile(folder_ / "short.dbf");
+        const std::string file = bt::fileBytes(folder_ / "short.dbf");
         const size_t at = table->header().headerLength() + size_t(table->recno() - 1) * table->header().recordLength();
         EXPECT_EQ(file.substr(at, 9), std::string(" ") + c.stored + "xyz") << c.given;
         EXPECT_EQ(table->value("NEXT").asString(), "xyz");
@@ -543,7 +538,7 @@ TEST_F(TableWrite, NonAsciiTextRoundTripsThroughWindows1252)
     insertRow(*table, {{"NAME", name}, {"NOTES", "Grüße, " + name}});
     insertRow(*table, {{"NAME", "Zhong 中 한"}, {"NOTES", "中文"}});
 
-    const std::string file = readFile(folder_ / "names.dbf");
+    const std::string file = bt::fileBytes(folder_ / "names.dbf");
     const size_t at = table->header().headerLength() + 1;
     EXPECT_EQ(file.substr(at, 21), "Jos\xE9 M\xFCller zahlt 5 \x80");
 
@@ -586,7 +581,7 @@ TEST_F(TableWrite, EditingAMemoNeverDisturbsAnotherRowsMemo)
     auto table = bookings({"Ada", "Ben", "Cy"});
     const auto fpt = folder_ / "bookings.fpt";
     for (size_t size : {5000, 10, 0, 300, 64, 2}) {
-        const std::string fptBefore = readFile(fpt);
+        const std::string fptBefore = bt::fileBytes(fpt);
         ASSERT_TRUE(table->go(2));
         table->edit();
         table->setValue("NOTES", size == 0 ? Value::null() : Value(memoText(size)));
@@ -599,7 +594,7 @@ TEST_F(TableWrite, EditingAMemoNeverDisturbsAnotherRowsMemo)
             EXPECT_EQ(reader->value("NOTES").asString(), expected[r - 1]) << "record " << r << " after a " << size << "-byte edit";
         }
         // Old blocks are never overwritten: only the next-free pointer changes before the old end.
-        const std::string fptAfter = readFile(fpt);
+        const std::string fptAfter = bt::fileBytes(fpt);
         ASSERT_GE(fptAfter.size(), fptBefore.size());
         EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {{0, 4}}));
     }
@@ -647,7 +642,7 @@ TEST_F(TableWrite, ValuesThatDoNotFitAreRefusedAndCanBeCancelled)
     };
     auto table = open("strict");
     insertRow(*table, {{"AMOUNT", 1.5}, {"QTY", 7}, {"BORN", Date{2001, 2, 3}}, {"PAID", true}, {"CNT", 9}});
-    const std::string before = readFile(folder_ / "strict.dbf");
+    const std::string before = bt::fileBytes(folder_ / "strict.dbf");
 
     for (const auto& c : cases) {
         const std::string what = std::string(c.field) + " = " + show(c.value);
@@ -673,7 +668,7 @@ TEST_F(TableWrite, ValuesThatDoNotFitAreRefusedAndCanBeCancelled)
             table->cancel();
             EXPECT_EQ(table->recno(), 1u);
             EXPECT_EQ(table->value("AMOUNT").asDouble(), 1.5);
-            EXPECT_TRUE(changedOnlyWithin(before, readFile(folder_ / "strict.dbf"), {})) << what;
+            EXPECT_TRUE(changedOnlyWithin(before, bt::fileBytes(folder_ / "strict.dbf"), {})) << what;
         }
     }
 }
@@ -681,7 +676,7 @@ TEST_F(TableWrite, ValuesThatDoNotFitAreRefusedAndCanBeCancelled)
 TEST_F(TableWrite, APostThatFailsKeepsThePendingChangeToRetryOrCancel)
 {
     auto table = bookings({"Ada"});
-    const std::string before = readFile(folder_ / "bookings.dbf");
+    const std::string before = bt::fileBytes(folder_ / "bookings.dbf");
     struct ShortPatience {
         std::chrono::milliseconds saved = lockPatience();
         ShortPatience() { setLockPatience(std::chrono::milliseconds(50)); }
@@ -697,7 +692,7 @@ TEST_F(TableWrite, APostThatFailsKeepsThePendingChangeToRetryOrCancel)
     EXPECT_TRUE(throwsEngineError(EngineError::Kind::Locked, [&] { table->post(); }));
     EXPECT_EQ(table->state(), Table::State::Edit);
     EXPECT_EQ(table->value("NAME").asString(), "Locked out");
-    EXPECT_TRUE(changedOnlyWithin(before, readFile(folder_ / "bookings.dbf"), {}));
+    EXPECT_TRUE(changedOnlyWithin(before, bt::fileBytes(folder_ / "bookings.dbf"), {}));
     table->cancel();
     EXPECT_EQ(table->value("NAME").asString(), "Ada");
 

@@ -1,11 +1,21 @@
 #include "support/TempFolder.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace brevant::test {
 
 std::filesystem::path fixturesDir() { return BREVANT_FIXTURES_DIR; }
+
+std::string fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
 
 TempFolder::TempFolder()
 {

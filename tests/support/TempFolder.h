@@ -25,4 +25,7 @@ private:
 
 std::filesystem::path fixturesDir();
 
+// The whole contents of a file, to compare before and after an operation.
+std::string fileBytes(const std::filesystem::path& file);
+
 }  // namespace brevant::test
