@@ -147,8 +147,8 @@ uint32_t CdxFile::rootOf(const CdxTag& tag) const
     uint8_t root[4];
     file_.readExactly(tag.headerOffset, root, sizeof root, "a tag header");
     const uint32_t offset = bytes::le32(root);
-    if (offset % kPage != 0 || offset == 0 || uint64_t(offset) + kPage > file_.size())
-        corrupt(path(), "the root of tag " + tag.name + " lies outside the file");
+    if (offset % kPage != 0 || offset == 0)
+        corrupt(path(), "the root of tag " + tag.name + " is not a node");
     return offset;
 }
 
@@ -161,7 +161,8 @@ void CdxFile::setRoot(const CdxTag& tag, uint32_t root)
 
 CdxNode CdxFile::readNode(uint32_t offset, const CdxTag& tag) const
 {
-    if (offset % kPage != 0 || offset < kPage || uint64_t(offset) + kPage > file_.size())
+    // A node past the end of the file fails its read, which names it.
+    if (offset % kPage != 0 || offset < kPage)
         corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
     uint8_t page[kPage];
     file_.readExactly(offset, page, sizeof page, "an index node");
@@ -232,16 +233,22 @@ std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string&
 
 CdxNode CdxFile::leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
-    uint32_t offset = rootOf(tag);
     uint8_t page[kPage];
+    const uint32_t offset = leafPageFor(tag, key, recno, page);
+    return decodeCdxNode(page, offset, tag.keyLength, tag.trail, path());
+}
+
+uint32_t CdxFile::leafPageFor(const CdxTag& tag, const std::string& key, uint32_t recno, uint8_t* page) const
+{
+    uint32_t offset = rootOf(tag);
     const uint32_t entrySize = tag.keyLength + 8;
     for (int depth = 0; depth < 64; ++depth) {
-        if (offset % kPage != 0 || offset < kPage || uint64_t(offset) + kPage > file_.size())
+        if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
-        file_.readExactly(offset, page, sizeof page, "an index node");
+        file_.readExactly(offset, page, kPage, "an index node");
         const uint16_t attributes = bytes::le16(page);
         if (attributes & CdxNode::kLeaf)
-            return decodeCdxNode(page, offset, tag.keyLength, tag.trail, path());
+            return offset;
         const uint16_t count = bytes::le16(page + 2);
         if (count == 0 || count > cdxInteriorCapacity(tag.keyLength))
             corrupt(path(), "tag " + tag.name + " has an interior node with " + std::to_string(count) + " keys");
@@ -370,6 +377,41 @@ size_t CdxFile::countKey(const CdxTag& tag, const std::string& key, size_t limit
         leaf = readNode(leaf.right, tag);
     }
     return count;
+}
+
+std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::string& prefix) const
+{
+    Guard guard(*this, false);
+    std::vector<uint32_t> recnos;
+    uint8_t page[kPage];
+    uint32_t offset = leafPageFor(tag, prefix, 0, page);
+    bool done = false;
+    constexpr size_t kMostPages = 0xFFFFFFFFu / kPage;  // what a 4 GB index file holds
+    for (size_t pages = 0; !done; ++pages) {
+        if (pages > kMostPages)
+            corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
+        const uint32_t right = walkCdxLeaf(page, offset, tag.keyLength, tag.trail, path(),
+                                           [&](const std::string& key, uint32_t recno) {
+                                               const int c = key.compare(0, prefix.size(), prefix);
+                                               if (c < 0)
+                                                   return true;
+                                               if (c > 0) {
+                                                   done = true;
+                                                   return false;
+                                               }
+                                               recnos.push_back(recno);
+                                               return true;
+                                           });
+        if (done || right == CdxNode::kNone || right == 0)
+            break;
+        offset = right;
+        if (offset % kPage != 0 || offset < kPage)
+            corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
+        file_.readExactly(offset, page, kPage, "an index node");
+        if (!(bytes::le16(page) & CdxNode::kLeaf))
+            corrupt(path(), "tag " + tag.name + " links a leaf to an interior node");
+    }
+    return recnos;
 }
 
 std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const

@@ -68,6 +68,9 @@ public:
     std::vector<CdxEntry> rootEntries(const CdxTag& tag) const;
     // How many entries hold exactly `key`, counting no further than `limit`.
     size_t countKey(const CdxTag& tag, const std::string& key, size_t limit) const;
+    // The record numbers of the entries whose key starts with `prefix`, in ascending order of
+    // the entries.
+    std::vector<uint32_t> recnosWithPrefix(const CdxTag& tag, const std::string& prefix) const;
     // Every entry whose key starts with `prefix`, in ascending order.
     std::vector<CdxEntry> entriesWithPrefix(const CdxTag& tag, const std::string& prefix) const;
 
@@ -112,6 +115,8 @@ private:
     std::vector<Step> pathToEdge(const CdxTag& tag, bool rightmost) const;
     // The leaf where (key, recno) belongs, found without decoding the interior nodes on the way.
     CdxNode leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const;
+    // The same, as the raw page; returns its offset.
+    uint32_t leafPageFor(const CdxTag& tag, const std::string& key, uint32_t recno, uint8_t* page) const;
     // After the child at `level + 1` changed: sets its last entry in the parent at `level` and
     // adds `newRight` (a split-off sibling) after it, splitting upward as needed.
     void updateParent(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& childLast,

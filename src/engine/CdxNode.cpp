@@ -59,6 +59,18 @@ CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, 
         return node;
     }
 
+    walkCdxLeaf(page, offset, keyLength, trail, file, [&node](const std::string& key, uint32_t recno) {
+        node.entries.push_back(CdxEntry{key, recno, 0});
+        return true;
+    });
+    return node;
+}
+
+uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                     const std::filesystem::path& file,
+                     const std::function<bool(const std::string& key, uint32_t recno)>& visit)
+{
+    const uint16_t count = bytes::le16(page + 2);
     const uint32_t recMask = bytes::le32(page + 14);
     const uint32_t recBits = page[20];
     const uint32_t dupBits = page[21];
@@ -70,28 +82,28 @@ CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, 
         corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
     uint32_t keyEnd = CdxNode::kPageSize;
     const uint32_t infoEnd = kLeafHeader + count * entryBytes;
-    std::string previous;
+    std::string key;
+    key.reserve(keyLength);
     for (uint16_t i = 0; i < count; ++i) {
         uint64_t info = 0;
         for (uint32_t b = 0; b < entryBytes; ++b)
             info |= uint64_t(page[kLeafHeader + i * entryBytes + b]) << (8 * b);
-        CdxEntry e;
-        e.recno = uint32_t(info & recMask);
+        const uint32_t recno = uint32_t(info & recMask);
         const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
         const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
-        if (dup + trailing > keyLength || dup > previous.size())
+        if (dup + trailing > keyLength || dup > key.size())
             corrupt(file, offset, "key " + std::to_string(i + 1) + " has impossible compression counts");
         const uint32_t stored = keyLength - dup - trailing;
         if (keyEnd < infoEnd + stored)
             corrupt(file, offset, "the keys overlap the key information");
         keyEnd -= stored;
-        e.key = previous.substr(0, dup);
-        e.key.append(reinterpret_cast<const char*>(page + keyEnd), stored);
-        e.key.append(trailing, trail);
-        previous = e.key;
-        node.entries.push_back(std::move(e));
+        key.resize(dup);
+        key.append(reinterpret_cast<const char*>(page + keyEnd), stored);
+        key.append(trailing, trail);
+        if (!visit(key, recno))
+            break;
     }
-    return node;
+    return bytes::le32(page + 8);
 }
 
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page)

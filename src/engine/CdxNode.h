@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,12 @@ struct CdxNode {
 // character keys, 0 for others).
 CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
                       const std::filesystem::path& file);
+
+// Calls `visit(key, recno)` for each entry of a leaf page in order, reusing one key buffer,
+// until it returns false; validates like decodeCdxNode. Returns the page's right sibling.
+uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                     const std::filesystem::path& file,
+                     const std::function<bool(const std::string& key, uint32_t recno)>& visit);
 
 // Writes a node into a 512-byte page; returns false when its entries do not fit.
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page);

@@ -377,7 +377,14 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
             bool ascii = true;
             for (size_t i = 0; i < length && ascii; ++i)
                 ascii = static_cast<unsigned char>(raw[i]) < 0x80;
-            if (ascii) {
+            if (ascii && length < 256 && std::memchr(raw, 0, length) == nullptr) {
+                // Handed over with its terminator, so that SQLite need not grow its copy to add
+                // one when a function reads it.
+                char terminated[256];
+                std::memcpy(terminated, raw, length);
+                terminated[length] = '\0';
+                sqlite3_result_text(context, terminated, -1, SQLITE_TRANSIENT);
+            } else if (ascii) {
                 sqlite3_result_text(context, raw, int(length), SQLITE_TRANSIENT);
             } else {
                 const std::string text = vtab.table->codePage().toUtf8(std::string_view(raw, length));
@@ -486,11 +493,21 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** argv)
     for (int i = 0; i < length && ascii; ++i)
         ascii = text[i] < 0x80;
     if (ascii) {
-        std::string out(reinterpret_cast<const char*>(text), size_t(length));
-        for (auto& c : out)
-            if (c >= 'a' && c <= 'z')
-                c = char(c - 32);
-        sqlite3_result_text(context, out.data(), int(out.size()), SQLITE_TRANSIENT);
+        char buffer[256];
+        std::string heap;
+        char* out = buffer;
+        if (size_t(length) > sizeof buffer) {
+            heap.resize(size_t(length));
+            out = heap.data();
+        }
+        for (int i = 0; i < length; ++i)
+            out[i] = text[i] >= 'a' && text[i] <= 'z' ? char(text[i] - 32) : char(text[i]);
+        if (size_t(length) < sizeof buffer && std::memchr(out, 0, size_t(length)) == nullptr) {
+            out[length] = '\0';
+            sqlite3_result_text(context, out, -1, SQLITE_TRANSIENT);
+        } else {
+            sqlite3_result_text(context, out, length, SQLITE_TRANSIENT);
+        }
         return;
     }
     std::string out;

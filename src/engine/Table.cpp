@@ -801,10 +801,7 @@ std::vector<uint32_t> Table::recnosWithKey(std::string_view tag, const std::stri
     const TableIndex::Tag* t = index_ ? index_->findTag(tag) : nullptr;
     if (!t)
         throw EngineError(EngineError::Kind::NotFound, file_.path(), "the table has no index tag " + std::string(tag));
-    std::vector<uint32_t> recnos;
-    for (const auto& e : index_->file().entriesWithPrefix(t->cdx, keyPrefix))
-        recnos.push_back(e.recno);
-    return recnos;
+    return index_->file().recnosWithPrefix(t->cdx, keyPrefix);
 }
 
 void Table::requireExclusive(const char* operation) const
