@@ -298,6 +298,7 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
     try {
+        vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
         cursor.useList = idxNum > 0 && argc == 1;

@@ -136,7 +136,9 @@ public:
 
     // Reading without moving the cursor (for the SQL layer): a record's bytes, and a column's
     // value in such bytes.
-    // `sequential` reads ahead, for scans in record order.
+    // `sequential` reads ahead, for scans in record order; a new scan starts with
+    // forgetRecordsReadAhead(), so that it sees what other handles wrote since the last.
+    void forgetRecordsReadAhead() { invalidateCache(); }
     bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential)
     {
         return sequential ? readRecord(recno, out) : readSingleRecord(recno, out);
