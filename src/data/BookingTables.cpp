@@ -1,0 +1,70 @@
+#include "data/BookingTables.h"
+
+namespace brevant::data {
+
+namespace {
+
+using engine::FieldSpec;
+
+// An integer read as 32 bits: N(10) holds every code, count and flag the tables keep.
+FieldSpec integer(const char* name) { return {name, 'N', 10}; }
+// A number read as floating point: N(12,2), amounts with cents; width chosen here.
+FieldSpec number(const char* name) { return {name, 'N', 12, 2}; }
+FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
+FieldSpec date(const char* name) { return {name, 'D'}; }
+
+// Each tag is named after the one column it orders by.
+engine::TagDefinition tag(const char* column) { return {column, column, ""}; }
+
+TableDefinition bookingTable()
+{
+    using namespace vrbooking;
+    return {kTable, "VRBooking.dbf", false,
+            {
+                integer(COYCODE),
+                text(CLICODE, 25),
+                text(PARTY, 200),
+                text(ARRIVAL, 50),
+                date(BOOKDATE),
+                text(SERVER, 25),
+                text(RECEIPTNO, 20),
+                integer(PARTYSIZE),
+                text(NOTES, 250),  // entry takes at most 250 characters; width chosen here
+                integer(ADDTABLE1),
+                integer(ADDTABLE3),
+                number(ADDTABLE2),
+                number(ADDTABLE4),
+                {.name = BOOKINGID, .type = 'I', .autoIncrement = true},
+                text(TABLESTAT, 6),
+                text(SERVICE, 20),
+                text(ARRIVED, 3),
+                integer(SETMENU),
+                text(TYPE, 10),
+                text(JOBCARD, 50),
+                date(REMDATE),
+                text(REMTIME, 10),
+            },
+            // The day list selects by booking date or reminder date; a booking is found again
+            // by its number.
+            {tag(COYCODE), tag(BOOKDATE), tag(REMDATE), tag(BOOKINGID)}};
+}
+
+TableDefinition globalTable()
+{
+    using namespace vrglobal;
+    return {kTable, "VRGlobal.dbf", true,
+            {
+                integer(COYCODE),
+                text(REPORTPRN, 100),  // a printer name; width chosen here
+            },
+            {tag(COYCODE)}};
+}
+
+}  // namespace
+
+std::vector<TableDefinition> bookingTables()
+{
+    return {bookingTable(), globalTable()};
+}
+
+}  // namespace brevant::data

@@ -1,0 +1,48 @@
+#include "data/CompanyContext.h"
+
+namespace brevant::data {
+
+namespace {
+
+// The value that selects the company in a table's COYCODE column: the number, or for a text
+// column the decimal text as the column stores it (left aligned, blank padded), so that
+// company 1 does not also take companies 10 to 19.
+engine::Value companyKey(const engine::Table& table, int iCoyCode)
+{
+    const engine::Field& field = table.field("COYCODE");
+    if (field.type != 'C')
+        return engine::Value(iCoyCode);
+    std::string text = std::to_string(iCoyCode);
+    text.resize(std::max<size_t>(text.size(), field.length), ' ');
+    return engine::Value(text);
+}
+
+}  // namespace
+
+std::optional<int> firstCompanyCode(engine::Table& control)
+{
+    control.setOrder("");
+    if (!control.first())
+        return std::nullopt;
+    return int(control.value("COYCODE").asInt());
+}
+
+bool seekCompany(engine::Table& control, int iCoyCode)
+{
+    if (control.order() != "COYCODE")
+        control.setOrder("COYCODE");
+    return control.seek(companyKey(control, iCoyCode));
+}
+
+void linkToCompany(engine::Table& detail, int iCoyCode)
+{
+    detail.setOrder("COYCODE");
+    detail.setRange(companyKey(detail, iCoyCode));
+}
+
+engine::SqlParameters& setCompany(engine::SqlParameters& parameters, int iCoyCode)
+{
+    return parameters.set("iCoyCode", engine::Value(iCoyCode));
+}
+
+}  // namespace brevant::data

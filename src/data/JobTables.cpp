@@ -1,0 +1,199 @@
+#include "data/JobTables.h"
+
+namespace brevant::data {
+
+namespace {
+
+using engine::FieldSpec;
+using engine::TagDefinition;
+
+FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
+// "integer": 10 digits, room for any company number, flag or count written here (width chosen here).
+FieldSpec integer(const char* name) { return {name, 'N', 10}; }
+// "numeric": floating point, 12 wide with 2 decimals, room for money amounts (width chosen here).
+FieldSpec number(const char* name) { return {name, 'F', 12, 2}; }
+FieldSpec date(const char* name) { return {name, 'D'}; }
+TagDefinition tag(const char* column) { return {column, column, ""}; }
+
+// Widths of keys that the ledgers share with CLIJOBS (chosen here, as CLIJOBS declares them).
+constexpr uint32_t kCliCode = 20;
+constexpr uint32_t kClientCoy = 22;
+constexpr uint32_t kJobNo = 20;
+constexpr uint32_t kBarCode = 25;
+
+TableDefinition clijobsTable()
+{
+    using namespace clijobs;
+    return {kTable, kFile, true,
+            {text(CLICODE, kCliCode),     text(JOBNO, kJobNo),      text(CLIJOBLINK, 25),   text(CLIJOBNO, kBarCode),
+             text(COYCODE, 3),            text(LINKCODE, 10),       text(DEPTCODE, 20),     text(CLIENTCOY, kClientCoy),
+             text(EMPCODE, 10),           text(CONTACT, 40),        text(WORKTYPE, 20),     text(DESC, 250),
+             text(LOCATION1, 40),         text(LOCATION2, 40),      text(LOCATION3, 40),    number(BUDGET),
+             integer(OPEN),               integer(ENABLED),         number(TOTALCHARG),     number(TOTALWROFF),
+             number(TOTALCOST),           number(TOTALBILL),        number(TOTALDEBIT),     number(TOTALCRED),
+             number(TOTALGST),            number(CURRDUE),          number(UNCHTIME),       number(UNCHDISB),
+             number(UNCHMAT),             date(LASTIDATE),          number(C_TSCHARG),      number(C_DISCHARG),
+             number(C_MATCHARG),          number(ACTTIMCHA),        number(ACTDISCHA),      number(ACTMATCHA),
+             number(YTDDISCOST),          number(YTDMATCOST),       number(YTDBILLED),      number(YTDPAID),
+             number(LYRBILLED),           number(C_TSCOST),         number(C_DISCOST),      number(C_MATCOST),
+             number(YTDTSCOST),           number(YTDTSCHA),         number(YTDMATCH),       number(YTDDICHA),
+             number(WITHHELD),            number(C_WROFF),          number(YTDWROFF),       number(LYTIMCHA),
+             number(LYTIMCOST),           number(LYMATCHA),         number(LTMATCOST),      number(LYDISCHA),
+             number(LYRWROFF),            number(LYRPAID),          date(CHARDATE),         integer(INVOICED),
+             date(STARTDATE),             date(ENDDATE),            number(LYPLTCOST),      number(LYPLTCHAR),
+             number(YTDPLTCOST),          number(YTDPLTCHAR),       integer(PRIORITY),      integer(BAYNO),
+             integer(JOBOPEN),            text(REGIOID, 25),        text(ITEMID, 25),       text(REASON, 50),
+             text(JOBNOTES, 250),         text(TESTBY, 50),         text(CHECKBY, 50)},
+            {tag(CLIENTCOY), tag(JOBNO)}};
+}
+
+TableDefinition jobtypeTable()
+{
+    using namespace jobtype;
+    return {kTable, kFile, true,
+            {integer(COYCODE),
+             text(TYPECODE, 20),   // width chosen here, as CLIJOBS.WORKTYPE
+             text(TYPEDESC, 50)},  // width chosen here
+            {tag(COYCODE)}};
+}
+
+TableDefinition qminvconTable()
+{
+    using namespace qminvcon;
+    return {kTable, kFile, true,
+            {text(CLICODE, kCliCode),
+             text(INVCLIENT, kJobNo + 1 + kCliCode),  // width chosen here: job code, "-", customer code
+             text(CLIENTCOY, kClientCoy),
+             integer(COYCODE),
+             text(INVNUM, kJobNo),
+             text(CONCODE, 10)},  // width chosen here, as CONTACTS.CONTCODE
+            {tag(CLIENTCOY)}};
+}
+
+TableDefinition invnotesTable()
+{
+    using namespace invnotes;
+    return {kTable, kFile, true,
+            {integer(COYCODE),
+             text(DEPTCODE, 20),  // width chosen here, as CLIJOBS.DEPTCODE
+             text(NOTE, 100)},    // width chosen here: one printed line
+            {}};
+}
+
+// The ledgers: keys and flags as this program reads them; ENTRYDATE, HOURS, MATCODE, DESCR,
+// INVDATE and AMOUNT are chosen here to give a row its meaning.
+TableDefinition tsledgerTable()
+{
+    using namespace tsledger;
+    return {kTable, kFile, true,
+            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(JOBNO, kJobNo),
+             date(ENTRYDATE), number(HOURS), number(AMOUNT), integer(BILLED)},
+            {tag(JOBNO), tag(CLIENTCOY)}};
+}
+
+TableDefinition matledgTable()
+{
+    using namespace matledg;
+    return {kTable, kFile, true,
+            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kBarCode),
+             text(MATCODE, 25),  // width chosen here, as MATERIALS.MATCODE
+             date(ENTRYDATE), number(AMOUNT), integer(MATBILLED)},
+            {tag(CLIJOBNO), tag(CLIENTCOY)}};
+}
+
+TableDefinition pltledgerTable()
+{
+    using namespace pltledger;
+    return {kTable, kFile, true,
+            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(JOBNO, kJobNo),
+             date(ENTRYDATE), number(AMOUNT), integer(BILLED)},
+            {tag(CLIENTCOY)}};
+}
+
+// Invoice key: invoice number, "-", customer key; 35 wide (width chosen here).
+constexpr uint32_t kInvCliCoy = 35;
+
+TableDefinition qminvoiceTable()
+{
+    using namespace qminvoice;
+    return {kTable, kFile, false,
+            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo),
+             text(INVCLICOY, kInvCliCoy), date(INVDATE), number(AMOUNT)},
+            {tag(CLIJOBNO), tag(CLIENTCOY)}};
+}
+
+TableDefinition invdetailTable()
+{
+    using namespace invdetail;
+    return {kTable, kFile, false,
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), text(INVCLICOY, kInvCliCoy),
+             text(DESCR, 60),  // width chosen here
+             number(AMOUNT)},
+            {tag(CLIJOBNO), tag(INVCLICOY)}};
+}
+
+// Credit and debit notes are reached only by the job deletion, so they go with the job side.
+TableDefinition qmnotesTable()
+{
+    using namespace qmnotes;
+    return {kTable, kFile, true,
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {tag(CLIJOBNO)}};
+}
+
+TableDefinition writeoffTable()
+{
+    using namespace writeoff;
+    return {kTable, kFile, false,
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {tag(CLIJOBNO), tag(CLIENTCOY)}};
+}
+
+TableDefinition debtorsTable()
+{
+    using namespace debtors;
+    return {kTable, kFile, false,
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {tag(CLIJOBNO), tag(CLIENTCOY)}};
+}
+
+TableDefinition tranjouTable()
+{
+    using namespace tranjou;
+    return {kTable, kFile, false,
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT),
+             integer(DEPOSITED)},
+            {tag(CLIJOBNO), tag(CLIENTCOY)}};
+}
+
+// The cash-book tables go with "QMReg.dbf".
+TableDefinition qmaccdetTable()
+{
+    using namespace qmaccdet;
+    return {kTable, kFile, true,
+            {integer(COYCODE),
+             text(ACCCODE, 10),   // width chosen here
+             text(ACCDESC, 40)},  // width chosen here
+            {tag(COYCODE)}};
+}
+
+TableDefinition qmacttrTable()
+{
+    using namespace qmacttr;
+    return {kTable, kFile, true,
+            {integer(COYCODE), date(TRANDATE), text(CLIENTCODE, kCliCode), text(CLIJOBNO, kJobNo),
+             text(DESCR, 60),  // width chosen here
+             number(AMOUNT)},
+            {tag(COYCODE)}};
+}
+
+}  // namespace
+
+std::vector<TableDefinition> jobTables()
+{
+    return {clijobsTable(),   jobtypeTable(),   qminvconTable(),  invnotesTable(), tsledgerTable(),
+            matledgTable(),   pltledgerTable(), qminvoiceTable(), invdetailTable(), qmnotesTable(),
+            writeoffTable(),  debtorsTable(),   tranjouTable(),   qmaccdetTable(), qmacttrTable()};
+}
+
+}  // namespace brevant::data

@@ -1,0 +1,71 @@
+#include "data/ServiceTables.h"
+
+namespace brevant::data {
+
+namespace {
+
+using engine::FieldSpec;
+
+// An integer read as 32 bits: N(10) holds every code, count and flag the tables keep.
+FieldSpec integer(const char* name) { return {name, 'N', 10}; }
+FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
+
+// Each tag is named after the one column it orders by.
+engine::TagDefinition tag(const char* column) { return {column, column, ""}; }
+
+TableDefinition serviceTable()
+{
+    using namespace vrservice;
+    return {kTable, "VRService.dbf", false,
+            {
+                integer(COYCODE),
+                text(SERVCODE, 30),
+                text(SERVDESCR, 250),
+                text(STARTTIME, 20),
+                text(STOPTIME, 10),
+                integer(HASMENU),
+                text(SERVTYPE, 10),
+            },
+            {tag(COYCODE), tag(SERVCODE)}};
+}
+
+TableDefinition menuTable()
+{
+    using namespace vrservmenu;
+    return {kTable, "VRServMenu.dbf", false,
+            {
+                integer(COYCODE),
+                text(SERVICE, 30),   // holds a whole service code; width chosen here
+                text(MENDESC, 250),  // proposed from the service's description; width chosen here
+                // The table numbers each new header: the menu screens never write it.
+                {.name = MENUID, .type = 'I', .autoIncrement = true},
+            },
+            {tag(COYCODE)}};
+}
+
+TableDefinition menuItemTable()
+{
+    using namespace vrmenu;
+    return {kTable, "VRMenu.dbf", false,
+            {
+                integer(COYCODE),
+                text(SERVCODE, 25),
+                integer(MENUID),
+                text(MATCODE, 50),
+                text(MENDESC, 200),
+                integer(CURRENT),
+                integer(SPECIAL),
+                {.name = DISCOUNT, .type = 'F', .length = 12, .decimals = 2},  // width chosen here
+                integer(KITCHENPR),
+            },
+            {tag(SERVCODE), tag(COYCODE)}};
+}
+
+}  // namespace
+
+std::vector<TableDefinition> serviceTables()
+{
+    return {serviceTable(), menuTable(), menuItemTable()};
+}
+
+}  // namespace brevant::data
