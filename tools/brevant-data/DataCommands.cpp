@@ -1,6 +1,7 @@
 #include "DataCommands.h"
 
 #include "JsonText.h"
+#include "data/DemoFolder.h"
 #include "engine/EngineError.h"
 #include "engine/FieldCodec.h"
 #include "engine/FolderFiles.h"
@@ -9,6 +10,7 @@
 #include "engine/TableVerifier.h"
 
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 
@@ -198,6 +200,16 @@ int queryCommand(const Arguments& args, std::ostream& out, std::ostream&)
             out << (c ? "," : "") << jsonValue(row[c]);
         out << "]\n";
     }
+    return 0;
+}
+
+int demoCommand(const Arguments& args, std::ostream&, std::ostream&)
+{
+    requireCount(args, 1, 1, "demo");
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    data::createDemoFolder(args[0], engine::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday});
     return 0;
 }
 

@@ -20,6 +20,7 @@ int reindexCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int indexCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int seekCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int queryCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int demoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int verifyCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // Thrown for a wrong call; main prints the usage.

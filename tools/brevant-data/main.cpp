@@ -23,6 +23,7 @@ const char* const kUsage =
     "  index TABLE TAG EXPRESSION [--for=CONDITION] [--descending]\n"
     "                                add an index tag\n"
     "  seek TABLE TAG VALUE          the records whose key in TAG starts with VALUE; exit status 1 when none\n"
+    "  demo DIR                      make the demo data folder (DIR must be empty or new)\n"
     "  query FOLDER SQL [--int NAME=V] [--text NAME=V] [--date NAME=YYYY-MM-DD] [--float NAME=V] ...\n"
     "                                run a statement over the folder's tables with named parameters;\n"
     "                                prints the column names, then one JSON array per row\n"
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
         {"dump", dumpCommand},     {"insert", insertCommand}, {"update", updateCommand},
         {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
         {"reindex", reindexCommand}, {"index", indexCommand}, {"seek", seekCommand},
-        {"query", queryCommand},
+        {"query", queryCommand}, {"demo", demoCommand},
     };
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {

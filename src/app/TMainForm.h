@@ -1,0 +1,52 @@
+#pragma once
+
+// The main window: a small launcher that connects to the data folder, takes the current
+// company from the first control record, and offers "Open bookings" and "Close".
+
+#include "engine/Table.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace brevant::app {
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    // `demo` marks the demo data folder, which the window says it works on.
+    TMainForm(const QString& dataFolder, bool demo, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The current company code, handed to the bookings screen.
+    int iCoyCode = 0;
+
+    QPushButton* openBookingsButton() const { return openBookings_; }
+    QPushButton* closeButton() const { return close_; }
+    QLabel* statusLabel() const { return status_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private slots:
+    void AdvSmoothButton1Click();  // "Open bookings"
+    void AdvSmoothButton2Click();  // "Close"
+
+private:
+    // Runs whenever the window becomes active: connect, open the control table, read the company.
+    void FormActivate();
+    void FormClose();
+
+    QString dataFolder_;
+    bool connected_ = false;
+    std::unique_ptr<engine::Table> CntrlTable;
+    QPushButton* openBookings_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace brevant::app

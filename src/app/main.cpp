@@ -1,0 +1,29 @@
+// Start-up: the help file, the task bar, the title; the data folder; the main window.
+
+#include "app/DataFolderChoice.h"
+#include "app/ProgramFolder.h"
+#include "app/TMainForm.h"
+#include "ui/common/ApplicationTitle.h"
+#include "ui/common/Clock.h"
+#include "ui/common/HelpFile.h"
+#include "ui/common/Prompts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("brevant-bookings"));
+    QApplication::setOrganizationName(QStringLiteral("Brevant"));
+    brevant::ui::setHelpFile(brevant::ui::configuredHelpFile(brevant::app::settingsFile()));
+
+    const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::app::aliasFolder(),
+                                                       brevant::app::defaultDemoFolder(), brevant::ui::today());
+    if (!choice.problem.isEmpty()) {
+        brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, choice.problem);
+        return 1;
+    }
+    brevant::app::TMainForm mainForm(choice.folder, choice.demo);
+    mainForm.show();
+    return app.exec();
+}

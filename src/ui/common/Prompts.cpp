@@ -1,0 +1,47 @@
+#include "ui/common/Prompts.h"
+
+#include "ui/common/ApplicationTitle.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace brevant::ui {
+
+namespace {
+
+class DialogPrompts : public Prompts {
+public:
+    void message(QWidget* parent, Kind kind, const QString& text) override
+    {
+        switch (kind) {
+        case Kind::Information: QMessageBox::information(parent, kApplicationTitle, text); break;
+        case Kind::Warning: QMessageBox::warning(parent, kApplicationTitle, text); break;
+        case Kind::Error: QMessageBox::critical(parent, kApplicationTitle, text); break;
+        }
+    }
+    bool question(QWidget* parent, const QString& text) override
+    {
+        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    void beep() override { QApplication::beep(); }
+};
+
+std::unique_ptr<Prompts>& current()
+{
+    static std::unique_ptr<Prompts> prompts = std::make_unique<DialogPrompts>();
+    return prompts;
+}
+
+}  // namespace
+
+Prompts& prompts() { return *current(); }
+
+std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement)
+{
+    auto previous = std::move(current());
+    current() = replacement ? std::move(replacement) : std::make_unique<DialogPrompts>();
+    return previous;
+}
+
+}  // namespace brevant::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+// Every message box, question and beep of the program goes through here, so that tests can put
+// a recorder in place of the real dialogs.
+
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace brevant::ui {
+
+class Prompts {
+public:
+    enum class Kind { Information, Warning, Error };
+    virtual ~Prompts() = default;
+    virtual void message(QWidget* parent, Kind kind, const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
+    virtual void beep() = 0;
+};
+
+// The prompts in use; the real dialogs unless a test replaced them.
+Prompts& prompts();
+// Replaces the prompts (tests); returns the previous ones. Passing nullptr restores the real ones.
+std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement);
+
+}  // namespace brevant::ui

@@ -1,0 +1,119 @@
+// The main window through its real widgets: the company comes from the first control record
+// in physical order, every time the window becomes active.
+
+#include "app/TMainForm.h"
+#include "data/TableDefinition.h"
+#include "engine/Table.h"
+#include "support/PromptRecorder.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace brevant;
+namespace bt = brevant::test;
+
+namespace {
+
+// A data folder whose control table holds the given company codes, in this physical order.
+void makeControlTable(const bt::TempFolder& folder, std::initializer_list<int> companies)
+{
+    for (const auto& table : data::allTableDefinitions())
+        if (table.name == "QMCNTRL")
+            data::createDefinedTable(folder.path(), table);
+    auto control = engine::Table::open(folder.path(), "QMCNTRL");
+    for (int coy : companies) {
+        control->insert();
+        control->setValue("COYCODE", engine::Value(coy));
+        control->post();
+    }
+}
+
+void activate(QWidget& window)
+{
+    QEvent event(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &event);
+}
+
+}  // namespace
+
+TEST(TMainForm, ShowsItsCaptionButtonsAndTheFolderItWorksOn)
+{
+    bt::TempFolder folder;
+    makeControlTable(folder, {1});
+    app::TMainForm form(QString::fromStdString(folder.path().string()), true);
+    EXPECT_EQ(form.windowTitle(), "Brevant Bookings module");
+    EXPECT_EQ(form.openBookingsButton()->text(), "Open bookings");
+    EXPECT_EQ(form.closeButton()->text(), "Close");
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.statusLabel()->text().contains("Demo data"));
+}
+
+TEST(TMainForm, AnEmptyControlTableDisablesOpenBookingsWithoutAMessage)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    makeControlTable(folder, {});
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    activate(form);
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(form.closeButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, TheFirstControlRecordInPhysicalOrderIsTheCompanyEachTimeTheWindowIsActivated)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    makeControlTable(folder, {7, 2, 5});
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    activate(form);
+    EXPECT_TRUE(form.openBookingsButton()->isEnabled());
+    EXPECT_EQ(form.iCoyCode, 7);
+
+    // Another program removes the first company while the window is in the background.
+    {
+        auto control = engine::Table::open(folder.path(), "QMCNTRL");
+        ASSERT_TRUE(control->first());
+        control->remove();
+    }
+    activate(form);
+    EXPECT_EQ(form.iCoyCode, 2);
+
+    // All of them gone: the button is disabled again.
+    {
+        auto control = engine::Table::open(folder.path(), "QMCNTRL");
+        while (control->first())
+            control->remove();
+    }
+    activate(form);
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, AMissingControlTableIsReportedWithTheEnginesMessage)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    activate(form);
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find("QMCntrl.DBF"), std::string::npos) << prompts->shown[0].text;
+}
+
+TEST(TMainForm, CloseClosesTheWindow)
+{
+    bt::TempFolder folder;
+    makeControlTable(folder, {1});
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    form.show();
+    activate(form);
+    form.closeButton()->click();
+    EXPECT_FALSE(form.isVisible());
+}

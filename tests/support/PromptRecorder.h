@@ -1,0 +1,58 @@
+#pragma once
+
+// Stands in for the program's message boxes, questions and beeps: records each one and answers
+// questions from a script.
+
+#include "ui/common/Prompts.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace brevant::test {
+
+class PromptRecorder : public ui::Prompts {
+public:
+    struct Shown {
+        std::string kind;  // "information", "warning", "error", "question" or "beep"
+        std::string text;
+    };
+
+    void message(QWidget*, Kind kind, const QString& text) override
+    {
+        shown.push_back({kind == Kind::Information ? "information" : kind == Kind::Warning ? "warning" : "error",
+                         text.toStdString()});
+    }
+    bool question(QWidget*, const QString& text) override
+    {
+        shown.push_back({"question", text.toStdString()});
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void beep() override { shown.push_back({"beep", ""}); }
+
+    std::vector<Shown> shown;
+    std::deque<bool> answers;  // the replies to the next questions, Yes = true
+};
+
+// Puts a recorder in place of the real prompts for one scope.
+class ScopedPromptRecorder {
+public:
+    ScopedPromptRecorder()
+    {
+        auto owned = std::make_unique<PromptRecorder>();
+        recorder_ = owned.get();
+        ui::setPrompts(std::move(owned));
+    }
+    ~ScopedPromptRecorder() { ui::setPrompts(nullptr); }
+    PromptRecorder& operator*() { return *recorder_; }
+    PromptRecorder* operator->() { return recorder_; }
+
+private:
+    PromptRecorder* recorder_;
+};
+
+}  // namespace brevant::test
