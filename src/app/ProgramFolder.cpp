@@ -1,16 +1,19 @@
 #include "app/ProgramFolder.h"
 
+#include "ui/common/IniFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace brevant::app {
 
 namespace {
-const char* const kAliasKey = "Aliases/ZRN";
-}
+// The data folder of the alias, kept in the settings file beside the window placements.
+const QString kAliasSection = QStringLiteral("Aliases");
+const QString kAliasKey = QStringLiteral("ZRN");
+}  // namespace
 
 QString programFolder()
 {
@@ -24,16 +27,13 @@ QString programFolder()
 
 QString settingsFile() { return QDir(programFolder()).filePath(QStringLiteral("ZRNCash.ini")); }
 
-QString aliasFolder()
-{
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    return settings.value(kAliasKey).toString();
-}
+QString aliasFolder() { return ui::IniFile(settingsFile()).value(kAliasSection, kAliasKey).value_or(QString()); }
 
 void setAliasFolder(const QString& folder)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(kAliasKey, folder);
+    ui::IniFile file(settingsFile());
+    file.setValue(kAliasSection, kAliasKey, folder);
+    file.save();
 }
 
 }  // namespace brevant::app

@@ -1,6 +1,6 @@
 #include "ui/common/HelpFile.h"
 
-#include <QSettings>
+#include "ui/common/IniFile.h"
 
 namespace brevant::ui {
 
@@ -14,8 +14,8 @@ QString& current()
 
 QString configuredHelpFile(const QString& settingsFile)
 {
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value(QStringLiteral("Help/File"), kDefaultHelpFile).toString();
+    // Read as written: a Windows path keeps its backslashes.
+    return IniFile(settingsFile).value(QStringLiteral("Help"), QStringLiteral("File")).value_or(kDefaultHelpFile);
 }
 
 void setHelpFile(const QString& file) { current() = file; }

@@ -24,6 +24,11 @@ public:
         return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     }
+    bool okCancel(QWidget* parent, const QString& text) override
+    {
+        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    }
     void beep() override { QApplication::beep(); }
 };
 

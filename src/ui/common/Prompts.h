@@ -17,6 +17,9 @@ public:
     virtual void message(QWidget* parent, Kind kind, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
+    // An OK/Cancel question; true for OK. Prompts that do not tell the two kinds of question
+    // apart answer it as a Yes/No question.
+    virtual bool okCancel(QWidget* parent, const QString& text) { return question(parent, text); }
     virtual void beep() = 0;
 };
 

@@ -1,0 +1,78 @@
+#include "ui/common/WindowPlacement.h"
+
+#include "ui/common/IniFile.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace brevant::ui {
+
+namespace {
+
+int readInteger(const IniFile& ini, const QString& section, const QString& key, int fallback)
+{
+    const auto text = ini.value(section, key);
+    if (!text)
+        return fallback;
+    bool ok = false;
+    const int value = text->toInt(&ok);
+    return ok ? value : fallback;
+}
+
+// Show and hide events that come from the program (not from minimising) mark the opening and
+// the closing of the screen; a refused close sends no hide.
+class PlacementKeeper : public QObject {
+public:
+    PlacementKeeper(QWidget* window, QString settingsFile, QString section)
+        : QObject(window), settingsFile_(std::move(settingsFile)), section_(std::move(section))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            restoreWindowPlacement(*window, settingsFile_, section_);
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            storeWindowPlacement(*window, settingsFile_, section_);
+        return false;
+    }
+
+private:
+    QString settingsFile_;
+    QString section_;
+};
+
+}  // namespace
+
+// The placement is that of the window's inside (its geometry), which reads back as it was set
+// before and after the window shows; the outer frame is known only once the window is shown,
+// and a placement read from it would creep by the frame's width at every opening.
+void restoreWindowPlacement(QWidget& window, const QString& settingsFile, const QString& section)
+{
+    const IniFile ini(settingsFile);
+    QRect placement = window.geometry();
+    placement.moveLeft(readInteger(ini, section, QStringLiteral("Left"), placement.left()));
+    placement.moveTop(readInteger(ini, section, QStringLiteral("Top"), placement.top()));
+    placement.setWidth(readInteger(ini, section, QStringLiteral("Width"), placement.width()));
+    placement.setHeight(readInteger(ini, section, QStringLiteral("Height"), placement.height()));
+    window.setGeometry(placement);
+}
+
+void storeWindowPlacement(const QWidget& window, const QString& settingsFile, const QString& section)
+{
+    const QRect placement = window.geometry();
+    IniFile ini(settingsFile);
+    ini.setValue(section, QStringLiteral("Left"), QString::number(placement.left()));
+    ini.setValue(section, QStringLiteral("Top"), QString::number(placement.top()));
+    ini.setValue(section, QStringLiteral("Width"), QString::number(placement.width()));
+    ini.setValue(section, QStringLiteral("Height"), QString::number(placement.height()));
+    ini.save();
+}
+
+void keepWindowPlacement(QWidget* window, const QString& settingsFile, const QString& section)
+{
+    window->installEventFilter(new PlacementKeeper(window, settingsFile, section));
+}
+
+}  // namespace brevant::ui

@@ -1,0 +1,21 @@
+#pragma once
+
+// A screen's window placement kept in the settings file ("ZRNCash.ini"): the keys "Left",
+// "Top", "Width" and "Height" of the screen's own section, read before the screen shows and
+// written when it closes. Values are applied as they are, a negative "Left" too.
+
+#include <QString>
+
+class QWidget;
+
+namespace brevant::ui {
+
+// Applies the stored placement; a missing file, section or key keeps the current value.
+void restoreWindowPlacement(QWidget& window, const QString& settingsFile, const QString& section);
+// Writes the current placement, creating the file and the section when needed.
+void storeWindowPlacement(const QWidget& window, const QString& settingsFile, const QString& section);
+
+// Restores the placement each time `window` is shown and stores it each time it closes.
+void keepWindowPlacement(QWidget* window, const QString& settingsFile, const QString& section);
+
+}  // namespace brevant::ui

@@ -1,0 +1,100 @@
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/ScreenColours.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace brevant::ui {
+namespace {
+
+// Four rows of a name and an empty cell, the second row selected. The empty cell shows the
+// background, the name shows the text colour.
+struct PaintedGrid {
+    explicit PaintedGrid(CellColourRule rule)
+    {
+        model.setColumnCount(2);
+        for (int row = 0; row < 4; ++row)
+            model.appendRow({new QStandardItem(QStringLiteral("WWWWWW")), new QStandardItem()});
+        grid.setModel(&model);
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.setShowGrid(false);
+        grid.resize(400, 300);
+        paintGridRows(&grid, std::move(rule));
+        grid.show();
+        grid.selectRow(1);
+        image = grid.viewport()->grab().toImage();
+    }
+
+    QColor background(int row) const
+    {
+        const QRect cell = grid.visualRect(model.index(row, 1));
+        return image.pixelColor(cell.center());
+    }
+
+    // Whether some pixel of the name cell is drawn in (nearly) `colour`.
+    bool textDrawnIn(int row, const QColor& colour) const
+    {
+        const QRect cell = grid.visualRect(model.index(row, 0));
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                        std::abs(pixel.blue() - colour.blue()) <
+                    60)
+                    return true;
+            }
+        return false;
+    }
+
+    QStandardItemModel model;
+    QTableView grid;
+    QImage image;
+};
+
+TEST(GridRowPainting, StandardRulesColourTheSelectedRowAndTheOthers)
+{
+    const QColor own = QTableView().palette().color(QPalette::Base);
+    struct Case {
+        const char* name;
+        CellColourRule rule;
+        std::vector<QColor> backgrounds;  // rows 1 to 4; the second is selected
+    };
+    const Case cases[] = {
+        {"standard", standardCellColours, {own, kBlue, own, own}},
+        {"money green", moneyGreenCellColours, {kMoneyGreen, kBlue, kMoneyGreen, kMoneyGreen}},
+        {"sky blue odd rows", skyBlueOddRowCellColours, {kSkyBlue, kBlue, kSkyBlue, windowColour()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintedGrid painted(c.rule);
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(painted.background(row), c.backgrounds[row]);
+            const bool selected = row == 1;
+            EXPECT_EQ(painted.textDrawnIn(row, Qt::black), !selected);
+            if (selected)
+                EXPECT_TRUE(painted.textDrawnIn(row, windowColour()));
+        }
+    }
+}
+
+TEST(GridRowPainting, AListRuleColoursSingleCellsAndFallsBackOnTheStandard)
+{
+    // A rule like the bookings list's: one column of the third row red with white text.
+    PaintedGrid painted([](const QModelIndex& cell, bool selected) {
+        if (cell.row() == 2 && cell.column() == 0)
+            return CellColours{Qt::red, Qt::white};
+        return moneyGreenCellColours(cell, selected);
+    });
+    EXPECT_TRUE(painted.textDrawnIn(2, Qt::white));
+    EXPECT_FALSE(painted.textDrawnIn(2, Qt::black));
+    const QRect name = painted.grid.visualRect(painted.model.index(2, 0));
+    EXPECT_EQ(painted.image.pixelColor(name.right() - 2, name.center().y()), QColor(Qt::red));
+    EXPECT_EQ(painted.background(2), kMoneyGreen);
+    EXPECT_EQ(painted.background(1), kBlue);
+}
+
+}  // namespace
+}  // namespace brevant::ui
