@@ -1,0 +1,142 @@
+#include "reports/BandLayout.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+namespace brevant::reports {
+
+namespace {
+
+constexpr double mmPerInch = 25.4;
+
+double pixelsPerMm(const QPaintDevice& device)
+{
+    return device.logicalDpiY() / mmPerInch;
+}
+
+QRectF toPixels(const QRectF& mm, double scale)
+{
+    return QRectF(mm.x() * scale, mm.y() * scale, mm.width() * scale, mm.height() * scale);
+}
+
+QString itemText(const ReportItem& item, const ReportRow& row, int pageNumber, const QDate& today)
+{
+    switch (item.kind) {
+    case ItemKind::StaticText: return item.text;
+    case ItemKind::DataText: return row.text(item.field);
+    case ItemKind::MemoText: return item.lines.isEmpty() ? row.text(item.field) : item.lines.join(u'\n');
+    case ItemKind::Image: return {};
+    case ItemKind::SystemDate: return item.text + today.toString(item.dateFormat);
+    case ItemKind::PageNumber: return item.text + QString::number(pageNumber);
+    }
+    return {};
+}
+
+// Splits one paragraph into lines no wider than `width`; a word wider than that gets a line of
+// its own.
+QStringList wrapAtBlanks(const QString& paragraph, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+            line = candidate;
+        } else {
+            lines << line;
+            line = word;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+}  // namespace
+
+BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, const QDate& today,
+                       const QPaintDevice& device)
+    : designedHeightMm_(band.heightMm), heightMm_(band.heightMm)
+{
+    for (const auto& owned : band.items()) {
+        ReportItem& item = *owned;
+        if (!item.visible)
+            continue;
+        ItemPrint event{item, row, itemText(item, row, pageNumber, today)};
+        if (item.onPrint)
+            item.onPrint(event);
+        if (!event.print || !item.visible)
+            continue;
+        if (item.kind == ItemKind::Image) {
+            if (!item.image.isNull())
+                pieces_.push_back({item.box, {}, item.font, item.alignment, item.image});
+        } else if (item.kind == ItemKind::MemoText) {
+            addMemo(item, event.text, device);
+        } else {
+            addText(item, event.text);
+        }
+    }
+}
+
+void BandLayout::addText(const ReportItem& item, const QString& text)
+{
+    pieces_.push_back({item.box, text, item.font, item.alignment, {}});
+}
+
+void BandLayout::addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device)
+{
+    const double scale = pixelsPerMm(device);
+    const QFontMetricsF metrics(item.font, &device);
+    const double lineHeightMm = metrics.lineSpacing() / scale;
+    double top = item.box.top();
+    if (text.isEmpty())
+        return;
+    for (const QString& paragraph : text.split(u'\n')) {
+        for (const QString& line : wrapAtBlanks(paragraph, metrics, item.box.width() * scale)) {
+            if (!item.stretch && top + lineHeightMm > item.box.bottom() + 1e-6)
+                return;
+            pieces_.push_back({QRectF(item.box.left(), top, item.box.width(), lineHeightMm), line, item.font,
+                               item.alignment, {}});
+            top += lineHeightMm;
+        }
+    }
+    if (item.stretch)
+        heightMm_ = std::max(heightMm_, top + (designedHeightMm_ - item.box.bottom()));
+}
+
+double BandLayout::cutAtOrAbove(double fromMm, double limitMm) const
+{
+    double cut = limitMm;
+    for (bool moved = true; moved && cut > fromMm;) {
+        moved = false;
+        for (const BandPiece& piece : pieces_) {
+            if (piece.boxMm.top() < cut - 1e-6 && piece.boxMm.bottom() > cut + 1e-6) {
+                cut = piece.boxMm.top();
+                moved = true;
+            }
+        }
+    }
+    return cut;
+}
+
+void BandLayout::draw(QPainter& painter, double leftMm, double topMm, double fromMm, double toMm) const
+{
+    const double scale = pixelsPerMm(*painter.device());
+    for (const BandPiece& piece : pieces_) {
+        if (piece.boxMm.top() < fromMm - 1e-6 || piece.boxMm.top() >= toMm - 1e-6)
+            continue;
+        const QRectF box = toPixels(piece.boxMm.translated(leftMm, topMm - fromMm), scale);
+        if (!piece.image.isNull()) {
+            QSizeF size = QSizeF(piece.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+            QRectF target(QPointF(), size);
+            target.moveCenter(box.center());
+            painter.drawImage(target, piece.image);
+        } else {
+            painter.setFont(piece.font);
+            painter.drawText(box, int(piece.alignment), piece.text);
+        }
+    }
+}
+
+}  // namespace brevant::reports

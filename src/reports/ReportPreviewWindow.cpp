@@ -1,0 +1,90 @@
+#include "reports/ReportPreviewWindow.h"
+
+#include "reports/PrinterList.h"
+#include "reports/Report.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QToolBar>
+
+namespace brevant::reports {
+
+namespace {
+
+// Preview windows never get a minimize button: a minimised preview would be out of sight while
+// still blocking a second print or preview of its report.
+constexpr Qt::WindowFlags previewWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+ReportPreviewWindow::ReportPreviewWindow(Report& report, QWidget* parent)
+    : QMainWindow(parent, previewWindowFlags), report_(report), printer_(QPrinter::HighResolution)
+{
+    setWindowTitle(report.caption.isEmpty() ? QStringLiteral("Print preview") : report.caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const QPrinterInfo info = printerAt(report.printerIndex);
+    if (!info.isNull())
+        printer_.setPrinterName(info.printerName());
+    report.setUpPrinter(printer_);
+    pages_ = new QPrintPreviewWidget(&printer_, this);
+    connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { report_.render(*printer); });
+    setCentralWidget(pages_);
+    buildToolBar();
+    pages_->fitToWidth();
+}
+
+void ReportPreviewWindow::buildToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Preview"));
+    bar->setMovable(false);
+    bar->addAction(QStringLiteral("Page width"), pages_, &QPrintPreviewWidget::fitToWidth);
+    bar->addAction(QStringLiteral("Whole page"), pages_, &QPrintPreviewWidget::fitInView);
+    bar->addAction(QStringLiteral("Zoom in"), pages_, [this] { pages_->zoomIn(); });
+    bar->addAction(QStringLiteral("Zoom out"), pages_, [this] { pages_->zoomOut(); });
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("First page"), pages_, [this] { pages_->setCurrentPage(1); });
+    bar->addAction(QStringLiteral("Previous page"), pages_, [this] { pages_->setCurrentPage(pages_->currentPage() - 1); });
+    bar->addAction(QStringLiteral("Next page"), pages_, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
+    bar->addAction(QStringLiteral("Last page"), pages_, [this] { pages_->setCurrentPage(pages_->pageCount()); });
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Print"), this, &ReportPreviewWindow::printWithDialog);
+    bar->addAction(QStringLiteral("Save as PDF"), this, &ReportPreviewWindow::saveAsPdfWithDialog);
+    bar->addSeparator();
+    bar->addAction(QStringLiteral("Close"), this, &QWidget::close);
+}
+
+void ReportPreviewWindow::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    const QPrinterInfo info = printerAt(report_.printerIndex);
+    if (!info.isNull())
+        printer.setPrinterName(info.printerName());
+    report_.setUpPrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        report_.render(printer);
+}
+
+void ReportPreviewWindow::saveAsPdfWithDialog()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), windowTitle() + QStringLiteral(".pdf"),
+                                                      QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        saveAsPdf(path);
+}
+
+bool ReportPreviewWindow::saveAsPdf(const QString& path)
+{
+    return report_.printToPdf(path);
+}
+
+void ReportPreviewWindow::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
+}  // namespace brevant::reports
