@@ -1,19 +1,14 @@
 #include "data/ControlTables.h"
 
+#include "data/ColumnTypes.h"
+
 namespace brevant::data {
 
 namespace {
 
+using namespace columns;
+
 using engine::FieldSpec;
-
-// A small integer is read as 16 bits: N(5) holds its positive range (the codes and switches).
-FieldSpec smallInt(const char* name) { return {name, 'N', 5}; }
-// Counters and money amounts are read as floating point: N with the decimals they need.
-FieldSpec number(const char* name, uint32_t width, uint8_t decimals) { return {name, 'N', width, decimals}; }
-FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
-
-// Each tag is named after the one column it orders by.
-engine::TagDefinition tag(const char* column) { return {column, column, ""}; }
 
 TableDefinition controlTable()
 {

@@ -5,6 +5,7 @@
 #include "data/CustomerTables.h"
 #include "data/DemoFill.h"
 #include "data/DemoFolder.h"
+#include "data/DemoRows.h"
 #include "engine/Table.h"
 
 #include <stdexcept>
@@ -15,17 +16,9 @@ namespace brevant::data {
 
 namespace {
 
-using Row = std::initializer_list<std::pair<const char*, engine::Value>>;
-
-void add(engine::Table& table, Row row)
-{
-    table.insert();
-    for (const auto& [column, value] : row)
-        table.setValue(column, value);
-    table.post();
-}
-
-std::string key(const std::string& code, int company) { return code + "-" + std::to_string(company); }
+using demo::Row;
+using demo::add;
+using demo::key;
 
 struct Customer {
     int company;

@@ -1,28 +1,21 @@
 #include "data/CustomerTables.h"
 
+#include "data/ColumnTypes.h"
+
 namespace brevant::data {
 
 namespace {
 
+using namespace columns;
+
 using engine::FieldSpec;
 using engine::TagDefinition;
-
-FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
-// "integer": 10 digits, room for any company number, flag or count written here (width chosen here).
-FieldSpec integer(const char* name) { return {name, 'N', 10}; }
-// "small integer": 5 digits, the range of the 16-bit value it is read as (width chosen here).
-FieldSpec smallInt(const char* name) { return {name, 'N', 5}; }
-// "number": floating point, 12 wide with 2 decimals, room for amounts and percentages (width chosen here).
-FieldSpec number(const char* name) { return {name, 'F', 12, 2}; }
-FieldSpec date(const char* name) { return {name, 'D'}; }
-FieldSpec logical(const char* name) { return {name, 'L'}; }
-TagDefinition tag(const char* column) { return {column, column, ""}; }
 
 TableDefinition clientsTable()
 {
     using namespace clients;
     return {kTable, kFile, false,
-            {text(CLICODE, 10), text(COYCODE, 3), text(CLIENTCOY, 22), number(PAYREF), text(FNAME, 15),
+            {text(CLICODE, 10), text(COYCODE, 3), text(CLIENTCOY, 22), floating(PAYREF), text(FNAME, 15),
              text(INITIALS, 5), text(LNAME, 25), text(FULLNAME, 45), date(OPENDATE), date(CLOSEDATE),
              text(RESPEMP, 10), integer(CANBILL), integer(OPEN), text(LASTJOBNO, 10), text(PHOTOLOC, 250)},
             {tag(COYCODE), tag(CLIENTCOY)}};
@@ -35,7 +28,7 @@ TableDefinition cliwipTable()
             {text(CLICODE, 10), text(CLIENTCOY, 14), text(COYCODE, 3), text(TYPECODE, 5), text(DESCR, 100),
              text(ADDRESS1, 25), text(ADDRESS2, 25), text(ADDRESS3, 25), text(PHONENUM, 18), text(FAXNUM, 18),
              text(EMAILID, 40), text(POSTADDR1, 25), text(POSTADDR2, 25), text(POSTADDR3, 25), text(POSTZONE, 10),
-             logical(BUDGET), number(BUDGAMT), text(NOTES, 250)},
+             logical(BUDGET), floating(BUDGAMT), text(NOTES, 250)},
             {tag(CLIENTCOY), tag(COYCODE)}};
 }
 
@@ -46,7 +39,7 @@ TableDefinition cliledgTable()
             {text(CLICODE, 10),    // width chosen here, as in CLIENTS
              text(COYCODE, 3),
              text(CLIENTCOY, 22),  // width chosen here, as in CLIENTS
-             number(BALANCE)},     // chosen here: the accounting side keeps its own columns after the keys
+             floating(BALANCE)},     // chosen here: the accounting side keeps its own columns after the keys
             {tag(CLIENTCOY)}};
 }
 
@@ -67,10 +60,10 @@ TableDefinition qmloyaltyTable()
 {
     using namespace qmloyalty;
     return {kTable, kFile, true,
-            {smallInt(COYCODE), text(LINKCODE, 10), text(CLICODE, 30), text(CLIENTCOY, 35), number(DISCOUNT),
+            {smallInt(COYCODE), text(LINKCODE, 10), text(CLICODE, 30), text(CLIENTCOY, 35), floating(DISCOUNT),
              date(STARTDATE), date(STOPDATE), smallInt(LOYACTIVE),
              {CARDNUM, 'N', 13},  // whole numbers; 13 digits as the card number box takes (width chosen here)
-             date(EXPDATE), text(HOLDNAME, 40), number(POINTS), text(CUSTTYPE, 10)},
+             date(EXPDATE), text(HOLDNAME, 40), floating(POINTS), text(CUSTTYPE, 10)},
             {tag(COYCODE)}};
 }
 
@@ -81,7 +74,7 @@ TableDefinition vrloyaltyTable()
     return {kTable, kFile, true,
             {smallInt(COYCODE),
              text(LOYALTYPE, 40),      // width chosen here: it is stored in HOLDNAME (40)
-             number(LOYALMIN),
+             floating(LOYALMIN),
              {DOLLARVAL, 'F', 12, 4},  // four decimals for fractions of a cent per point (chosen here)
              {CARDFIRST, 'N', 13},     // card numbers, 13 digits as in CARDNUM (width chosen here)
              {CARDLAST, 'N', 13}},     // width chosen here
@@ -93,7 +86,7 @@ TableDefinition qmcustdiscTable()
     using namespace qmcustdisc;
     return {kTable, kFile, true,
             {smallInt(COYCODE), text(CLICODE, 20), text(CLIENTCOY, 30), text(STKLINE, 30), text(STKGRP, 30),
-             number(DISCOUNT)},
+             floating(DISCOUNT)},
             {tag(COYCODE)}};  // the discounts are limited to the company through its control row
 }
 
@@ -102,7 +95,7 @@ TableDefinition qmregTable()
 {
     using namespace qmreg;
     return {kTable, kFile, true,
-            {integer(COYCODE), date(REGDATE), text(CLICODE, 20), text(DESCR, 60), number(AMOUNT)},
+            {integer(COYCODE), date(REGDATE), text(CLICODE, 20), text(DESCR, 60), floating(AMOUNT)},
             {}};
 }
 

@@ -7,6 +7,7 @@
 #include "data/CustomerTables.h"
 #include "data/DemoFill.h"
 #include "data/DemoFolder.h"
+#include "data/DemoRows.h"
 #include "data/JobTables.h"
 #include "data/StaffTables.h"
 #include "engine/Table.h"
@@ -22,22 +23,10 @@ namespace brevant::data {
 
 namespace {
 
-using Row = std::initializer_list<std::pair<const char*, engine::Value>>;
-
-void set(engine::Table& table, Row row)
-{
-    for (const auto& [column, value] : row)
-        table.setValue(column, value);
-}
-
-void add(engine::Table& table, Row row)
-{
-    table.insert();
-    set(table, row);
-    table.post();
-}
-
-std::string key(const std::string& code, int company) { return code + "-" + std::to_string(company); }
+using demo::Row;
+using demo::add;
+using demo::key;
+using demo::set;
 
 // EAN-13 check digit of a digit text: three times the digits in odd places from the right,
 // plus the others, made up to a multiple of ten.

@@ -1,19 +1,15 @@
 #include "data/JobTables.h"
 
+#include "data/ColumnTypes.h"
+
 namespace brevant::data {
 
 namespace {
 
+using namespace columns;
+
 using engine::FieldSpec;
 using engine::TagDefinition;
-
-FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
-// "integer": 10 digits, room for any company number, flag or count written here (width chosen here).
-FieldSpec integer(const char* name) { return {name, 'N', 10}; }
-// "numeric": floating point, 12 wide with 2 decimals, room for money amounts (width chosen here).
-FieldSpec number(const char* name) { return {name, 'F', 12, 2}; }
-FieldSpec date(const char* name) { return {name, 'D'}; }
-TagDefinition tag(const char* column) { return {column, column, ""}; }
 
 // Widths of keys that the ledgers share with CLIJOBS (chosen here, as CLIJOBS declares them).
 constexpr uint32_t kCliCode = 20;
@@ -28,20 +24,20 @@ TableDefinition clijobsTable()
             {text(CLICODE, kCliCode),     text(JOBNO, kJobNo),      text(CLIJOBLINK, 25),   text(CLIJOBNO, kBarCode),
              text(COYCODE, 3),            text(LINKCODE, 10),       text(DEPTCODE, 20),     text(CLIENTCOY, kClientCoy),
              text(EMPCODE, 10),           text(CONTACT, 40),        text(WORKTYPE, 20),     text(DESC, 250),
-             text(LOCATION1, 40),         text(LOCATION2, 40),      text(LOCATION3, 40),    number(BUDGET),
-             integer(OPEN),               integer(ENABLED),         number(TOTALCHARG),     number(TOTALWROFF),
-             number(TOTALCOST),           number(TOTALBILL),        number(TOTALDEBIT),     number(TOTALCRED),
-             number(TOTALGST),            number(CURRDUE),          number(UNCHTIME),       number(UNCHDISB),
-             number(UNCHMAT),             date(LASTIDATE),          number(C_TSCHARG),      number(C_DISCHARG),
-             number(C_MATCHARG),          number(ACTTIMCHA),        number(ACTDISCHA),      number(ACTMATCHA),
-             number(YTDDISCOST),          number(YTDMATCOST),       number(YTDBILLED),      number(YTDPAID),
-             number(LYRBILLED),           number(C_TSCOST),         number(C_DISCOST),      number(C_MATCOST),
-             number(YTDTSCOST),           number(YTDTSCHA),         number(YTDMATCH),       number(YTDDICHA),
-             number(WITHHELD),            number(C_WROFF),          number(YTDWROFF),       number(LYTIMCHA),
-             number(LYTIMCOST),           number(LYMATCHA),         number(LTMATCOST),      number(LYDISCHA),
-             number(LYRWROFF),            number(LYRPAID),          date(CHARDATE),         integer(INVOICED),
-             date(STARTDATE),             date(ENDDATE),            number(LYPLTCOST),      number(LYPLTCHAR),
-             number(YTDPLTCOST),          number(YTDPLTCHAR),       integer(PRIORITY),      integer(BAYNO),
+             text(LOCATION1, 40),         text(LOCATION2, 40),      text(LOCATION3, 40),    floating(BUDGET),
+             integer(OPEN),               integer(ENABLED),         floating(TOTALCHARG),     floating(TOTALWROFF),
+             floating(TOTALCOST),           floating(TOTALBILL),        floating(TOTALDEBIT),     floating(TOTALCRED),
+             floating(TOTALGST),            floating(CURRDUE),          floating(UNCHTIME),       floating(UNCHDISB),
+             floating(UNCHMAT),             date(LASTIDATE),          floating(C_TSCHARG),      floating(C_DISCHARG),
+             floating(C_MATCHARG),          floating(ACTTIMCHA),        floating(ACTDISCHA),      floating(ACTMATCHA),
+             floating(YTDDISCOST),          floating(YTDMATCOST),       floating(YTDBILLED),      floating(YTDPAID),
+             floating(LYRBILLED),           floating(C_TSCOST),         floating(C_DISCOST),      floating(C_MATCOST),
+             floating(YTDTSCOST),           floating(YTDTSCHA),         floating(YTDMATCH),       floating(YTDDICHA),
+             floating(WITHHELD),            floating(C_WROFF),          floating(YTDWROFF),       floating(LYTIMCHA),
+             floating(LYTIMCOST),           floating(LYMATCHA),         floating(LTMATCOST),      floating(LYDISCHA),
+             floating(LYRWROFF),            floating(LYRPAID),          date(CHARDATE),         integer(INVOICED),
+             date(STARTDATE),             date(ENDDATE),            floating(LYPLTCOST),      floating(LYPLTCHAR),
+             floating(YTDPLTCOST),          floating(YTDPLTCHAR),       integer(PRIORITY),      integer(BAYNO),
              integer(JOBOPEN),            text(REGIOID, 25),        text(ITEMID, 25),       text(REASON, 50),
              text(JOBNOTES, 250),         text(TESTBY, 50),         text(CHECKBY, 50)},
             {tag(CLIENTCOY), tag(JOBNO)}};
@@ -87,7 +83,7 @@ TableDefinition tsledgerTable()
     using namespace tsledger;
     return {kTable, kFile, true,
             {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(JOBNO, kJobNo),
-             date(ENTRYDATE), number(HOURS), number(AMOUNT), integer(BILLED)},
+             date(ENTRYDATE), floating(HOURS), floating(AMOUNT), integer(BILLED)},
             {tag(JOBNO), tag(CLIENTCOY)}};
 }
 
@@ -97,7 +93,7 @@ TableDefinition matledgTable()
     return {kTable, kFile, true,
             {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kBarCode),
              text(MATCODE, 25),  // width chosen here, as MATERIALS.MATCODE
-             date(ENTRYDATE), number(AMOUNT), integer(MATBILLED)},
+             date(ENTRYDATE), floating(AMOUNT), integer(MATBILLED)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
 
@@ -106,7 +102,7 @@ TableDefinition pltledgerTable()
     using namespace pltledger;
     return {kTable, kFile, true,
             {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(JOBNO, kJobNo),
-             date(ENTRYDATE), number(AMOUNT), integer(BILLED)},
+             date(ENTRYDATE), floating(AMOUNT), integer(BILLED)},
             {tag(CLIENTCOY)}};
 }
 
@@ -118,7 +114,7 @@ TableDefinition qminvoiceTable()
     using namespace qminvoice;
     return {kTable, kFile, false,
             {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo),
-             text(INVCLICOY, kInvCliCoy), date(INVDATE), number(AMOUNT)},
+             text(INVCLICOY, kInvCliCoy), date(INVDATE), floating(AMOUNT)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
 
@@ -128,7 +124,7 @@ TableDefinition invdetailTable()
     return {kTable, kFile, false,
             {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), text(INVCLICOY, kInvCliCoy),
              text(DESCR, 60),  // width chosen here
-             number(AMOUNT)},
+             floating(AMOUNT)},
             {tag(CLIJOBNO), tag(INVCLICOY)}};
 }
 
@@ -137,7 +133,7 @@ TableDefinition qmnotesTable()
 {
     using namespace qmnotes;
     return {kTable, kFile, true,
-            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), floating(AMOUNT)},
             {tag(CLIJOBNO)}};
 }
 
@@ -145,7 +141,7 @@ TableDefinition writeoffTable()
 {
     using namespace writeoff;
     return {kTable, kFile, false,
-            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), floating(AMOUNT)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
 
@@ -153,7 +149,7 @@ TableDefinition debtorsTable()
 {
     using namespace debtors;
     return {kTable, kFile, false,
-            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT)},
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), floating(AMOUNT)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
 
@@ -161,7 +157,7 @@ TableDefinition tranjouTable()
 {
     using namespace tranjou;
     return {kTable, kFile, false,
-            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), number(AMOUNT),
+            {integer(COYCODE), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo), date(ENTRYDATE), floating(AMOUNT),
              integer(DEPOSITED)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
@@ -183,7 +179,7 @@ TableDefinition qmacttrTable()
     return {kTable, kFile, true,
             {integer(COYCODE), date(TRANDATE), text(CLIENTCODE, kCliCode), text(CLIJOBNO, kJobNo),
              text(DESCR, 60),  // width chosen here
-             number(AMOUNT)},
+             floating(AMOUNT)},
             {tag(COYCODE)}};
 }
 

@@ -1,19 +1,14 @@
 #include "data/StaffTables.h"
 
+#include "data/ColumnTypes.h"
+
 namespace brevant::data {
 
 namespace {
 
+using namespace columns;
+
 using engine::FieldSpec;
-
-// An integer read as 32 bits: N(10) holds every code, count and flag the tables keep.
-FieldSpec integer(const char* name) { return {name, 'N', 10}; }
-FieldSpec text(const char* name, uint32_t width) { return {name, 'C', width}; }
-FieldSpec date(const char* name) { return {name, 'D'}; }
-FieldSpec logical(const char* name) { return {name, 'L'}; }
-
-// Each tag is named after the one column it orders by.
-engine::TagDefinition tag(const char* column) { return {column, column, ""}; }
 
 TableDefinition userTable()
 {

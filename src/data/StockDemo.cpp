@@ -4,6 +4,7 @@
 
 #include "data/DemoFill.h"
 #include "data/DemoFolder.h"
+#include "data/DemoRows.h"
 #include "data/StockTables.h"
 #include "engine/Table.h"
 
@@ -14,17 +15,9 @@ namespace brevant::data {
 
 namespace {
 
-using Row = std::initializer_list<std::pair<const char*, engine::Value>>;
-
-void add(engine::Table& table, Row row)
-{
-    table.insert();
-    for (const auto& [column, value] : row)
-        table.setValue(column, value);
-    table.post();
-}
-
-std::string key(const std::string& code, int company) { return code + "-" + std::to_string(company); }
+using demo::Row;
+using demo::add;
+using demo::key;
 
 }  // namespace
 
