@@ -1,0 +1,40 @@
+#include "bookings/DayList.h"
+
+#include "data/BookingTables.h"
+#include "data/CompanyContext.h"
+
+namespace brevant::bookings {
+
+namespace {
+const char* const kDayListQuery =
+    "SELECT * FROM VRBOOKING WHERE COYCODE =:iCoyCode AND (BOOKDATE =:dtDate OR REMDATE =:dtDate) ORDER BY ARRIVAL ASC";
+}
+
+int64_t DayList::bookingId(int row) const
+{
+    const int column = rows_.columnIndex(data::vrbooking::BOOKINGID);
+    return row >= 0 && row < size() && column >= 0 ? rows_.rows[size_t(row)][size_t(column)].asInt() : -1;
+}
+
+int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
+{
+    const int64_t remembered = bookingId(currentRow);
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode_).set("dtDate", engine::Value(engine::Date{day.year(), day.month(), day.day()}));
+    rows_ = database_.query(kDayListQuery, parameters);
+    if (rows_.empty())
+        return -1;
+    switch (mode) {
+    case Mode::Added: return size() - 1;
+    case Mode::Edited:
+        if (size() == iCnt)
+            for (int row = 0; row < size(); ++row)
+                if (bookingId(row) == remembered)
+                    return row;
+        return 0;
+    case Mode::Plain: break;
+    }
+    return 0;
+}
+
+}  // namespace brevant::bookings

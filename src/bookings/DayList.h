@@ -1,0 +1,35 @@
+#pragma once
+
+// The day list of the bookings screen: the company's bookings whose booking date or reminder
+// date is the selected day, in arrival order, and which row becomes current after a refresh.
+
+#include "engine/SqlDatabase.h"
+
+#include <QDate>
+
+namespace brevant::bookings {
+
+class DayList {
+public:
+    // Plain: the first row. Edited ("ED"): back to the remembered booking when the number of
+    // rows is what it was when the edit began, else the first row. Added ("ADD"): the last row.
+    enum class Mode { Plain, Edited, Added };
+
+    DayList(engine::SqlDatabase& database, int iCoyCode) : database_(database), iCoyCode_(iCoyCode) {}
+
+    // Runs the list for `day`; returns the row to make current, or -1 for an empty list.
+    // `currentRow` is the row current before the refresh; `iCnt` the row count when an edit began.
+    int refresh(const QDate& day, Mode mode, int currentRow, int iCnt);
+
+    const engine::SqlResult& rows() const { return rows_; }
+    int size() const { return int(rows_.size()); }
+    // BOOKINGID of a row, the key by which a booking is found again.
+    int64_t bookingId(int row) const;
+
+private:
+    engine::SqlDatabase& database_;
+    int iCoyCode_;
+    engine::SqlResult rows_;
+};
+
+}  // namespace brevant::bookings
