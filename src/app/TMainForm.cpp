@@ -71,7 +71,6 @@ void TMainForm::FormActivate()
     CntrlTable.reset();
     try {
         CntrlTable = engine::Table::open(dataFolder_.toStdString(), "QMCntrl.DBF");
-        connected_ = true;
         const auto company = data::firstCompanyCode(*CntrlTable);
         if (!company) {
             openBookings_->setEnabled(false);
@@ -102,7 +101,6 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose()
 {
     CntrlTable.reset();
-    connected_ = false;
 }
 
 void TMainForm::paintEvent(QPaintEvent*)

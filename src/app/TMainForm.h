@@ -42,7 +42,6 @@ private:
     void FormClose();
 
     QString dataFolder_;
-    bool connected_ = false;
     std::unique_ptr<engine::Table> CntrlTable;
     QPushButton* openBookings_ = nullptr;
     QPushButton* close_ = nullptr;

@@ -207,7 +207,8 @@ void CdxFile::freePage(uint32_t offset)
     file_.writeAt(4, head, sizeof head);
 }
 
-std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const
+std::vector<CdxFile::Step> CdxFile::descend(const CdxTag& tag,
+                                            const std::function<size_t(const CdxNode&)>& chooseChild) const
 {
     std::vector<Step> steps;
     uint32_t offset = rootOf(tag);
@@ -219,16 +220,24 @@ std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string&
         }
         if (step.node.entries.empty())
             corrupt(path(), "tag " + tag.name + " has an empty interior node");
-        const auto& entries = step.node.entries;
+        step.index = chooseChild(step.node);
+        offset = step.node.entries[step.index].child;
+        steps.push_back(std::move(step));
+    }
+    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+}
+
+std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const
+{
+    // The first child whose last entry is not below (key, recno), or the last child.
+    return descend(tag, [&](const CdxNode& node) {
+        const auto& entries = node.entries;
         auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(&key, recno),
                                    [](const CdxEntry& e, const std::pair<const std::string*, uint32_t>& k) {
                                        return entryLess(e, *k.first, k.second);
                                    });
-        step.index = it == entries.end() ? entries.size() - 1 : size_t(it - entries.begin());
-        offset = entries[step.index].child;
-        steps.push_back(std::move(step));
-    }
-    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+        return it == entries.end() ? entries.size() - 1 : size_t(it - entries.begin());
+    });
 }
 
 CdxNode CdxFile::leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const
@@ -278,21 +287,7 @@ uint32_t CdxFile::leafPageFor(const CdxTag& tag, const std::string& key, uint32_
 
 std::vector<CdxFile::Step> CdxFile::pathToEdge(const CdxTag& tag, bool rightmost) const
 {
-    std::vector<Step> steps;
-    uint32_t offset = rootOf(tag);
-    for (int depth = 0; depth < 64; ++depth) {
-        Step step{readNode(offset, tag), 0};
-        if (step.node.isLeaf()) {
-            steps.push_back(std::move(step));
-            return steps;
-        }
-        if (step.node.entries.empty())
-            corrupt(path(), "tag " + tag.name + " has an empty interior node");
-        step.index = rightmost ? step.node.entries.size() - 1 : 0;
-        offset = step.node.entries[step.index].child;
-        steps.push_back(std::move(step));
-    }
-    corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
+    return descend(tag, [rightmost](const CdxNode& node) { return rightmost ? node.entries.size() - 1 : 0; });
 }
 
 std::vector<CdxEntry> CdxFile::entries(const CdxTag& tag) const
@@ -726,12 +721,10 @@ std::vector<std::string> CdxFile::check(std::vector<std::vector<CdxEntry>>* entr
                     previousCopy = e;
                     previous = &previousCopy;
                     if (!node.isLeaf()) {
-                        const auto last = firstOfNode(tag, e.child, true);
                         const CdxNode child = readNode(e.child, tag);
                         if (child.entries.empty() || child.entries.back().key != e.key || child.entries.back().recno != e.recno)
                             note("tag " + tag.name + ": node " + std::to_string(node.offset) +
                                  " does not hold the last key of its child " + std::to_string(e.child));
-                        (void)last;
                         children.push_back(e.child);
                     } else if (leafEntries) {
                         leafEntries->push_back(e);

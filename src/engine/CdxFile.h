@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,6 +112,8 @@ private:
         CdxNode node;
         size_t index = 0;
     };
+    // From the root to a leaf, taking at each interior node the entry `chooseChild` picks.
+    std::vector<Step> descend(const CdxTag& tag, const std::function<size_t(const CdxNode&)>& chooseChild) const;
     std::vector<Step> pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const;
     std::vector<Step> pathToEdge(const CdxTag& tag, bool rightmost) const;
     // The leaf where (key, recno) belongs, found without decoding the interior nodes on the way.

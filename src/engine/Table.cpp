@@ -210,37 +210,28 @@ bool Table::first()
     requireBrowse("move");
     invalidateCache();
     recordCount();
-    if (order_) {
-        if (tagStep(tagEdge(true), true))
-            return true;
-        setEmpty();
-        return false;
-    }
-    if (seekVisible(1, +1)) {
-        bof_ = eof_ = false;
-        return true;
-    }
-    setEmpty();
-    return false;
+    return landOnEdge(true);
 }
 
 bool Table::last()
 {
     requireBrowse("move");
     invalidateCache();
-    if (order_) {
-        recordCount();
-        if (tagStep(tagEdge(false), false))
-            return true;
+    recordCount();
+    return landOnEdge(false);
+}
+
+// The first (or last) visible row in the current order, or no row at all.
+bool Table::landOnEdge(bool atStart)
+{
+    const bool landed = order_ ? tagStep(tagEdge(atStart), atStart)
+                               : seekVisible(atStart ? 1 : header_.recordCount(), atStart ? +1 : -1);
+    if (!landed) {
         setEmpty();
         return false;
     }
-    if (seekVisible(recordCount(), -1)) {
-        bof_ = eof_ = false;
-        return true;
-    }
-    setEmpty();
-    return false;
+    bof_ = eof_ = false;
+    return true;
 }
 
 bool Table::next()

@@ -166,6 +166,7 @@ private:
     void invalidateCache() { cacheCount_ = 0; }
     bool isVisible(const std::vector<uint8_t>& record) const;
     bool seekVisible(uint32_t from, int direction);
+    bool landOnEdge(bool atStart);
     void setEmpty();
 
     void writePendingMemos(uint8_t* record);
