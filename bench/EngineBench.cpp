@@ -2,6 +2,7 @@
 // one line per measure, "NAME engine_ms=… sqlite_ms=… ratio=…", medians of repeated runs.
 
 #include "BenchFolder.h"
+#include "BenchTiming.h"
 
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
@@ -18,6 +19,8 @@
 using namespace brevant;
 using engine::Value;
 
+using bench::medianMs;
+
 namespace {
 
 const char* const kDayList =
@@ -25,18 +28,6 @@ const char* const kDayList =
 const char* const kLastNameSearch =
     "SELECT * FROM CLIENTS C, CLIWIP W WHERE UPPER(C.LNAME) LIKE UPPER(:sLName) AND C.COYCODE =:iCoyCode "
     "AND C.CLIENTCOY = W.CLIENTCOY ORDER BY C.LNAME ASC";
-
-double medianMs(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void report(const char* name, double engineMs, double sqliteMs, size_t rows)
 {

@@ -1,7 +1,9 @@
 #include "app/TMainForm.h"
 
+#include "bookings/TVRPOSBookingsForm.h"
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
+#include "ui/common/ProgramFolder.h"
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
@@ -19,7 +21,7 @@ namespace brevant::app {
 TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      dataFolder_(dataFolder)
+      settingsFile(ui::settingsFile()), dataFolder_(dataFolder)
 {
     setWindowTitle(QStringLiteral("Brevant Bookings module"));
     setFixedSize(460, 300);
@@ -86,8 +88,14 @@ void TMainForm::FormActivate()
 
 void TMainForm::AdvSmoothButton1Click()
 {
-    ui::prompts().message(this, ui::Prompts::Kind::Information,
-                          QStringLiteral("The bookings screen for company %1 is not part of this version yet.").arg(iCoyCode));
+    // The bookings screen keeps the main window out of use while it is open, and is destroyed
+    // when it closes.
+    auto* screen = new bookings::TVRPOSBookingsForm(dataFolder_, settingsFile, this);
+    screen->iCoyCode = iCoyCode;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    screen->activateWindow();
 }
 
 void TMainForm::AdvSmoothButton2Click() { close(); }

@@ -22,6 +22,8 @@ public:
 
     // The current company code, handed to the bookings screen.
     int iCoyCode = 0;
+    // The settings file the screens keep their placement in.
+    QString settingsFile;
 
     QPushButton* openBookingsButton() const { return openBookings_; }
     QPushButton* closeButton() const { return close_; }

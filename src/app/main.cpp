@@ -1,7 +1,7 @@
 // Start-up: the help file, the task bar, the title; the data folder; the main window.
 
 #include "app/DataFolderChoice.h"
-#include "app/ProgramFolder.h"
+#include "ui/common/ProgramFolder.h"
 #include "app/TMainForm.h"
 #include "ui/common/ApplicationTitle.h"
 #include "ui/common/Clock.h"
@@ -15,9 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brevant-bookings"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));
-    brevant::ui::setHelpFile(brevant::ui::configuredHelpFile(brevant::app::settingsFile()));
+    brevant::ui::setHelpFile(brevant::ui::configuredHelpFile(brevant::ui::settingsFile()));
 
-    const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::app::aliasFolder(),
+    const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::ui::aliasFolder(),
                                                        brevant::app::defaultDemoFolder(), brevant::ui::today());
     if (!choice.problem.isEmpty()) {
         brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, choice.problem);

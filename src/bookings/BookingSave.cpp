@@ -1,5 +1,6 @@
 #include "bookings/BookingSave.h"
 
+#include "bookings/BookingLookup.h"
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
 
@@ -46,7 +47,7 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
     using namespace data::vrbooking;
     try {
         if (bookingId) {
-            if (!bookings.locate(BOOKINGID, engine::Value(*bookingId)))
+            if (!findBooking(bookings, *bookingId, std::nullopt))
                 return false;
             bookings.edit();
         } else {

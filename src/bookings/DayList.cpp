@@ -7,13 +7,27 @@ namespace brevant::bookings {
 
 namespace {
 const char* const kDayListQuery =
-    "SELECT * FROM VRBOOKING WHERE COYCODE =:iCoyCode AND (BOOKDATE =:dtDate OR REMDATE =:dtDate) ORDER BY ARRIVAL ASC";
+    "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND (BOOKDATE =:dtDate OR REMDATE =:dtDate) ORDER BY ARRIVAL ASC";
 }
 
 int64_t DayList::bookingId(int row) const
 {
     const int column = rows_.columnIndex(data::vrbooking::BOOKINGID);
     return row >= 0 && row < size() && column >= 0 ? rows_.rows[size_t(row)][size_t(column)].asInt() : -1;
+}
+
+std::optional<uint32_t> DayList::recno(int row) const
+{
+    const int column = rows_.columnIndex("_RECNO");
+    if (row < 0 || row >= size() || column < 0)
+        return std::nullopt;
+    return uint32_t(rows_.rows[size_t(row)][size_t(column)].asInt());
+}
+
+void DayList::forget(int row)
+{
+    if (row >= 0 && row < size())
+        rows_.rows.erase(rows_.rows.begin() + row);
 }
 
 int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)

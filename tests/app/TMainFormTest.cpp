@@ -2,6 +2,8 @@
 // in physical order, every time the window becomes active.
 
 #include "app/TMainForm.h"
+#include "bookings/TVRPOSBookingsForm.h"
+#include "data/DemoFolder.h"
 #include "data/TableDefinition.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -116,4 +119,33 @@ TEST(TMainForm, CloseClosesTheWindow)
     activate(form);
     form.closeButton()->click();
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
+    app::TMainForm form(QString::fromStdString((folder / "data").string()), true);
+    form.settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
+    form.show();
+    activate(form);
+    form.openBookingsButton()->click();
+
+    QPointer<bookings::TVRPOSBookingsForm> screen = bookings::VRPOSBookingsForm;
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->iCoyCode, form.iCoyCode);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->windowModality(), Qt::ApplicationModal);
+    activate(*screen);
+    EXPECT_TRUE(screen->bTablesOpen);
+    EXPECT_GT(screen->grid->model()->rowCount(), 0);
+
+    screen->backButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen) << "destroyed when it closes";
+    EXPECT_FALSE(bookings::VRPOSBookingsForm);
+    activate(form);
+    EXPECT_TRUE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
 }

@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "ui/common/ProgramFolder.h"
 
 #include "ui/common/IniFile.h"
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace brevant::app {
+namespace brevant::ui {
 
 namespace {
 // The data folder of the alias, kept in the settings file beside the window placements.
@@ -36,4 +36,4 @@ void setAliasFolder(const QString& folder)
     file.save();
 }
 
-}  // namespace brevant::app
+}  // namespace brevant::ui

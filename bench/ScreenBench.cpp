@@ -1,0 +1,133 @@
+// brevant-screen-bench [FOLDER]: the bookings screen on the benchmark folder (200,000 bookings,
+// 50,000 customers), on the offscreen platform. Prints one line per measure, medians of
+// repeated runs: opening the screen, moving the calendar one day, moving the grid one row,
+// and saving a new booking.
+
+#include "BenchFolder.h"
+#include "BenchTiming.h"
+
+#include "bookings/BookingEntryPanel.h"
+#include "bookings/TVRPOSBookingsForm.h"
+#include "data/TableDefinition.h"
+#include "engine/FolderFiles.h"
+#include "engine/Table.h"
+#include "ui/common/Clock.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+
+using namespace brevant;
+
+using bench::medianMs;
+
+namespace {
+
+// The screen also reads the services and the users: a dozen services and six users, made once.
+void addScreenTables(const std::filesystem::path& folder)
+{
+    for (const auto& table : data::allTableDefinitions()) {
+        if (table.name != "VRSERVICE" && table.name != "QELPWORD")
+            continue;
+        if (engine::fileExistsIgnoringCase(folder, table.fileName))
+            continue;
+        data::createDefinedTable(folder, table);
+        auto t = engine::Table::open(folder, table.name);
+        for (int i = 0; i < (table.name == "VRSERVICE" ? 12 : 6); ++i) {
+            t->insert();
+            if (table.name == "VRSERVICE") {
+                t->setValue("COYCODE", engine::Value(1));
+                t->setValue("SERVCODE", engine::Value("SRV" + std::to_string(i)));
+                t->setValue("SERVDESCR", engine::Value("Service number " + std::to_string(i)));
+                t->setValue("STARTTIME", engine::Value("09:00:00"));
+            } else {
+                t->setValue("USERNO", engine::Value(std::to_string(100 + i)));
+                t->setValue("FNAME", engine::Value("Staff" + std::to_string(i)));
+                t->setValue("LNAME", engine::Value("Member"));
+            }
+            t->post();
+        }
+    }
+}
+
+void report(const char* name, double ms, int rows)
+{
+    std::printf("%s ms=%.3f rows=%d\n", name, ms, rows);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::filesystem::path folder = argc > 1 ? argv[1] : "bench-data";
+    std::cerr << "Preparing " << folder << " (made once, reused afterwards)...\n";
+    bench::makeBenchFolder(folder, bench::BenchSize{});
+    addScreenTables(folder);
+    const QDate day(2024, 6, 12);
+    ui::setNow(QDateTime(day, QTime(10, 0)));
+    QTemporaryDir settings;
+    const QString settingsFile = settings.filePath(QStringLiteral("ZRNCash.ini"));
+
+    std::unique_ptr<bookings::TVRPOSBookingsForm> screen;
+    const double open = medianMs(9, [&] {
+        screen = std::make_unique<bookings::TVRPOSBookingsForm>(QString::fromStdString(folder.string()), settingsFile);
+        screen->iCoyCode = 1;
+        screen->show();
+        screen->FormActivate();
+        QApplication::processEvents();
+        screen->close();
+        screen.reset();
+    });
+    report("screen_open_with_first_day", open, 0);
+
+    screen = std::make_unique<bookings::TVRPOSBookingsForm>(QString::fromStdString(folder.string()), settingsFile);
+    screen->iCoyCode = 1;
+    screen->show();
+    screen->FormActivate();
+    int offset = 0;
+    const double move = medianMs(31, [&] {
+        screen->calendar->setSelectedDate(day.addDays(++offset));
+        (void)screen->grid->viewport()->grab();
+    });
+    report("calendar_move_one_day", move, screen->grid->model()->rowCount());
+
+    screen->calendar->setSelectedDate(day);
+    const int rows = screen->grid->model()->rowCount();
+    int row = 0;
+    const double scroll = medianMs(31, [&] {
+        row = (row + 1) % std::max(1, rows);
+        screen->grid->setCurrentIndex(screen->grid->model()->index(row, 0));
+        (void)screen->grid->viewport()->grab();
+    });
+    report("grid_move_one_row", scroll, rows);
+
+    const double save = medianMs(9, [&] {
+        screen->newBookingButton->click();
+        screen->entryPanel->name->setText(QStringLiteral("Bench booking"));
+        screen->entryPanel->arrival->setText(QStringLiteral("10:15:00"));
+        screen->entryPanel->save->setEnabled(true);
+        screen->entryPanel->save->click();
+        (void)screen->grid->viewport()->grab();
+    });
+    report("save_new_booking_and_refresh", save, screen->grid->model()->rowCount());
+    screen->close();
+    screen.reset();
+
+    // The saved bookings leave the folder again, so that the engine benchmark's lists still
+    // match its native copy.
+    auto table = engine::Table::open(folder, "VRBOOKING");
+    for (bool more = table->last(); more && table->value("PARTY").asString() == "Bench booking"; more = table->prior())
+        table->remove();
+    return 0;
+}

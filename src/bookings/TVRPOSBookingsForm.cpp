@@ -1,0 +1,704 @@
+#include "bookings/TVRPOSBookingsForm.h"
+
+#include "bookings/BookingCellColours.h"
+#include "bookings/BookingEntryPanel.h"
+#include "bookings/BookingLookup.h"
+#include "bookings/BookingSave.h"
+#include "bookings/DayListColumns.h"
+#include "bookings/DayListModel.h"
+#include "bookings/ReportPrinterChoice.h"
+#include "bookings/TimeText.h"
+#include "data/BookingTables.h"
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "data/CustomerTables.h"
+#include "data/ServiceTables.h"
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "engine/FolderFiles.h"
+#include "reports/PrinterList.h"
+#include "ui/common/Clock.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/GridColumnFitting.h"
+#include "ui/common/GridWheelScrolling.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/LimitedTextBox.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowLookup.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brevant::bookings {
+
+QPointer<TVRPOSBookingsForm> VRPOSBookingsForm;
+
+namespace {
+
+constexpr int kReminderInterval = 30000;
+constexpr int kHelpContext = 2030;
+const QString kPreviewCaption = QStringLiteral("Booking");
+
+QString text(const engine::Value& value) { return QString::fromStdString(value.asString()); }
+
+QDate dateOf(const engine::Value& value)
+{
+    const engine::Date d = value.asDate();
+    return QDate(d.year, d.month, d.day);
+}
+
+QLabel* legend(const QString& caption, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setFrameShape(QFrame::Box);
+    return label;
+}
+
+void twoBeeps()
+{
+    ui::prompts().beep();
+    ui::prompts().beep();
+}
+
+void tell(QWidget* parent, const QString& message)
+{
+    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
+}
+
+}  // namespace
+
+TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(QStringLiteral("Maintain customer bookings."));
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kReminderInterval);
+    model_ = new DayListModel(this);
+    buildScreen();
+    buildEntryEvents();
+    ui::attachHelpTopic(this, kHelpContext);
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
+    VRPOSBookingsForm = this;
+}
+
+TVRPOSBookingsForm::~TVRPOSBookingsForm() = default;
+
+void TVRPOSBookingsForm::buildScreen()
+{
+    auto button = [this](const QString& caption, void (TVRPOSBookingsForm::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        if (slot)
+            connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    // The side panel of buttons that lead to other screens.
+    sidePanel = new QFrame(this);
+    static_cast<QFrame*>(sidePanel)->setFrameShape(QFrame::StyledPanel);
+    staffProfilesButton = button(QStringLiteral("Staff profiles"), nullptr);
+    reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
+    reasonsButton = button(QStringLiteral("Reasons"), nullptr);
+    clearBookingsButton = button(QStringLiteral("Clear bookings"), nullptr);
+    customersButton = button(QStringLiteral("Customers"), nullptr);
+    auto* side = new QVBoxLayout(sidePanel);
+    for (auto* b : {staffProfilesButton, reasonItemsButton, reasonsButton, clearBookingsButton, customersButton}) {
+        b->setParent(sidePanel);
+        b->setMinimumHeight(36);
+        side->addWidget(b);
+    }
+    side->addStretch();
+
+    backButton = button(QStringLiteral("Back"), &TVRPOSBookingsForm::BackClick);
+    backButton->setMinimumHeight(36);
+    auto* helpLabel = new QLabel(QStringLiteral("F1 - help"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(sidePanel, 1);
+    left->addWidget(helpLabel);
+    left->addWidget(backButton);
+
+    // The calendar and its year buttons.
+    calendar = new QCalendarWidget(this);
+    calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, &TVRPOSBookingsForm::CalendarClick);
+    prevYearButton = button(QStringLiteral("Prev. year"), nullptr);
+    nextYearButton = button(QStringLiteral("Next year"), nullptr);
+    connect(prevYearButton, &QPushButton::clicked, this, [this] { moveCalendarYear(-1); });
+    connect(nextYearButton, &QPushButton::clicked, this, [this] { moveCalendarYear(1); });
+    auto* years = new QHBoxLayout;
+    years->addWidget(prevYearButton);
+    years->addStretch();
+    years->addWidget(nextYearButton);
+    auto* calendarBox = new QVBoxLayout;
+    calendarBox->addWidget(new QLabel(QStringLiteral("Select the booking date"), this));
+    calendarBox->addWidget(calendar);
+    calendarBox->addLayout(years);
+
+    // The legends of the grid's colours.
+    dueTodayLegend = legend(QStringLiteral("Due today"), kDueTodayColour, this);
+    auto* legends = new QVBoxLayout;
+    legends->addWidget(legend(QStringLiteral("  Reminder due  "), kReminderDueColour, this));
+    legends->addWidget(legend(QStringLiteral("  Reminder sent  "), kReminderSentColour, this));
+    legends->addWidget(dueTodayLegend);
+    legends->addStretch();
+
+    // The booking buttons, the reports and the reminders.
+    newBookingButton = button(QStringLiteral("New booking"), &TVRPOSBookingsForm::NewBookingClick);
+    editButton = button(QStringLiteral("Edit "), &TVRPOSBookingsForm::EditClick);
+    deleteButton = button(QStringLiteral("Delete"), &TVRPOSBookingsForm::DeleteClick);
+    byDateButton = button(QStringLiteral("Bookings by date"), nullptr);
+    byReasonButton = button(QStringLiteral("Bookings by reason"), nullptr);
+    byStaffButton = button(QStringLiteral("Bookings by staff"), nullptr);
+    checkRemindersButton = button(QStringLiteral("Check reminders"), nullptr);
+    activateRemindersButton = button(QStringLiteral("Activate reminders"), nullptr);
+    staffReminderButton = button(QStringLiteral("Staff reminder"), nullptr);
+    emailReminderButton = button(QStringLiteral("Email reminder"), nullptr);
+    auto column = [](std::initializer_list<QPushButton*> buttons) {
+        auto* box = new QVBoxLayout;
+        for (auto* b : buttons) {
+            b->setMinimumHeight(32);
+            box->addWidget(b);
+        }
+        box->addStretch();
+        return box;
+    };
+    auto* top = new QHBoxLayout;
+    top->addLayout(calendarBox);
+    top->addLayout(legends);
+    top->addLayout(column({newBookingButton, editButton, deleteButton}));
+    top->addLayout(column({byDateButton, byReasonButton, byStaffButton}));
+    top->addLayout(column({checkRemindersButton, activateRemindersButton, staffReminderButton, emailReminderButton}));
+    top->addStretch();
+
+    // The day list.
+    grid = new QTableView(this);
+    grid->setModel(model_);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->setWordWrap(false);
+    // The selection shows whether or not the grid has the focus.
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    grid->setPalette(palette);
+    ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
+    ui::scrollGridByWheel(grid);
+    // "Phone #" and "Reason" keep their own width; the others share the rest.
+    grid->setColumnWidth(DayListModel::Phone, 120);
+    grid->setColumnWidth(DayListModel::Reason, 200);
+    ui::fitColumnsOnResize(grid, {200, 150, 150, 0, 100, 0});
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (bTablesOpen && !refreshing_)
+            ShowBookingDetails();
+    });
+
+    auto* centre = new QVBoxLayout;
+    centre->addLayout(top);
+    centre->addWidget(grid, 1);
+    centre->addWidget(new QLabel(QStringLiteral("Double-click the booking to view the notes."), this));
+
+    entryPanel = new BookingEntryPanel(this);
+    entryPanel->setFixedWidth(480);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(centre, 1);
+    layout->addWidget(entryPanel);
+    resize(1280, 760);
+
+    // Screens and actions that come with later versions.
+    availableLater_ = {staffProfilesButton,       reasonItemsButton,          reasonsButton,
+                       clearBookingsButton,       customersButton,            byDateButton,
+                       byReasonButton,            byStaffButton,              checkRemindersButton,
+                       activateRemindersButton,   staffReminderButton,        emailReminderButton,
+                       entryPanel->reasonPicker,  entryPanel->customerPicker, entryPanel->staffPicker,
+                       entryPanel->newCustomer};
+    for (QWidget* control : availableLater_)
+        control->setEnabled(false);
+}
+
+void TVRPOSBookingsForm::buildEntryEvents()
+{
+    BookingEntryPanel* p = entryPanel;
+    for (QWidget* field : std::initializer_list<QWidget*>{p->reasonCode, p->customerCode, p->name, p->arrival, p->notes,
+                                                          p->staffId, p->reminderTime})
+        ui::colourWhileFocused(field);
+    connect(p->customerCode, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::CheckForClient);
+    connect(p->reasonCode, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::CheckForService);
+    connect(p->staffId, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::StaffIdChanged);
+    connect(p->name, &QLineEdit::editingFinished, this, &TVRPOSBookingsForm::NameLeft);
+    connect(p->bookingDate, &QDateEdit::dateChanged, this, &TVRPOSBookingsForm::BookingDateChanged);
+    connect(p->reminder, &QCheckBox::clicked, this, &TVRPOSBookingsForm::SetReminderFields);
+    connect(p->save, &QPushButton::clicked, this, &TVRPOSBookingsForm::SaveClick);
+    connect(p->cancel, &QPushButton::clicked, this, &TVRPOSBookingsForm::CancelClick);
+}
+
+bool TVRPOSBookingsForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QWidget::event(event);
+}
+
+void TVRPOSBookingsForm::FormActivate()
+{
+    if (bTablesOpen)
+        return;
+    setWindowTitle(QStringLiteral("Maintain customer bookings."));
+    bBrowsing = true;
+    bAdding = bEditing = false;
+    iCnt = 0;
+    iLastId = -1;
+    bReminders = false;
+    {
+        const QSignalBlocker quiet(calendar);
+        calendar->setSelectedDate(ui::today());
+    }
+    try {
+        openTables();
+    } catch (const engine::EngineError& e) {
+        // Without its tables the screen has nothing to show: say why and close.
+        closeTables();
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        QTimer::singleShot(0, this, &QWidget::close);
+        return;
+    }
+    RefreshDayList(DayList::Mode::Plain);
+    ShowBookingDetails();
+    bTablesOpen = true;
+    ChangeControls();
+}
+
+void TVRPOSBookingsForm::openTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
+    CntrlTable->setOrder(data::qmcntrl::COYCODE);
+    auto linked = [&](const char* table) {
+        auto opened = engine::Table::open(folder, table);
+        data::linkToCompany(*opened, iCoyCode);
+        return opened;
+    };
+    BookingTable = linked(data::vrbooking::kTable);
+    ServiceTable = linked(data::vrservice::kTable);
+    ClientsTable = linked(data::clients::kTable);
+    data::seekCompany(*CntrlTable, iCoyCode);
+    CliwipTable = linked(data::cliwip::kTable);
+    dayList_ = std::make_unique<DayList>(*connection_, iCoyCode);
+
+    if (engine::fileExistsIgnoringCase(folder, "VRGlobal.dbf")) {
+        GlobalTable = linked(data::vrglobal::kTable);
+        const ReportPrinter printer = reportPrinterFrom(*GlobalTable);
+        sA4Name = printer.name;
+        iA4idx = printer.index;
+        if (!printer.name.isEmpty())
+            reports::setCurrentPrinterIndex(iA4idx);
+    }
+
+    // Each user once, found by USERNO, whether or not the staff-details table has rows.
+    staffList_.clear();
+    const auto staff = connection_->query("SELECT USERNO, FNAME, LNAME FROM QELPWORD ORDER BY LNAME");
+    for (const auto& row : staff.rows)
+        staffList_.push_back({text(row[0]).trimmed(), text(row[1]).trimmed(), text(row[2]).trimmed()});
+    staffReminderButton->setVisible(engine::fileExistsIgnoringCase(folder, "VRStaff.dbf"));
+}
+
+void TVRPOSBookingsForm::closeTables()
+{
+    dayList_.reset();
+    model_->setLines({});
+    BookingTable.reset();
+    ServiceTable.reset();
+    ClientsTable.reset();
+    CliwipTable.reset();
+    GlobalTable.reset();
+    CntrlTable.reset();
+    connection_.reset();
+}
+
+void TVRPOSBookingsForm::closeEvent(QCloseEvent* event)
+{
+    if (bAdding || bEditing) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Cannot exit.  Either cancel or save."));
+        event->ignore();
+        return;
+    }
+    Timer1->stop();
+    closeTables();
+    bTablesOpen = false;
+    event->accept();
+}
+
+int TVRPOSBookingsForm::currentRow() const
+{
+    if (!dayList_ || dayList_->size() == 0)
+        return -1;
+    const int row = grid->currentIndex().row();
+    return row >= 0 && row < dayList_->size() ? row : 0;
+}
+
+void TVRPOSBookingsForm::selectRow(int row)
+{
+    grid->setCurrentIndex(model_->index(row, 0));
+    grid->selectRow(row);
+}
+
+void TVRPOSBookingsForm::RefreshDayList(DayList::Mode mode)
+{
+    if (!dayList_)
+        return;
+    refreshing_ = true;
+    int row = -1;
+    try {
+        row = dayList_->refresh(calendar->selectedDate(), mode, currentRow(), iCnt);
+        model_->setLines(dayListLines(*connection_, *dayList_, iCoyCode));
+    } catch (const engine::EngineError& e) {
+        model_->setLines({});
+        refreshing_ = false;
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    if (row >= 0)
+        selectRow(row);
+    refreshing_ = false;
+    if (row < 0)
+        InitFields();
+}
+
+void TVRPOSBookingsForm::ShowBookingDetails()
+{
+    BookingEntryPanel* p = entryPanel;
+    const int row = currentRow();
+    if (row < 0 || !BookingTable) {
+        p->reasonDescription->clear();
+        return;
+    }
+    using namespace data::vrbooking;
+    try {
+        if (!findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+            return;
+        fillingFields_ = true;
+        const engine::Table& b = *BookingTable;
+        p->reasonCode->setText(text(b.value(SERVICE)).trimmed());
+        if (p->reasonCode->text().isEmpty())
+            p->reasonDescription->clear();
+        p->customerCode->setText(text(b.value(CLICODE)).trimmed());
+        p->name->setText(text(b.value(PARTY)).trimmed());
+        p->arrival->setText(text(b.value(ARRIVAL)).trimmed());
+        p->bookingDate->setDate(dateOf(b.value(BOOKDATE)));
+        p->notes->setPlainText(text(b.value(NOTES)));
+        p->staffId->setText(text(b.value(SERVER)).trimmed());
+        if (p->staffId->text().isEmpty())
+            p->staffName->clear();
+        p->reminder->setChecked(b.value(PARTYSIZE).asInt() != 0);
+        p->reminderDate->setDate(dateOf(b.value(REMDATE)));
+        p->reminderTime->setText(text(b.value(REMTIME)).trimmed());
+        SetReminderFields();
+    } catch (const engine::EngineError& e) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+    }
+    fillingFields_ = false;
+}
+
+void TVRPOSBookingsForm::InitFields()
+{
+    BookingEntryPanel* p = entryPanel;
+    fillingFields_ = true;
+    p->reasonCode->clear();
+    p->customerCode->clear();
+    p->name->clear();
+    p->arrival->setText(QStringLiteral("00:00:00"));
+    p->bookingDate->setDate(calendar->selectedDate());
+    p->bookingDate->setEnabled(false);
+    p->notes->clear();
+    p->reasonDescription->clear();
+    p->arrival12->clear();
+    p->staffId->clear();
+    p->staffName->clear();
+    p->reminder->setChecked(false);
+    p->showReminderFields(false);
+    p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+    p->reminderTime->setText(QStringLiteral("12:00:00"));
+    fillingFields_ = false;
+}
+
+void TVRPOSBookingsForm::SetReminderFields()
+{
+    BookingEntryPanel* p = entryPanel;
+    const bool ticked = p->reminder->isChecked();
+    p->showReminderFields(ticked);
+    if (ticked && bEditing && !fillingFields_)
+        p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+}
+
+void TVRPOSBookingsForm::enable(QWidget* control, bool enabled)
+{
+    if (std::find(availableLater_.begin(), availableLater_.end(), control) == availableLater_.end())
+        control->setEnabled(enabled);
+}
+
+void TVRPOSBookingsForm::ChangeControls()
+{
+    BookingEntryPanel* p = entryPanel;
+    const bool browsing = bBrowsing;
+    p->setVisible(!browsing);
+    p->setEnabled(!browsing);
+    for (QWidget* control : std::initializer_list<QWidget*>{grid, calendar, backButton, newBookingButton, editButton,
+                                                            deleteButton, byDateButton, byReasonButton, byStaffButton,
+                                                            emailReminderButton, sidePanel, nextYearButton,
+                                                            prevYearButton, checkRemindersButton})
+        enable(control, browsing);
+    p->bookingDate->setEnabled(bEditing);
+    p->save->setEnabled(bEditing);
+    p->cancel->setEnabled(!browsing);
+    if (!browsing)
+        p->reasonCode->setFocus();
+}
+
+void TVRPOSBookingsForm::startReminderTimer()
+{
+    if (bTimerOn)
+        Timer1->start();
+}
+
+void TVRPOSBookingsForm::BackClick()
+{
+    if (ui::GetHandle(kPreviewCaption)) {
+        twoBeeps();
+        tell(this, QStringLiteral("The bookings preview is still active.  Close it."));
+        return;
+    }
+    close();
+}
+
+void TVRPOSBookingsForm::NewBookingClick()
+{
+    bBrowsing = bEditing = false;
+    bAdding = true;
+    ChangeControls();
+    Timer1->stop();
+    InitFields();
+}
+
+void TVRPOSBookingsForm::EditClick()
+{
+    if (currentRow() < 0) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("No bookings for the selected date.  Change date?"));
+        return;
+    }
+    iCnt = dayList_->size();
+    Timer1->stop();
+    bBrowsing = bAdding = false;
+    bEditing = true;
+    ChangeControls();
+}
+
+void TVRPOSBookingsForm::CancelClick()
+{
+    bAdding = bEditing = false;
+    bBrowsing = true;
+    ChangeControls();
+    ShowBookingDetails();
+    startReminderTimer();
+}
+
+void TVRPOSBookingsForm::DeleteClick()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    try {
+        if (findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+            BookingTable->remove();
+    } catch (const engine::EngineError& e) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    // The list keeps its other rows as they are; the deleted one leaves the grid.
+    refreshing_ = true;
+    dayList_->forget(row);
+    model_->removeLine(row);
+    if (dayList_->size() > 0)
+        selectRow(std::min(row, dayList_->size() - 1));
+    refreshing_ = false;
+    grid->viewport()->update();
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::SaveClick()
+{
+    BookingEntryPanel* p = entryPanel;
+    const BookingEntry entry = p->entry();
+    if (const auto refusal = checkBookingEntry(entry)) {
+        twoBeeps();
+        tell(this, refusal->message);
+        switch (refusal->focus) {
+        case EntryField::Arrival: p->arrival->setFocus(); break;
+        case EntryField::ReminderDate: p->reminderDate->setFocus(); break;
+        case EntryField::ReminderTime: p->reminderTime->setFocus(); break;
+        }
+        return;
+    }
+    std::optional<int64_t> bookingId;
+    if (bEditing)
+        bookingId = dayList_->bookingId(currentRow());
+    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, ui::today())) {
+        twoBeeps();
+        tell(this, QStringLiteral("Could not save this booking. Try again."));
+        return;
+    }
+    const DayList::Mode mode = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
+    bAdding = bEditing = false;
+    bBrowsing = true;
+    ChangeControls();
+    {
+        const QSignalBlocker quiet(calendar);
+        calendar->setSelectedDate(ui::today());
+    }
+    RefreshDayList(mode);
+    ShowBookingDetails();
+    startReminderTimer();
+}
+
+void TVRPOSBookingsForm::CalendarClick()
+{
+    if (!bTablesOpen)
+        return;
+    RefreshDayList(DayList::Mode::Plain);
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::moveCalendarYear(int years)
+{
+    calendar->setCurrentPage(calendar->yearShown() + years, calendar->monthShown());
+}
+
+void TVRPOSBookingsForm::CheckForClient()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString code = p->customerCode->text().trimmed();
+    if (!(bAdding || bEditing) || code.isEmpty() || !connection_)
+        return;
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sCliCode", engine::Value(code.toStdString()));
+    try {
+        const auto found = connection_->query(
+            "SELECT FULLNAME FROM CLIENTS WHERE COYCODE =:iCoyCode AND CLICODE =:sCliCode", parameters);
+        if (found.empty()) {
+            p->save->setEnabled(false);
+            return;
+        }
+        p->name->setText(text(found.rows[0][0]).trimmed());
+        p->save->setEnabled(true);
+    } catch (const engine::EngineError& e) {
+        p->save->setEnabled(false);
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+    }
+}
+
+void TVRPOSBookingsForm::CheckForService()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString code = p->reasonCode->text().trimmed();
+    if (code.isEmpty() || !connection_)
+        return;
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(code.toStdString()));
+    try {
+        const auto found = connection_->query(
+            "SELECT SERVDESCR, STARTTIME FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
+        if (found.empty()) {
+            p->reasonDescription->setText(QStringLiteral("Could not find this service."));
+            return;
+        }
+        const QString description = text(found.rows[0][0]).trimmed();
+        p->reasonDescription->setText(description);
+        if (bAdding) {
+            const QString start = text(found.rows[0][1]).trimmed();
+            if (!start.isEmpty())
+                p->arrival->setText(start);
+            p->notes->setPlainText(description);
+        }
+    } catch (const engine::EngineError& e) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+    }
+}
+
+void TVRPOSBookingsForm::StaffIdChanged()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString id = p->staffId->text().trimmed();
+    if (id.isEmpty() || staffList_.empty())
+        return;
+    for (const StaffMember& member : staffList_)
+        if (member.userNo == id) {
+            p->staffName->setText(member.firstName + QLatin1Char(' ') + member.lastName);
+            return;
+        }
+    p->staffName->setText(QStringLiteral("No staff member with this id."));
+}
+
+void TVRPOSBookingsForm::NameLeft()
+{
+    entryPanel->save->setEnabled(!entryPanel->name->text().trimmed().isEmpty());
+}
+
+void TVRPOSBookingsForm::BookingDateChanged()
+{
+    BookingEntryPanel* p = entryPanel;
+    if (fillingFields_)
+        return;
+    if (bAdding) {
+        p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+    } else if (bEditing && p->bookingDate->date() < ui::today()) {
+        twoBeeps();
+        if (ui::prompts().question(this, QStringLiteral("The date is earlier than today. Proceed?")))
+            p->save->setEnabled(!p->customerCode->text().trimmed().isEmpty());
+    }
+}
+
+ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool selected) const
+{
+    using namespace data::vrbooking;
+    if (!dayList_ || cell.row() >= dayList_->size())
+        return {};
+    const engine::SqlResult& rows = dayList_->rows();
+    const auto& row = rows.rows[size_t(cell.row())];
+    auto value = [&](const char* column) {
+        const int c = rows.columnIndex(column);
+        return c < 0 ? QString() : text(row[size_t(c)]).trimmed();
+    };
+    BookingCell booking;
+    booking.arrivalColumn = cell.column() == DayListModel::Arrival;
+    booking.selected = selected;
+    booking.reminderDay = QDate::fromString(value(REMDATE), Qt::ISODate) == calendar->selectedDate();
+    booking.sent = value(TABLESTAT) == QLatin1String("Sent");
+    booking.today = QDate::fromString(value(BOOKDATE), Qt::ISODate) == ui::today();
+    booking.currentMinute = StripSeconds(value(ARRIVAL)) == ui::now().toString(QStringLiteral("HH:mm"));
+    const CellColours colours = bookingCellColours(booking);
+    return {colours.background, colours.text};
+}
+
+}  // namespace brevant::bookings

@@ -1,0 +1,138 @@
+#pragma once
+
+// The bookings screen, the program's working surface: the bookings of one day in a grid, a
+// month calendar to choose the day, the entry panel where a booking is added or edited, and the
+// buttons that lead to every other screen.
+
+#include "bookings/DayList.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "ui/common/GridRowPainting.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QCalendarWidget;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTimer;
+
+namespace brevant::bookings {
+
+class BookingEntryPanel;
+class DayListModel;
+
+class TVRPOSBookingsForm : public QWidget {
+public:
+    TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
+    ~TVRPOSBookingsForm() override;
+
+    // Set by the opener before the screen is shown.
+    int iCoyCode = 0;
+
+    bool bBrowsing = true;
+    bool bAdding = false;
+    bool bEditing = false;
+    bool bTablesOpen = false;
+    bool bTimerOn = false;    // reminders switched on
+    bool bReminders = false;  // the grid shows only the day's reminders
+    int iCnt = 0;             // rows of the day list when an edit began
+    int64_t iLastId = -1;     // BOOKINGID of the last reminder shown
+    QString sA4Name;          // the report printer
+    int iA4idx = -1;
+
+    // The screen's connection; screens opened from here run their queries on it.
+    engine::SqlDatabase* connection() const { return connection_.get(); }
+    const DayList* dayList() const { return dayList_.get(); }
+    // The day list's current row, -1 when it is empty.
+    int currentRow() const;
+
+    // The first activation opens the tables; later ones do nothing.
+    void FormActivate();
+    void RefreshDayList(DayList::Mode mode);
+    void ShowBookingDetails();
+
+    QTimer* Timer1 = nullptr;  // the reminder timer
+    QTableView* grid = nullptr;
+    QCalendarWidget* calendar = nullptr;
+    BookingEntryPanel* entryPanel = nullptr;
+    QLabel* dueTodayLegend = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* newBookingButton = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* byDateButton = nullptr;
+    QPushButton* byReasonButton = nullptr;
+    QPushButton* byStaffButton = nullptr;
+    QPushButton* checkRemindersButton = nullptr;
+    QPushButton* activateRemindersButton = nullptr;
+    QPushButton* staffReminderButton = nullptr;
+    QPushButton* emailReminderButton = nullptr;
+    QPushButton* nextYearButton = nullptr;
+    QPushButton* prevYearButton = nullptr;
+    QWidget* sidePanel = nullptr;
+    QPushButton* staffProfilesButton = nullptr;
+    QPushButton* reasonItemsButton = nullptr;
+    QPushButton* reasonsButton = nullptr;
+    QPushButton* clearBookingsButton = nullptr;
+    QPushButton* customersButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct StaffMember {
+        QString userNo, firstName, lastName;
+    };
+
+    void buildScreen();
+    void buildEntryEvents();
+    void openTables();
+    void closeTables();
+
+    void ChangeControls();
+    void InitFields();
+    void SetReminderFields();
+    // Enables a control unless its screen is not in this version yet.
+    void enable(QWidget* control, bool enabled);
+    void startReminderTimer();
+
+    void BackClick();
+    void NewBookingClick();
+    void EditClick();
+    void DeleteClick();
+    void CancelClick();
+    void SaveClick();
+    void CalendarClick();
+    void moveCalendarYear(int years);
+
+    void CheckForClient();
+    void CheckForService();
+    void StaffIdChanged();
+    void NameLeft();
+    void BookingDateChanged();
+
+    ui::CellColours cellColours(const QModelIndex& cell, bool selected) const;
+    void selectRow(int row);
+
+    QString dataFolder_;
+    QString settingsFile_;
+    std::unique_ptr<engine::SqlDatabase> connection_;
+    std::unique_ptr<engine::Table> CntrlTable, BookingTable, ServiceTable, ClientsTable, CliwipTable, GlobalTable;
+    std::unique_ptr<DayList> dayList_;
+    DayListModel* model_ = nullptr;
+    std::vector<StaffMember> staffList_;
+    std::vector<QWidget*> availableLater_;
+    bool fillingFields_ = false;  // the program, not the user, is filling the entry fields
+    bool refreshing_ = false;
+};
+
+// The bookings screen while it exists; other screens read its current booking and use its
+// connection through here.
+extern QPointer<TVRPOSBookingsForm> VRPOSBookingsForm;
+
+}  // namespace brevant::bookings

@@ -1,0 +1,123 @@
+#include "BookingsScreenSupport.h"
+
+#include "data/DemoFolder.h"
+#include "engine/Table.h"
+#include "support/ExternalProcess.h"
+#include "ui/common/Clock.h"
+
+#include <QCalendarWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace brevant::test {
+
+BookingsScreenTest::BookingsScreenTest()
+{
+    ui::setNow(QDateTime(kToday, QTime(10, 30, 0)));
+    data::createDemoFolder(dataFolder(), engine::Date{kToday.year(), kToday.month(), kToday.day()});
+}
+
+BookingsScreenTest::~BookingsScreenTest()
+{
+    if (form) {
+        form->bAdding = form->bEditing = false;
+        form->close();
+    }
+    form.reset();
+    ui::setNow(QDateTime());
+}
+
+bookings::TVRPOSBookingsForm& BookingsScreenTest::open()
+{
+    form = std::make_unique<bookings::TVRPOSBookingsForm>(QString::fromStdString(dataFolder().string()), settingsFile());
+    form->iCoyCode = 1;
+    form->show();
+    form->FormActivate();
+    return *form;
+}
+
+int64_t BookingsScreenTest::addBooking(const std::map<std::string, engine::Value>& values)
+{
+    auto table = engine::Table::open(dataFolder(), "VRBOOKING");
+    table->insert();
+    for (const auto& [column, value] : values)
+        table->setValue(column, value);
+    table->post();
+    return table->value("BOOKINGID").asInt();
+}
+
+std::map<int, QJsonObject> BookingsScreenTest::bookingsByPython()
+{
+    const auto result = runPython(R"(
+import dbf, json, sys, datetime
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+rows = []
+for r in t:
+    row = {"deleted": dbf.is_deleted(r)}
+    for name in t.field_names:
+        v = r[name]
+        if isinstance(v, (datetime.date, datetime.datetime)):
+            v = v.isoformat()
+        elif isinstance(v, str):
+            v = v.rstrip()
+        elif v is not None and not isinstance(v, (int, float, bool)):
+            v = str(v)
+        row[name.upper()] = v
+    rows.append(row)
+print(json.dumps(rows))
+t.close()
+)",
+                                  {QString::fromStdString((dataFolder() / "VRBooking.dbf").string())});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::map<int, QJsonObject> rows;
+    for (const auto& row : QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array())
+        rows[row.toObject()["BOOKINGID"].toInt()] = row.toObject();
+    return rows;
+}
+
+void BookingsScreenTest::typeInto(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    field->setCursorPosition(0);
+    // Key clicks carry only ASCII; other text comes in as a paste does.
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(field, text);
+    else
+        field->insert(text);
+}
+
+void BookingsScreenTest::chooseDay(const QDate& day)
+{
+    form->calendar->setSelectedDate(day);
+}
+
+void BookingsScreenTest::chooseRow(int row)
+{
+    form->grid->setCurrentIndex(form->grid->model()->index(row, 0));
+}
+
+std::vector<QString> BookingsScreenTest::column(int c) const
+{
+    std::vector<QString> texts;
+    const auto* model = form->grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.push_back(model->index(row, c).data().toString());
+    return texts;
+}
+
+std::vector<std::string> BookingsScreenTest::messages()
+{
+    std::vector<std::string> shown;
+    for (const auto& prompt : prompts->shown)
+        shown.push_back(prompt.kind == "beep" ? "beep" : prompt.text);
+    return shown;
+}
+
+}  // namespace brevant::test

@@ -1,0 +1,55 @@
+#pragma once
+
+// A bookings screen open on a demo data folder of its own, with the clock fixed at
+// 16 December 2026 10:30 and every prompt recorded, for tests that drive the real widgets.
+
+#include "bookings/BookingEntryPanel.h"
+#include "bookings/TVRPOSBookingsForm.h"
+#include "support/PromptRecorder.h"
+#include "support/TempFolder.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+class QLineEdit;
+
+namespace brevant::test {
+
+inline const QDate kToday(2026, 12, 16);
+// A day without demo bookings, for lists the tests make themselves.
+inline const QDate kQuietDay(2027, 2, 10);
+
+class BookingsScreenTest : public ::testing::Test {
+protected:
+    BookingsScreenTest();
+    ~BookingsScreenTest() override;
+
+    std::filesystem::path dataFolder() const { return folder / "data"; }
+    QString settingsFile() const { return QString::fromStdString((folder / "ZRNCash.ini").string()); }
+
+    // Creates, shows and activates the screen for company 1.
+    bookings::TVRPOSBookingsForm& open();
+    bookings::BookingEntryPanel& panel() { return *form->entryPanel; }
+
+    // Adds a VRBOOKING row as another program would; text values by column name.
+    int64_t addBooking(const std::map<std::string, engine::Value>& values);
+    // Every VRBOOKING row as python3-dbf reads it (deleted ones with "deleted": true), by BOOKINGID.
+    std::map<int, QJsonObject> bookingsByPython();
+
+    // Types into a field as the user does, replacing what it held.
+    static void typeInto(QLineEdit* field, const QString& text);
+    void chooseDay(const QDate& day);
+    void chooseRow(int row);
+    // The texts of one grid column, top to bottom.
+    std::vector<QString> column(int column) const;
+    std::vector<std::string> messages();
+
+    TempFolder folder;
+    ScopedPromptRecorder prompts;
+    std::unique_ptr<bookings::TVRPOSBookingsForm> form;
+};
+
+}  // namespace brevant::test
