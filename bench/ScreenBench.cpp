@@ -10,6 +10,7 @@
 #include "bookings/TVRPOSBookingsForm.h"
 #include "data/TableDefinition.h"
 #include "engine/FolderFiles.h"
+#include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "ui/common/Clock.h"
 
@@ -126,8 +127,11 @@ int main(int argc, char** argv)
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.
+    const auto saved = engine::SqlDatabase(folder).query("SELECT _RECNO FROM VRBOOKING WHERE PARTY = :sParty",
+                                                         engine::SqlParameters().set("sParty", engine::Value("Bench booking")));
     auto table = engine::Table::open(folder, "VRBOOKING");
-    for (bool more = table->last(); more && table->value("PARTY").asString() == "Bench booking"; more = table->prior())
-        table->remove();
+    for (const auto& hit : saved.rows)
+        if (table->go(uint32_t(hit[0].asInt())))
+            table->remove();
     return 0;
 }
