@@ -82,7 +82,7 @@ void TMainForm::FormActivate()
         openBookings_->setEnabled(true);
     } catch (const engine::EngineError& e) {
         openBookings_->setEnabled(false);
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
     }
 }
 

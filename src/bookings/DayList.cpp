@@ -8,7 +8,19 @@ namespace brevant::bookings {
 namespace {
 const char* const kDayListQuery =
     "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND (BOOKDATE =:dtDate OR REMDATE =:dtDate) ORDER BY ARRIVAL ASC";
-}
+const char* const kNameSearch =
+    "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND UPPER(PARTY) LIKE UPPER(:sParty) AND BOOKDATE =:dtDate";
+const char* const kReasonList =
+    "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtDate AND SERVICE LIKE :sService "
+    "ORDER BY ARRIVAL ASC";
+const char* const kStaffList =
+    "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtDate AND SERVER =:sServer "
+    "ORDER BY ARRIVAL ASC";
+
+engine::Value dateValue(const QDate& day) { return engine::Value(engine::Date{day.year(), day.month(), day.day()}); }
+
+QString contains(const QString& text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
+}  // namespace
 
 int64_t DayList::bookingId(int row) const
 {
@@ -34,7 +46,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 {
     const int64_t remembered = bookingId(currentRow);
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", engine::Value(engine::Date{day.year(), day.month(), day.day()}));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", dateValue(day));
     rows_ = database_.query(kDayListQuery, parameters);
     if (rows_.empty())
         return -1;
@@ -50,5 +62,25 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
     }
     return 0;
 }
+
+int DayList::run(const char* sql, const QDate& day, const char* parameter, const QString& value)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode_).set("dtDate", dateValue(day)).set(parameter, engine::Value(value.toStdString()));
+    rows_ = database_.query(sql, parameters);
+    return rows_.empty() ? -1 : 0;
+}
+
+int DayList::searchByName(const QDate& day, const QString& text)
+{
+    return run(kNameSearch, day, "sParty", contains(text.trimmed()));
+}
+
+int DayList::listByReason(const QDate& day, const QString& text)
+{
+    return run(kReasonList, day, "sService", contains(text));
+}
+
+int DayList::listByStaff(const QDate& day, const QString& text) { return run(kStaffList, day, "sServer", text); }
 
 }  // namespace brevant::bookings

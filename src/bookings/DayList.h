@@ -6,6 +6,7 @@
 #include "engine/SqlDatabase.h"
 
 #include <QDate>
+#include <QString>
 #include <optional>
 
 namespace brevant::bookings {
@@ -22,6 +23,14 @@ public:
     // `currentRow` is the row current before the refresh; `iCnt` the row count when an edit began.
     int refresh(const QDate& day, Mode mode, int currentRow, int iCnt);
 
+    // The searches above the grid narrow the list to the bookings of `day` itself (not those
+    // listed by their reminder date): names containing the text in any letter case, reasons
+    // containing it, or the staff id exactly. Each returns the first row, or -1 when nothing
+    // matched. The text is only ever a parameter of the statement.
+    int searchByName(const QDate& day, const QString& text);
+    int listByReason(const QDate& day, const QString& text);
+    int listByStaff(const QDate& day, const QString& text);
+
     const engine::SqlResult& rows() const { return rows_; }
     int size() const { return int(rows_.size()); }
     // BOOKINGID of a row, the key by which a booking is found again.
@@ -32,6 +41,8 @@ public:
     void forget(int row);
 
 private:
+    int run(const char* sql, const QDate& day, const char* parameter, const QString& value);
+
     engine::SqlDatabase& database_;
     int iCoyCode_;
     engine::SqlResult rows_;

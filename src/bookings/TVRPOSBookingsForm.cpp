@@ -8,6 +8,10 @@
 #include "bookings/DayListModel.h"
 #include "bookings/ReportPrinterChoice.h"
 #include "bookings/TimeText.h"
+#include "customers/TClientListForm.h"
+#include "services/TListPOSServicesForm.h"
+#include "services/TPOSServiceForm.h"
+#include "staff/TStaffListForm.h"
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -17,10 +21,11 @@
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "reports/PrinterList.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/ColourLegend.h"
 #include "ui/common/Clock.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
-#include "ui/common/GridWheelScrolling.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
@@ -57,18 +62,6 @@ QDate dateOf(const engine::Value& value)
 {
     const engine::Date d = value.asDate();
     return QDate(d.year, d.month, d.day);
-}
-
-QLabel* legend(const QString& caption, const QColor& colour, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setFrameShape(QFrame::Box);
-    return label;
 }
 
 void twoBeeps()
@@ -113,7 +106,7 @@ void TVRPOSBookingsForm::buildScreen()
     static_cast<QFrame*>(sidePanel)->setFrameShape(QFrame::StyledPanel);
     staffProfilesButton = button(QStringLiteral("Staff profiles"), nullptr);
     reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
-    reasonsButton = button(QStringLiteral("Reasons"), nullptr);
+    reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
     clearBookingsButton = button(QStringLiteral("Clear bookings"), nullptr);
     customersButton = button(QStringLiteral("Customers"), nullptr);
     auto* side = new QVBoxLayout(sidePanel);
@@ -152,10 +145,10 @@ void TVRPOSBookingsForm::buildScreen()
     calendarBox->addLayout(years);
 
     // The legends of the grid's colours.
-    dueTodayLegend = legend(QStringLiteral("Due today"), kDueTodayColour, this);
+    dueTodayLegend = ui::newColourLegend(QStringLiteral("Due today"), kDueTodayColour, this);
     auto* legends = new QVBoxLayout;
-    legends->addWidget(legend(QStringLiteral("  Reminder due  "), kReminderDueColour, this));
-    legends->addWidget(legend(QStringLiteral("  Reminder sent  "), kReminderSentColour, this));
+    legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder due  "), kReminderDueColour, this));
+    legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder sent  "), kReminderSentColour, this));
     legends->addWidget(dueTodayLegend);
     legends->addStretch();
 
@@ -188,20 +181,9 @@ void TVRPOSBookingsForm::buildScreen()
     top->addStretch();
 
     // The day list.
-    grid = new QTableView(this);
-    grid->setModel(model_);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
+    grid = ui::newRecordGrid(model_, this);
     grid->horizontalHeader()->setHighlightSections(false);
-    grid->setWordWrap(false);
-    // The selection shows whether or not the grid has the focus.
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-    grid->setPalette(palette);
     ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
-    ui::scrollGridByWheel(grid);
     // "Phone #" and "Reason" keep their own width; the others share the rest.
     grid->setColumnWidth(DayListModel::Phone, 120);
     grid->setColumnWidth(DayListModel::Reason, 200);
@@ -213,6 +195,7 @@ void TVRPOSBookingsForm::buildScreen()
 
     auto* centre = new QVBoxLayout;
     centre->addLayout(top);
+    centre->addWidget(buildSearches());
     centre->addWidget(grid, 1);
     centre->addWidget(new QLabel(QStringLiteral("Double-click the booking to view the notes."), this));
 
@@ -226,14 +209,53 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1280, 760);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {staffProfilesButton,       reasonItemsButton,          reasonsButton,
-                       clearBookingsButton,       customersButton,            byDateButton,
-                       byReasonButton,            byStaffButton,              checkRemindersButton,
-                       activateRemindersButton,   staffReminderButton,        emailReminderButton,
-                       entryPanel->reasonPicker,  entryPanel->customerPicker, entryPanel->staffPicker,
-                       entryPanel->newCustomer};
+    availableLater_ = {staffProfilesButton,     reasonItemsButton,  clearBookingsButton,  customersButton,
+                       byDateButton,            byReasonButton,     byStaffButton,        checkRemindersButton,
+                       activateRemindersButton, staffReminderButton, emailReminderButton, entryPanel->newCustomer};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
+}
+
+QWidget* TVRPOSBookingsForm::buildSearches()
+{
+    auto* box = new QWidget(this);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto field = [&](const QString& caption, int width) {
+        layout->addWidget(new QLabel(caption, box));
+        auto* edit = new QLineEdit(box);
+        edit->setFixedWidth(width);
+        ui::colourWhileFocused(edit);
+        layout->addWidget(edit);
+        return edit;
+    };
+    auto picker = [&] {
+        auto* button = new QToolButton(box);
+        button->setText(QStringLiteral("..."));
+        layout->addWidget(button);
+        return button;
+    };
+    nameSearch = field(QStringLiteral("Search by name :"), 160);
+    layout->addSpacing(12);
+    reasonSearch = field(QStringLiteral("List by reason :"), 110);
+    reasonSearch->setMaxLength(30);
+    reasonSearchPicker = picker();
+    reasonSearchLabel = new QLabel(box);
+    reasonSearchLabel->setMinimumWidth(160);
+    layout->addWidget(reasonSearchLabel);
+    staffSearch = field(QStringLiteral("List by staff id :"), 70);
+    staffSearch->setMaxLength(25);
+    staffSearchPicker = picker();
+    staffSearchLabel = new QLabel(box);
+    staffSearchLabel->setMinimumWidth(140);
+    layout->addWidget(staffSearchLabel);
+    layout->addStretch();
+    connect(reasonSearchPicker, &QToolButton::clicked, this, [this] { pickReason(reasonSearch); });
+    connect(staffSearchPicker, &QToolButton::clicked, this, [this] { pickStaff(staffSearch); });
+    connect(nameSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::NameSearchChanged);
+    connect(reasonSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::ReasonSearchChanged);
+    connect(staffSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::StaffSearchChanged);
+    return box;
 }
 
 void TVRPOSBookingsForm::buildEntryEvents()
@@ -248,6 +270,9 @@ void TVRPOSBookingsForm::buildEntryEvents()
     connect(p->name, &QLineEdit::editingFinished, this, &TVRPOSBookingsForm::NameLeft);
     connect(p->bookingDate, &QDateEdit::dateChanged, this, &TVRPOSBookingsForm::BookingDateChanged);
     connect(p->reminder, &QCheckBox::clicked, this, &TVRPOSBookingsForm::SetReminderFields);
+    connect(p->reasonPicker, &QToolButton::clicked, this, [this] { pickReason(entryPanel->reasonCode); });
+    connect(p->customerPicker, &QToolButton::clicked, this, [this] { pickCustomer(entryPanel->customerCode); });
+    connect(p->staffPicker, &QToolButton::clicked, this, [this] { pickStaff(entryPanel->staffId); });
     connect(p->save, &QPushButton::clicked, this, &TVRPOSBookingsForm::SaveClick);
     connect(p->cancel, &QPushButton::clicked, this, &TVRPOSBookingsForm::CancelClick);
 }
@@ -269,6 +294,7 @@ void TVRPOSBookingsForm::FormActivate()
     iCnt = 0;
     iLastId = -1;
     bReminders = false;
+    staffSearchLabel->clear();
     {
         const QSignalBlocker quiet(calendar);
         calendar->setSelectedDate(ui::today());
@@ -278,7 +304,7 @@ void TVRPOSBookingsForm::FormActivate()
     } catch (const engine::EngineError& e) {
         // Without its tables the screen has nothing to show: say why and close.
         closeTables();
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
@@ -368,22 +394,34 @@ void TVRPOSBookingsForm::RefreshDayList(DayList::Mode mode)
 {
     if (!dayList_)
         return;
-    refreshing_ = true;
     int row = -1;
     try {
         row = dayList_->refresh(calendar->selectedDate(), mode, currentRow(), iCnt);
-        model_->setLines(dayListLines(*connection_, *dayList_, iCoyCode));
+    } catch (const engine::EngineError& e) {
+        fillGrid(-1);
+        ui::showError(this, e);
+        return;
+    }
+    fillGrid(row);
+    if (row < 0)
+        InitFields();
+}
+
+void TVRPOSBookingsForm::fillGrid(int row)
+{
+    refreshing_ = true;
+    try {
+        model_->setLines(row < 0 && dayList_->size() == 0 ? std::vector<DayListLine>{}
+                                                          : dayListLines(*connection_, *dayList_, iCoyCode));
     } catch (const engine::EngineError& e) {
         model_->setLines({});
         refreshing_ = false;
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
         return;
     }
     if (row >= 0)
         selectRow(row);
     refreshing_ = false;
-    if (row < 0)
-        InitFields();
 }
 
 void TVRPOSBookingsForm::ShowBookingDetails()
@@ -416,7 +454,7 @@ void TVRPOSBookingsForm::ShowBookingDetails()
         p->reminderTime->setText(text(b.value(REMTIME)).trimmed());
         SetReminderFields();
     } catch (const engine::EngineError& e) {
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
     }
     fillingFields_ = false;
 }
@@ -467,7 +505,9 @@ void TVRPOSBookingsForm::ChangeControls()
     for (QWidget* control : std::initializer_list<QWidget*>{grid, calendar, backButton, newBookingButton, editButton,
                                                             deleteButton, byDateButton, byReasonButton, byStaffButton,
                                                             emailReminderButton, sidePanel, nextYearButton,
-                                                            prevYearButton, checkRemindersButton})
+                                                            prevYearButton, checkRemindersButton, nameSearch,
+                                                            reasonSearch, reasonSearchPicker, staffSearch,
+                                                            staffSearchPicker})
         enable(control, browsing);
     p->bookingDate->setEnabled(bEditing);
     p->save->setEnabled(bEditing);
@@ -481,6 +521,50 @@ void TVRPOSBookingsForm::startReminderTimer()
     if (bTimerOn)
         Timer1->start();
 }
+
+template <class Screen>
+void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed)
+{
+    auto* screen = new Screen(dataFolder_, settingsFile_, this);
+    if constexpr (requires { screen->iCoyCode; })
+        screen->iCoyCode = iCoyCode;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if (pauseTimer)
+        Timer1->stop();
+    connect(screen, &QDialog::finished, this, [this, screen, pauseTimer, whenClosed] {
+        if (whenClosed)
+            whenClosed(*screen);
+        if (pauseTimer)
+            startReminderTimer();
+    });
+    screen->open();
+}
+
+void TVRPOSBookingsForm::pickReason(QLineEdit* field)
+{
+    openScreen<services::TListPOSServicesForm>(false, [field](services::TListPOSServicesForm& list) {
+        if (!list.sServiceCode.trimmed().isEmpty())
+            field->setText(list.sServiceCode.trimmed());
+    });
+}
+
+void TVRPOSBookingsForm::pickCustomer(QLineEdit* field)
+{
+    openScreen<customers::TClientListForm>(false, [field](customers::TClientListForm& list) {
+        if (list.bSelected && !list.CodeHolder.isEmpty())
+            field->setText(list.CodeHolder);
+    });
+}
+
+void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
+{
+    openScreen<staff::TStaffListForm>(false, [field](staff::TStaffListForm& list) {
+        if (list.bSelected && !list.CodeHolder.isEmpty())
+            field->setText(list.CodeHolder);
+    });
+}
+
+void TVRPOSBookingsForm::ReasonsClick() { openScreen<services::TPOSServiceForm>(true, {}); }
 
 void TVRPOSBookingsForm::BackClick()
 {
@@ -533,7 +617,7 @@ void TVRPOSBookingsForm::DeleteClick()
         if (findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
             BookingTable->remove();
     } catch (const engine::EngineError& e) {
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
         return;
     }
     // The list keeps its other rows as they are; the deleted one leaves the grid.
@@ -595,6 +679,100 @@ void TVRPOSBookingsForm::moveCalendarYear(int years)
     calendar->setCurrentPage(calendar->yearShown() + years, calendar->monthShown());
 }
 
+void TVRPOSBookingsForm::wholeDayAgain()
+{
+    RefreshDayList(DayList::Mode::Plain);
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::showListedOrWholeDay(int row)
+{
+    if (row < 0) {
+        RefreshDayList(DayList::Mode::Plain);
+        InitFields();
+        return;
+    }
+    fillGrid(row);
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::NameSearchChanged()
+{
+    if (!bTablesOpen)
+        return;
+    if (nameSearch->text().trimmed().isEmpty()) {
+        wholeDayAgain();
+        return;
+    }
+    try {
+        // An empty result leaves the grid empty.
+        const int row = dayList_->searchByName(calendar->selectedDate(), nameSearch->text());
+        fillGrid(row);
+        if (row >= 0)
+            ShowBookingDetails();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TVRPOSBookingsForm::ReasonSearchChanged()
+{
+    if (!bTablesOpen)
+        return;
+    const QString code = reasonSearch->text();
+    if (code.isEmpty()) {
+        reasonSearchLabel->clear();
+        wholeDayAgain();
+        return;
+    }
+    try {
+        engine::SqlParameters parameters;
+        data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(code.toStdString()));
+        const auto services = connection_->query("SELECT COUNT(*) FROM VRSERVICE WHERE COYCODE =:iCoyCode", parameters);
+        const auto found = connection_->query(
+            "SELECT SERVDESCR FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
+        if (services.rows[0][0].asInt() == 0)
+            reasonSearchLabel->clear();
+        else
+            reasonSearchLabel->setText(found.empty() ? QStringLiteral("This code is not an exact match.")
+                                                     : text(found.rows[0][0]).trimmed());
+        showListedOrWholeDay(dayList_->listByReason(calendar->selectedDate(), code));
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TVRPOSBookingsForm::StaffSearchChanged()
+{
+    if (!bTablesOpen)
+        return;
+    const QString id = staffSearch->text();
+    if (id.isEmpty()) {
+        staffSearchLabel->clear();
+        wholeDayAgain();
+        return;
+    }
+    if (staffList_.empty()) {
+        staffSearchLabel->clear();
+    } else {
+        const QString name = staffName(id.trimmed());
+        staffSearchLabel->setText(name.isEmpty() ? QStringLiteral("Staff id not found.") : name);
+    }
+    try {
+        showListedOrWholeDay(dayList_->listByStaff(calendar->selectedDate(), id));
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+QString TVRPOSBookingsForm::staffName(const QString& userNo) const
+{
+    for (const StaffMember& member : staffList_)
+        if (member.userNo == userNo)
+            return member.firstName + QLatin1Char(' ') + member.lastName;
+    return {};
+}
+
 void TVRPOSBookingsForm::CheckForClient()
 {
     BookingEntryPanel* p = entryPanel;
@@ -614,7 +792,7 @@ void TVRPOSBookingsForm::CheckForClient()
         p->save->setEnabled(true);
     } catch (const engine::EngineError& e) {
         p->save->setEnabled(false);
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
     }
 }
 
@@ -642,7 +820,7 @@ void TVRPOSBookingsForm::CheckForService()
             p->notes->setPlainText(description);
         }
     } catch (const engine::EngineError& e) {
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(e.what()));
+        ui::showError(this, e);
     }
 }
 
@@ -652,12 +830,8 @@ void TVRPOSBookingsForm::StaffIdChanged()
     const QString id = p->staffId->text().trimmed();
     if (id.isEmpty() || staffList_.empty())
         return;
-    for (const StaffMember& member : staffList_)
-        if (member.userNo == id) {
-            p->staffName->setText(member.firstName + QLatin1Char(' ') + member.lastName);
-            return;
-        }
-    p->staffName->setText(QStringLiteral("No staff member with this id."));
+    const QString name = staffName(id);
+    p->staffName->setText(name.isEmpty() ? QStringLiteral("No staff member with this id.") : name);
 }
 
 void TVRPOSBookingsForm::NameLeft()

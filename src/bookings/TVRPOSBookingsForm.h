@@ -10,12 +10,15 @@
 #include "ui/common/GridRowPainting.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 #include <memory>
 #include <optional>
 
 class QCalendarWidget;
 class QLabel;
+class QLineEdit;
+class QToolButton;
 class QPushButton;
 class QTableView;
 class QTimer;
@@ -73,6 +76,13 @@ public:
     QPushButton* emailReminderButton = nullptr;
     QPushButton* nextYearButton = nullptr;
     QPushButton* prevYearButton = nullptr;
+    QLineEdit* nameSearch = nullptr;    // "Search by name :"
+    QLineEdit* reasonSearch = nullptr;  // "List by reason :"
+    QToolButton* reasonSearchPicker = nullptr;
+    QLabel* reasonSearchLabel = nullptr;
+    QLineEdit* staffSearch = nullptr;  // "List by staff id :"
+    QToolButton* staffSearchPicker = nullptr;
+    QLabel* staffSearchLabel = nullptr;
     QWidget* sidePanel = nullptr;
     QPushButton* staffProfilesButton = nullptr;
     QPushButton* reasonItemsButton = nullptr;
@@ -90,6 +100,7 @@ private:
     };
 
     void buildScreen();
+    QWidget* buildSearches();
     void buildEntryEvents();
     void openTables();
     void closeTables();
@@ -101,6 +112,15 @@ private:
     void enable(QWidget* control, bool enabled);
     void startReminderTimer();
 
+    // Opens a screen of this program window-modal, handing it the company and running
+    // `whenClosed` once it has closed; `pauseTimer` stops the reminder timer meanwhile.
+    template <class Screen>
+    void openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed);
+    void pickReason(QLineEdit* field);
+    void pickCustomer(QLineEdit* field);
+    void pickStaff(QLineEdit* field);
+    void ReasonsClick();
+
     void BackClick();
     void NewBookingClick();
     void EditClick();
@@ -109,6 +129,17 @@ private:
     void SaveClick();
     void CalendarClick();
     void moveCalendarYear(int years);
+
+    // Puts the day list's rows into the grid and makes `row` current (-1: none).
+    void fillGrid(int row);
+    // After a search: the whole day again with the current booking shown, or the listed rows
+    // (the whole day with cleared fields when nothing was listed).
+    void wholeDayAgain();
+    void showListedOrWholeDay(int row);
+    void NameSearchChanged();
+    void ReasonSearchChanged();
+    void StaffSearchChanged();
+    QString staffName(const QString& userNo) const;  // "" when no user has that id
 
     void CheckForClient();
     void CheckForService();

@@ -83,6 +83,36 @@ CdxFile::Guard::~Guard()
     }
 }
 
+void CdxFile::holdReadLock() const
+{
+    if (heldGuard_)
+        return;
+    heldGuard_ = std::make_unique<Guard>(*this, false);
+    pageCache_ = std::make_unique<std::unordered_map<uint64_t, std::array<uint8_t, kPage>>>();
+}
+
+void CdxFile::releaseReadLock() const
+{
+    pageCache_.reset();
+    heldGuard_.reset();
+}
+
+void CdxFile::readPage(uint64_t offset, uint8_t* out, size_t size, const char* what) const
+{
+    const uint64_t start = offset / kPage * kPage;
+    if (!pageCache_ || offset + size > start + kPage) {
+        file_.readExactly(offset, out, size, what);
+        return;
+    }
+    auto cached = pageCache_->find(start);
+    if (cached == pageCache_->end()) {
+        std::array<uint8_t, kPage> page;
+        file_.readExactly(start, page.data(), kPage, what);
+        cached = pageCache_->emplace(start, page).first;
+    }
+    std::memcpy(out, cached->second.data() + (offset - start), size);
+}
+
 CdxFile::CdxFile(const std::filesystem::path& path, bool writable)
     : file_(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly)
 {
@@ -145,7 +175,7 @@ const CdxTag* CdxFile::findTag(std::string_view name) const
 uint32_t CdxFile::rootOf(const CdxTag& tag) const
 {
     uint8_t root[4];
-    file_.readExactly(tag.headerOffset, root, sizeof root, "a tag header");
+    readPage(tag.headerOffset, root, sizeof root, "a tag header");
     const uint32_t offset = bytes::le32(root);
     if (offset % kPage != 0 || offset == 0)
         corrupt(path(), "the root of tag " + tag.name + " is not a node");
@@ -165,7 +195,7 @@ CdxNode CdxFile::readNode(uint32_t offset, const CdxTag& tag) const
     if (offset % kPage != 0 || offset < kPage)
         corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
     uint8_t page[kPage];
-    file_.readExactly(offset, page, sizeof page, "an index node");
+    readPage(offset, page, sizeof page, "an index node");
     return decodeCdxNode(page, offset, tag.keyLength, tag.trail, path());
 }
 
@@ -254,7 +284,7 @@ uint32_t CdxFile::leafPageFor(const CdxTag& tag, const std::string& key, uint32_
     for (int depth = 0; depth < 64; ++depth) {
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
-        file_.readExactly(offset, page, kPage, "an index node");
+        readPage(offset, page, kPage, "an index node");
         const uint16_t attributes = bytes::le16(page);
         if (attributes & CdxNode::kLeaf)
             return offset;
@@ -402,7 +432,7 @@ std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::st
         offset = right;
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
-        file_.readExactly(offset, page, kPage, "an index node");
+        readPage(offset, page, kPage, "an index node");
         if (!(bytes::le16(page) & CdxNode::kLeaf))
             corrupt(path(), "tag " + tag.name + " links a leaf to an interior node");
     }

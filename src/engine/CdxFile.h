@@ -16,6 +16,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <array>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace brevant::engine {
@@ -89,6 +92,12 @@ public:
         bool took_ = false;
     };
 
+    // Keeps a shared guard until released, and meanwhile reads each index page from the file
+    // only once: no one can change the index while the guard is held. For the many lookups of
+    // one statement.
+    void holdReadLock() const;
+    void releaseReadLock() const;
+
     // Changes; the caller holds an exclusive guard.
     void insert(const CdxTag& tag, const std::string& key, uint32_t recno);
     // Removes the entry; false when the tag did not hold it.
@@ -128,8 +137,13 @@ private:
     void unlink(const CdxTag& tag, const CdxNode& node);
     std::optional<CdxEntry> firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const;
 
+    // Reads through the page cache while a read lock is held.
+    void readPage(uint64_t offset, uint8_t* out, size_t size, const char* what) const;
+
     PosixFile file_;
     std::vector<CdxTag> tags_;
+    mutable std::unique_ptr<Guard> heldGuard_;
+    mutable std::unique_ptr<std::unordered_map<uint64_t, std::array<uint8_t, 512>>> pageCache_;
     mutable int lockDepth_ = 0;
     mutable bool lockExclusive_ = false;
 };

@@ -48,7 +48,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& folder) : folder_(folder)
         throw EngineError(EngineError::Kind::NotFound, folder, "the data folder does not exist");
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         throw EngineError(EngineError::Kind::Io, folder, "cannot start SQLite");
-    registerTableModule(db_);
+    registerTableModule(db_, reads_);
     registerSqlFunctions(db_);
 }
 
@@ -120,6 +120,11 @@ SqlResult SqlDatabase::query(const std::string& sql, const SqlParameters& parame
         }
         }
     }
+    // Whatever happens, the tables the statement read let go of what they keep for it.
+    struct EndOfStatement {
+        StatementReads& reads;
+        ~EndOfStatement() { reads.endStatement(); }
+    } endOfStatement{reads_};
     SqlResult result;
     const int columns = sqlite3_column_count(statement);
     for (int c = 0; c < columns; ++c)

@@ -10,6 +10,7 @@
 // index tag keys uses the tag. Each table also has the hidden column _RECNO, the record
 // number, for results that are edited through the table afterwards.
 
+#include "engine/SqlTableModule.h"
 #include "engine/Value.h"
 
 #include <filesystem>
@@ -64,6 +65,7 @@ private:
     sqlite3_stmt* prepare(const std::string& sql);
 
     std::filesystem::path folder_;
+    StatementReads reads_;
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
 };

@@ -16,6 +16,7 @@ namespace {
 
 struct DbfVtab : sqlite3_vtab {
     std::unique_ptr<Table> table;
+    StatementReads* reads = nullptr;
     std::vector<const Field*> columns;
     std::vector<bool> numericText;
     std::vector<int> columnTag;            // a tag keyed by exactly this column, or -1
@@ -67,7 +68,7 @@ std::string unquote(const char* argument)
     return out;
 }
 
-int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab** out, char** error)
+int xConnect(sqlite3* db, void* reads, int argc, const char* const* argv, sqlite3_vtab** out, char** error)
 {
     if (argc < 4) {
         *error = sqlite3_mprintf("the dbf module needs a table file");
@@ -75,6 +76,7 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
     }
     auto vtab = std::make_unique<DbfVtab>();
     std::memset(static_cast<sqlite3_vtab*>(vtab.get()), 0, sizeof(sqlite3_vtab));
+    vtab->reads = static_cast<StatementReads*>(reads);
     try {
         vtab->table = Table::openFile(unquote(argv[3]), Table::Options{Table::Access::ReadOnly, false});
     } catch (const std::exception& e) {
@@ -113,9 +115,12 @@ int xConnect(sqlite3* db, void*, int argc, const char* const* argv, sqlite3_vtab
     return SQLITE_OK;
 }
 
-int xDisconnect(sqlite3_vtab* vtab)
+int xDisconnect(sqlite3_vtab* base)
 {
-    delete static_cast<DbfVtab*>(vtab);
+    auto* vtab = static_cast<DbfVtab*>(base);
+    if (vtab->reads && vtab->table)
+        vtab->reads->forget(*vtab->table);
+    delete vtab;
     return SQLITE_OK;
 }
 
@@ -298,6 +303,10 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
     try {
+        if (!vtab.table->heldForStatement() && vtab.reads) {
+            vtab.table->holdForStatement();
+            vtab.reads->enrol(*vtab.table);
+        }
         vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
@@ -539,7 +548,22 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** argv)
 
 }  // namespace
 
-void registerTableModule(sqlite3* db) { sqlite3_create_module(db, "dbf", &kModule, nullptr); }
+void StatementReads::enrol(Table& table) { tables_.push_back(&table); }
+
+void StatementReads::forget(Table& table)
+{
+    table.releaseStatementHold();
+    tables_.erase(std::remove(tables_.begin(), tables_.end(), &table), tables_.end());
+}
+
+void StatementReads::endStatement()
+{
+    for (Table* table : tables_)
+        table->releaseStatementHold();
+    tables_.clear();
+}
+
+void registerTableModule(sqlite3* db, StatementReads& reads) { sqlite3_create_module(db, "dbf", &kModule, &reads); }
 
 void registerSqlFunctions(sqlite3* db)
 {

@@ -13,6 +13,9 @@ namespace brevant::engine {
 namespace {
 
 constexpr uint32_t kCacheRecords = 256;
+// Record blocks kept while a statement runs: 16 records each, at most 4096 blocks.
+constexpr uint32_t kStatementBlockRecords = 16;
+constexpr size_t kStatementBlocksKept = 4096;
 constexpr uint8_t kEndOfFile = 0x1A;
 
 Date today()
@@ -144,6 +147,9 @@ const Field& Table::field(std::string_view name) const
 
 uint32_t Table::recordCount()
 {
+    if (statementHold_ && countReadInStatement_)
+        return header_.recordCount();
+    countReadInStatement_ = statementHold_;
     uint8_t count[4];
     file_.readExactly(4, count, sizeof count, "the record count");
     const uint32_t fresh = bytes::le32(count);
@@ -595,6 +601,57 @@ void Table::writeDeletionFlag(uint8_t flag, const char* operation)
 }  // namespace brevant::engine
 
 namespace brevant::engine {
+
+bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential)
+{
+    if (sequential)
+        return readRecord(recno, out);
+    if (!statementHold_)
+        return readSingleRecord(recno, out);
+    // Lookups during a statement: records in blocks of neighbours, each block read once.
+    if (recno == 0 || recno > recordCount())
+        return false;
+    const uint32_t length = header_.recordLength();
+    const uint32_t block = (recno - 1) / kStatementBlockRecords;
+    auto found = statementBlocks_.find(block);
+    if (found == statementBlocks_.end()) {
+        if (statementBlocks_.size() >= kStatementBlocksKept)
+            statementBlocks_.clear();
+        const uint32_t first = block * kStatementBlockRecords + 1;
+        const uint32_t count = std::min(kStatementBlockRecords, header_.recordCount() - first + 1);
+        std::vector<uint8_t> bytes(size_t(count) * length);
+        bytes.resize(file_.readAt(recordOffset(first), bytes.data(), bytes.size()) / length * length);
+        found = statementBlocks_.emplace(block, std::move(bytes)).first;
+    }
+    const size_t at = size_t(recno - 1 - block * kStatementBlockRecords) * length;
+    if (at + length > found->second.size())
+        return false;
+    out.assign(found->second.begin() + ptrdiff_t(at), found->second.begin() + ptrdiff_t(at + length));
+    return true;
+}
+
+void Table::holdForStatement()
+{
+    if (statementHold_)
+        return;
+    statementHold_ = true;
+    countReadInStatement_ = false;
+    invalidateCache();
+    if (index_)
+        index_->file().holdReadLock();
+}
+
+void Table::releaseStatementHold()
+{
+    if (!statementHold_)
+        return;
+    statementHold_ = false;
+    countReadInStatement_ = false;
+    statementBlocks_.clear();
+    invalidateCache();
+    if (index_)
+        index_->file().releaseReadLock();
+}
 
 bool Table::readSingleRecord(uint32_t recno, std::vector<uint8_t>& out)
 {

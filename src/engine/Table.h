@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brevant::engine {
@@ -138,11 +139,19 @@ public:
     // value in such bytes.
     // `sequential` reads ahead, for scans in record order; a new scan starts with
     // forgetRecordsReadAhead(), so that it sees what other handles wrote since the last.
-    void forgetRecordsReadAhead() { invalidateCache(); }
-    bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential)
+    void forgetRecordsReadAhead()
     {
-        return sequential ? readRecord(recno, out) : readSingleRecord(recno, out);
+        if (!statementHold_)
+            invalidateCache();
     }
+    bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential);
+
+    // For the length of one SQL statement, which may look records up thousands of times: the
+    // record count is read once, the index is read-locked with its pages read once, and records
+    // are read in blocks and kept. What the statement reads is then one consistent picture.
+    void holdForStatement();
+    void releaseStatementHold();
+    bool heldForStatement() const { return statementHold_; }
     Value valueIn(const Field& field, const uint8_t* record) const;
 
     // The raw bytes of the current record (deletion flag first).
@@ -210,6 +219,10 @@ private:
     std::vector<uint8_t> cache_;
     uint32_t cacheFirst_ = 0;
     uint32_t cacheCount_ = 0;
+
+    bool statementHold_ = false;
+    bool countReadInStatement_ = false;
+    std::unordered_map<uint32_t, std::vector<uint8_t>> statementBlocks_;  // by block number
 };
 
 }  // namespace brevant::engine

@@ -245,9 +245,11 @@ TEST_F(Screen, EditingKeepsWhatThisProgramDoesNotWriteAndReturnsToTheBooking)
     const auto after = recordOf();
     const std::set<std::string> written = {"COYCODE", "SERVICE", "PARTY",   "ARRIVAL", "BOOKDATE", "CLICODE",
                                            "PARTYSIZE", "REMDATE", "REMTIME", "NOTES",   "SERVER",   "TYPE"};
-    for (const auto& [name, bytes] : before)
-        if (!written.count(name))
+    for (const auto& [name, bytes] : before) {
+        if (!written.count(name)) {
             EXPECT_EQ(after.at(name), bytes) << name << " is not this program's to change";
+        }
+    }
     const QJsonObject stored = bookingsByPython().at(int(id));
     EXPECT_EQ(stored["PARTY"].toString(), "Edited");
     EXPECT_EQ(stored["ARRIVAL"].toString(), "12:30:00");
@@ -335,10 +337,18 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"Next year", f.nextYearButton, true, false, false},
         {"Prev. year", f.prevYearButton, true, false, false},
         {"side panel", f.sidePanel, true, false, false},
+        {"name search", f.nameSearch, true, false, false},
+        {"reason search", f.reasonSearch, true, false, false},
+        {"staff search", f.staffSearch, true, false, false},
         {"entry panel", &p, false, true, true},
         {"booking date", p.bookingDate, false, false, true},
         {"Save", p.save, false, false, true},
         {"Cancel", p.cancel, false, true, true},
+        {"reason picker", p.reasonPicker, false, true, true},
+        {"customer picker", p.customerPicker, false, true, true},
+        {"staff picker", p.staffPicker, false, true, true},
+        {"reason search picker", f.reasonSearchPicker, true, false, false},
+        {"Reasons", f.reasonsButton, true, false, false},
         // Screens and actions this version does not have yet.
         {"Staff profiles", f.staffProfilesButton, false, false, false},
         {"Customers", f.customersButton, false, false, false},
@@ -346,7 +356,6 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"Check reminders", f.checkRemindersButton, false, false, false},
         {"Activate reminders", f.activateRemindersButton, false, false, false},
         {"Email reminder", f.emailReminderButton, false, false, false},
-        {"reason picker", p.reasonPicker, false, false, false},
         {"New customer", p.newCustomer, false, false, false},
     };
     auto expectMode = [&](const char* mode, bool Control::*state) {

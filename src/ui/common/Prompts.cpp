@@ -42,6 +42,11 @@ std::unique_ptr<Prompts>& current()
 
 Prompts& prompts() { return *current(); }
 
+void showError(QWidget* parent, const std::exception& error)
+{
+    prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(error.what()));
+}
+
 std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement)
 {
     auto previous = std::move(current());

@@ -4,6 +4,7 @@
 // a recorder in place of the real dialogs.
 
 #include <QString>
+#include <exception>
 #include <memory>
 
 class QWidget;
@@ -25,6 +26,9 @@ public:
 
 // The prompts in use; the real dialogs unless a test replaced them.
 Prompts& prompts();
+// An error message with the text of the failure (the table engine's names the file).
+void showError(QWidget* parent, const std::exception& error);
+
 // Replaces the prompts (tests); returns the previous ones. Passing nullptr restores the real ones.
 std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement);
 

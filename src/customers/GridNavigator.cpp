@@ -1,0 +1,71 @@
+#include "customers/GridNavigator.h"
+
+#include <QAbstractItemModel>
+#include <QHBoxLayout>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+
+namespace brevant::customers {
+
+GridNavigator::GridNavigator(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid)
+{
+    auto button = [this](Qt::ArrowType arrow, const QString& text, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setToolButtonStyle(arrow == Qt::NoArrow ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        b->setArrowType(arrow);
+        b->setMinimumSize(28, 24);
+        return b;
+    };
+    firstButton = button(Qt::NoArrow, QStringLiteral("|<"), QStringLiteral("First record"));
+    priorButton = button(Qt::LeftArrow, QStringLiteral("<"), QStringLiteral("Prior record"));
+    nextButton = button(Qt::RightArrow, QStringLiteral(">"), QStringLiteral("Next record"));
+    lastButton = button(Qt::NoArrow, QStringLiteral(">|"), QStringLiteral("Last record"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (auto* b : {firstButton, priorButton, nextButton, lastButton})
+        layout->addWidget(b);
+
+    connect(firstButton, &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(priorButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() - 1); });
+    connect(nextButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() + 1); });
+    connect(lastButton, &QToolButton::clicked, this, [this] { moveTo(grid_->model()->rowCount() - 1); });
+
+    QAbstractItemModel* model = grid_->model();
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridNavigator::updateButtons);
+    connect(model, &QAbstractItemModel::modelReset, this, &GridNavigator::updateButtons);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &GridNavigator::updateButtons);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &GridNavigator::updateButtons);
+    updateButtons();
+}
+
+int GridNavigator::currentRow() const
+{
+    const int row = grid_->currentIndex().row();
+    return row < 0 ? 0 : row;
+}
+
+void GridNavigator::moveTo(int row)
+{
+    const int rows = grid_->model()->rowCount();
+    if (rows == 0)
+        return;
+    row = std::clamp(row, 0, rows - 1);
+    const int column = std::max(grid_->currentIndex().column(), 0);
+    grid_->setCurrentIndex(grid_->model()->index(row, column));
+}
+
+void GridNavigator::updateButtons()
+{
+    const int rows = grid_->model()->rowCount();
+    const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
+    firstButton->setEnabled(rows > 0 && row > 0);
+    priorButton->setEnabled(rows > 0 && row > 0);
+    nextButton->setEnabled(rows > 0 && row < rows - 1);
+    lastButton->setEnabled(rows > 0 && row < rows - 1);
+}
+
+}  // namespace brevant::customers

@@ -1,0 +1,287 @@
+#include "customers/TClientListForm.h"
+
+#include "customers/ClientListModel.h"
+#include "customers/GridNavigator.h"
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "engine/EngineError.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/ColourLegend.h"
+#include "ui/common/ColumnTitleSorting.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/GridColumnFitting.h"
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brevant::customers {
+
+namespace {
+
+constexpr int kHelpContext = 1320;
+const QString kStartingSortOrder = QStringLiteral("DESC");
+
+
+// Selected rows blue, closed customers yellow, the others money green.
+ui::CellColours clientCellColours(const ClientListModel& model, const QModelIndex& cell, bool selected)
+{
+    if (!selected && model.isClosed(cell.row()))
+        return {QColor(Qt::yellow), Qt::black};
+    return ui::moneyGreenCellColours(cell, selected);
+}
+
+}  // namespace
+
+TClientListForm::TClientListForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(QStringLiteral("Customer list"));
+    model_ = new ClientListModel(this);
+    buildScreen();
+    ui::attachHelpTopic(this, kHelpContext);
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientListForm"));
+}
+
+TClientListForm::~TClientListForm() = default;
+
+void TClientListForm::buildScreen()
+{
+    // The search boxes, each under its caption.
+    auto* searchGroup = new QGroupBox(QStringLiteral("  Search by  "), this);
+    auto* searchLayout = new QGridLayout(searchGroup);
+    auto box = [&](const QString& caption, int column) {
+        auto* edit = new QLineEdit(searchGroup);
+        searchLayout->addWidget(new QLabel(caption, searchGroup), 0, column);
+        searchLayout->addWidget(edit, 1, column);
+        ui::colourWhileFocused(edit);
+        edit->installEventFilter(this);
+        return edit;
+    };
+    lastNameBox = box(QStringLiteral("Last, or company, name"), 0);
+    firstNameBox = box(QStringLiteral("First name"), 1);
+    postalAddressBox = box(QStringLiteral("Postal address "), 2);
+    phoneBox = box(QStringLiteral("Pnone number"), 3);
+    connect(lastNameBox, &QLineEdit::textChanged, this, [this] { search(kSearchByLastName, lastNameBox); });
+    connect(firstNameBox, &QLineEdit::textChanged, this, [this] { search(kSearchByFirstName, firstNameBox); });
+    connect(postalAddressBox, &QLineEdit::textChanged, this,
+            [this] { search(kSearchByPostalAddress, postalAddressBox); });
+    connect(phoneBox, &QLineEdit::textChanged, this, [this] { search(kSearchByPhone, phoneBox); });
+
+    // The list.
+    grid = ui::newRecordGrid(model_, this);
+    titleSorting_ = new ui::ColumnTitleSorting(grid, kStartingSortOrder, [this](int column, const QString&) {
+        switch (column) {
+        case ClientListModel::Code: ClientByCode(); break;
+        case ClientListModel::FullName: ClientByFullName(); break;
+        case ClientListModel::LastName: ClientByLastName(); break;
+        case ClientListModel::PostalAddress: ClientByAddress(); break;
+        case ClientListModel::Phone: ClientByPhoneNo(); break;
+        default: break;
+        }
+    });
+    QHeaderView* titles = grid->horizontalHeader();
+    titles->setHighlightSections(false);
+    titles->setCursor(Qt::PointingHandCursor);
+    titles->viewport()->setCursor(Qt::PointingHandCursor);
+    ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) {
+        return clientCellColours(*model_, cell, selected);
+    });
+    grid->setColumnWidth(ClientListModel::Code, 90);
+    grid->setColumnWidth(ClientListModel::FullName, 250);
+    grid->setColumnWidth(ClientListModel::LastName, 150);
+    grid->setColumnWidth(ClientListModel::PostalAddress, 150);
+    grid->setColumnWidth(ClientListModel::Phone, 120);
+    ui::fitColumnsOnResize(grid, {0, 250, 150, 150, 0});
+
+    // The navigator, the legend and the buttons.
+    navigator = new GridNavigator(grid, this);
+    closedLegend = ui::newColourLegend(QStringLiteral("Customer is closed"), Qt::yellow, this);
+    selectButton = new QPushButton(QStringLiteral("Select"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    maintainClientsButton = new QPushButton(QStringLiteral("Maintain clients"), this);
+    // The customer screen comes with a later version.
+    maintainClientsButton->setEnabled(false);
+    for (auto* button : {selectButton, cancelButton, maintainClientsButton}) {
+        // Return in a search box must not pick or close.
+        button->setAutoDefault(false);
+        button->setMinimumHeight(32);
+    }
+    connect(selectButton, &QPushButton::clicked, this, &TClientListForm::SelectButtonClick);
+    connect(cancelButton, &QPushButton::clicked, this, &TClientListForm::CancelButtonClick);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(navigator);
+    bottom->addWidget(closedLegend);
+    bottom->addStretch();
+    bottom->addWidget(new QLabel(QStringLiteral("F1 - help"), this));
+    bottom->addWidget(maintainClientsButton);
+    bottom->addWidget(selectButton);
+    bottom->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(searchGroup);
+    layout->addWidget(grid, 1);
+    layout->addLayout(bottom);
+    resize(820, 560);
+}
+
+QString TClientListForm::sSortOrder() const { return titleSorting_->sortOrder(); }
+
+bool TClientListForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TClientListForm::FormActivate()
+{
+    try {
+        openTables();
+    } catch (const engine::EngineError& e) {
+        // Without its tables the list has nothing to show: say why and close.
+        closeTables();
+        ui::showError(this, e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    CodeHolder.clear();
+    titleSorting_->setSortOrder(kStartingSortOrder);
+    bSelected = false;
+    const bool companyFound = data::seekCompany(*CntrlTable, iCoyCode);
+    if (!runList(orderBy::kLastName)) {
+        // Activation comes back when the message closes; close rather than fail again.
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    const QString busName =
+        companyFound ? QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()).trimmed()
+                     : QString();
+    setWindowTitle(QStringLiteral("Customer list for : ") + busName);
+}
+
+void TClientListForm::openTables()
+{
+    // Activation comes again each time a window opened from here closes; the connection and
+    // the control table stay open until the list closes.
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    if (!connection_)
+        connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    if (!CntrlTable)
+        CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
+}
+
+void TClientListForm::closeTables()
+{
+    model_->clear();
+    CntrlTable.reset();
+    connection_.reset();
+}
+
+void TClientListForm::done(int result)
+{
+    closeTables();
+    QDialog::done(result);
+}
+
+void TClientListForm::RunClientQu() { runList(orderBy::kLastName); }
+void TClientListForm::ClientByCode() { runList(orderBy::kCode); }
+void TClientListForm::ClientByFullName() { runList(orderBy::kFullName); }
+void TClientListForm::ClientByLastName() { runList(orderBy::kLastName); }
+void TClientListForm::ClientByAddress() { runList(orderBy::kPostalAddress); }
+void TClientListForm::ClientByPhoneNo() { runList(orderBy::kPhone); }
+
+engine::SqlParameters TClientListForm::companyParameters() const
+{
+    engine::SqlParameters parameters;
+    // CLIENTS holds the company as decimal text.
+    parameters.set("iCoyCode", engine::Value(std::to_string(iCoyCode)));
+    return parameters;
+}
+
+bool TClientListForm::runList(const char* orderColumn)
+{
+    return showResult(clientListStatement(orderColumn, sSortOrder()), companyParameters());
+}
+
+void TClientListForm::search(const ClientSearch& by, const QLineEdit* box)
+{
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) {
+        RunClientQu();
+        return;
+    }
+    engine::SqlParameters parameters = companyParameters();
+    parameters.set(by.parameter, engine::Value(containsPattern(text)));
+    showResult(clientSearchStatement(by, sSortOrder()), parameters);
+}
+
+bool TClientListForm::showResult(const std::string& statement, const engine::SqlParameters& parameters)
+{
+    if (!connection_)
+        return false;
+    try {
+        model_->setResult(connection_->query(statement, parameters));
+    } catch (const engine::EngineError& e) {
+        model_->clear();
+        ui::showError(this, e);
+        return false;
+    }
+    // A fresh list stands on its first customer.
+    if (model_->rowCount() > 0)
+        grid->setCurrentIndex(model_->index(0, 0));
+    return true;
+}
+
+bool TClientListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back to the window (or from a menu) puts the focus back, but enters no box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            boxEntered(static_cast<QLineEdit*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TClientListForm::boxEntered(QLineEdit* box)
+{
+    // Entering a box empties the box whose search would not go with it; the phone box empties
+    // itself. Each emptying runs the default list through the box's own change.
+    if (box == lastNameBox)
+        postalAddressBox->clear();
+    else if (box == postalAddressBox)
+        lastNameBox->clear();
+    else if (box == phoneBox)
+        phoneBox->clear();
+}
+
+void TClientListForm::SelectButtonClick()
+{
+    bSelected = true;
+    CodeHolder = model_->clientCode(grid->currentIndex().isValid() ? grid->currentIndex().row() : 0);
+    accept();
+}
+
+void TClientListForm::CancelButtonClick()
+{
+    bSelected = false;
+    CodeHolder.clear();
+    reject();
+}
+
+}  // namespace brevant::customers

@@ -1,0 +1,150 @@
+#include "services/TListPOSServicesForm.h"
+
+#include "data/CompanyContext.h"
+#include "engine/EngineError.h"
+#include "services/ServiceListModel.h"
+#include "services/TPOSServiceForm.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace brevant::services {
+
+namespace {
+const QString kCaption = QStringLiteral("Select service.");
+}
+
+TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dataFolder_(std::move(dataFolder)),
+      settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(kCaption);
+    model_ = new ServiceListModel({QStringLiteral(" Code"), QStringLiteral("Description")}, this);
+    buildScreen();
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListPOSServicesForm"));
+}
+
+TListPOSServicesForm::~TListPOSServicesForm() = default;
+
+void TListPOSServicesForm::buildScreen()
+{
+    grid = ui::newRecordGrid(model_, this);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(ServiceListModel::Code, 160);
+    ui::paintGridRows(grid, ui::moneyGreenCellColours);
+
+    auto button = [this](const QString& caption, void (TListPOSServicesForm::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(32);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    selectButton = button(QStringLiteral("Select"), &TListPOSServicesForm::SelectClick);
+    cancelButton = button(QStringLiteral("Cancel"), &QDialog::reject);
+    newServiceButton = button(QStringLiteral("New service"), &TListPOSServicesForm::NewServiceClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(newServiceButton);
+    buttons->addStretch();
+    buttons->addWidget(selectButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid, 1);
+    layout->addLayout(buttons);
+    resize(520, 420);
+}
+
+bool TListPOSServicesForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TListPOSServicesForm::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close the list: it is left through "Select" or "Cancel".
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TListPOSServicesForm::FormActivate()
+{
+    // Activations after the first (back from "New service", say) keep the list as it is.
+    if (activated_)
+        return;
+    activated_ = true;
+    sServiceCode.clear();
+    try {
+        connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    UpdateDisplay();
+}
+
+void TListPOSServicesForm::UpdateDisplay()
+{
+    if (!connection_)
+        return;
+    const char* const listQuery = "SELECT * FROM VRSERVICE\n"
+                                  "WHERE COYCODE=:iCoyCode\n"
+                                  "AND SERVTYPE=:sServType";
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServType", engine::Value("POS"));
+    try {
+        model_->setRows(connection_->query(listQuery, parameters));
+    } catch (const engine::EngineError& e) {
+        model_->setRows({});
+        ui::showError(this, e);
+    }
+    if (model_->size() > 0) {
+        grid->setCurrentIndex(model_->index(0, 0));
+        grid->selectRow(0);
+    }
+    setWindowTitle(kCaption);
+}
+
+void TListPOSServicesForm::SelectClick()
+{
+    const int row = grid->currentIndex().row();
+    sServiceCode = model_->size() == 0 ? QString() : model_->code(row < 0 ? 0 : row);
+    accept();
+}
+
+void TListPOSServicesForm::NewServiceClick()
+{
+    auto* form = new TPOSServiceForm(dataFolder_, settingsFile_, this);
+    form->iCoyCode = iCoyCode;
+    serviceForm_ = form;
+    connect(form, &QDialog::finished, this, [this, form] {
+        form->deleteLater();
+        UpdateDisplay();
+    });
+    form->open();
+}
+
+void TListPOSServicesForm::done(int result)
+{
+    model_->setRows({});
+    connection_.reset();
+    activated_ = false;
+    QDialog::done(result);
+}
+
+}  // namespace brevant::services

@@ -1,0 +1,491 @@
+#include "services/TPOSServiceForm.h"
+
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "data/ServiceTables.h"
+#include "engine/EngineError.h"
+#include "services/ServiceListModel.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brevant::services {
+
+namespace {
+
+constexpr int kHelpContext = 80;
+constexpr int kCodeWidth = 30;          // SERVCODE
+constexpr int kDescriptionWidth = 250;  // SERVDESCR
+const char* const kServiceType = "POS";
+const QString kCaptionPrefix = QStringLiteral("Maintain booking reasons for : ");
+
+const char* const kListQuery = "SELECT *, _RECNO FROM VRSERVICE\n"
+                               "WHERE COYCODE =:iCoyCode\n"
+                               "AND SERVTYPE =:sServType";
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+void refuse(QWidget* parent, const QString& message)
+{
+    ui::prompts().beep();
+    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
+}
+
+}  // namespace
+
+TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(kCaptionPrefix);
+    model_ = new ServiceListModel({QStringLiteral("Service code"), QStringLiteral("Description")}, this);
+    buildScreen();
+    ui::attachHelpTopic(this, kHelpContext);
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("POSServiceForm"));
+    // The screen sees the function keys before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+TPOSServiceForm::~TPOSServiceForm() = default;
+
+void TPOSServiceForm::buildScreen()
+{
+    auto button = [this](const QString& caption, void (TPOSServiceForm::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        // Return in a field must not press a button.
+        b->setAutoDefault(false);
+        b->setMinimumHeight(32);
+        connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+
+    grid = ui::newRecordGrid(model_, this);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(ServiceListModel::Code, 160);
+    ui::paintGridRows(grid, ui::moneyGreenCellColours);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (bTablesOpen)
+            DisplayFields();
+    });
+
+    auto navigatorButton = [this](QStyle::StandardPixmap icon, const QString& hint) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(hint);
+        return b;
+    };
+    firstButton = navigatorButton(QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
+    priorButton = navigatorButton(QStyle::SP_MediaSeekBackward, QStringLiteral("Prior"));
+    nextButton = navigatorButton(QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
+    lastButton = navigatorButton(QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
+    connect(firstButton, &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(priorButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() - 1); });
+    connect(nextButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() + 1); });
+    connect(lastButton, &QToolButton::clicked, this, [this] { moveTo(model_->size() - 1); });
+    auto* navigator = new QHBoxLayout;
+    for (QToolButton* b : {firstButton, priorButton, nextButton, lastButton})
+        navigator->addWidget(b);
+    navigator->addStretch();
+
+    editPanel = new QGroupBox(QStringLiteral("  Maintain services "), this);
+    EdTableNo = new QLineEdit(editPanel);
+    EdTableNo->setMaxLength(kCodeWidth);
+    EdDescr = new QLineEdit(editPanel);
+    EdDescr->setMaxLength(kDescriptionWidth);
+    hasMenuBox = new QCheckBox(QStringLiteral("Has standard service set up."), editPanel);
+    // Shown, never changed here: the menu screens keep it.
+    hasMenuBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hasMenuBox->setFocusPolicy(Qt::NoFocus);
+    auto* fields = new QFormLayout(editPanel);
+    fields->addRow(QStringLiteral("Code:"), EdTableNo);
+    fields->addRow(QStringLiteral("Description :"), EdDescr);
+    fields->addRow(hasMenuBox);
+    ui::colourWhileFocused(EdTableNo);
+    ui::colourWhileFocused(EdDescr);
+    connect(EdTableNo, &QLineEdit::editingFinished, this, &TPOSServiceForm::CodeLeft);
+    // A changed code has to pass the duplicate check again before it can be saved.
+    connect(EdTableNo, &QLineEdit::textEdited, this, [this] {
+        if (bAdding)
+            saveButton->setEnabled(false);
+    });
+
+    backButton = button(QStringLiteral("Back"), &TPOSServiceForm::BackClick);
+    addButton = button(QStringLiteral("Add F2"), &TPOSServiceForm::AddClick);
+    editButton = button(QStringLiteral("Edit F3"), &TPOSServiceForm::EditClick);
+    saveButton = button(QStringLiteral("Save F4"), &TPOSServiceForm::SaveItem);
+    cancelButton = button(QStringLiteral("Cancel F5"), &TPOSServiceForm::CancelClick);
+    deleteButton = button(QStringLiteral("Delete F6"), &TPOSServiceForm::DeleteClick);
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {addButton, editButton, saveButton, cancelButton, deleteButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(new QLabel(QStringLiteral("F1 - help"), this));
+    buttons->addWidget(backButton);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(grid, 1);
+    left->addLayout(navigator);
+    left->addWidget(editPanel);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+    resize(640, 480);
+}
+
+bool TPOSServiceForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+bool TPOSServiceForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    QPushButton* target = nullptr;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_F2: target = addButton; break;
+    case Qt::Key_F3: target = editButton; break;
+    case Qt::Key_F4: target = saveButton; break;
+    case Qt::Key_F5: target = cancelButton; break;
+    case Qt::Key_F6: target = deleteButton; break;
+    default: return QDialog::eventFilter(watched, event);
+    }
+    if (target->isEnabled())
+        target->click();
+    return true;
+}
+
+void TPOSServiceForm::FormActivate()
+{
+    // Later activations (after a message box, say) must not disturb an add or edit.
+    if (activated_)
+        return;
+    activated_ = true;
+    bBrowsing = true;
+    bAdding = bEditing = false;
+    bTablesOpen = false;
+    try {
+        OpenTables();
+    } catch (const engine::EngineError& e) {
+        // Without its tables the screen has nothing to show: say why and close.
+        closeTables();
+        showEngineError(e);
+        QTimer::singleShot(0, this, [this] { done(Rejected); });
+        return;
+    }
+    ChangeControls();
+    DisplayFields();
+}
+
+void TPOSServiceForm::OpenTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
+    CntrlTable->setOrder(data::qmcntrl::COYCODE);
+    QString busName;
+    if (data::seekCompany(*CntrlTable, iCoyCode))
+        busName = withoutTrailingBlanks(QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()));
+    setWindowTitle(kCaptionPrefix + busName);
+    ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
+    runList(0);
+    bTablesOpen = true;
+}
+
+void TPOSServiceForm::closeTables()
+{
+    model_->setRows({});
+    ServiceTable.reset();
+    CntrlTable.reset();
+    connection_.reset();
+}
+
+void TPOSServiceForm::runList(int row)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServType", engine::Value(kServiceType));
+    model_->setRows(connection_->query(kListQuery, parameters));
+    selectRow(std::min(row, model_->size() - 1));
+}
+
+int TPOSServiceForm::currentRow() const
+{
+    if (model_->size() == 0)
+        return -1;
+    const int row = grid->currentIndex().row();
+    return row >= 0 && row < model_->size() ? row : 0;
+}
+
+void TPOSServiceForm::selectRow(int row)
+{
+    if (row < 0)
+        return;
+    grid->setCurrentIndex(model_->index(row, 0));
+    grid->selectRow(row);
+}
+
+void TPOSServiceForm::moveTo(int row)
+{
+    if (model_->size() > 0)
+        selectRow(std::clamp(row, 0, model_->size() - 1));
+    DisplayFields();
+}
+
+QString TPOSServiceForm::typedCode() const { return withoutTrailingBlanks(EdTableNo->text()); }
+
+void TPOSServiceForm::DisplayFields()
+{
+    const int row = currentRow();
+    if (row < 0) {
+        InitFields();
+        return;
+    }
+    EdTableNo->setText(model_->code(row));
+    EdDescr->setText(model_->text(row, data::vrservice::SERVDESCR));
+    const bool hasMenu = model_->hasMenu(row);
+    hasMenuBox->setChecked(hasMenu);
+    hasMenuBox->setVisible(hasMenu);
+}
+
+void TPOSServiceForm::InitFields()
+{
+    EdTableNo->clear();
+    EdDescr->clear();
+    hasMenuBox->setChecked(false);
+    hasMenuBox->setVisible(false);
+}
+
+void TPOSServiceForm::ChangeControls()
+{
+    editPanel->setVisible(!bBrowsing);
+    editPanel->setEnabled(!bBrowsing);
+    EdTableNo->setEnabled(bAdding);
+    EdDescr->setEnabled(!bBrowsing);
+    saveButton->setEnabled(bEditing);
+    cancelButton->setEnabled(!bBrowsing);
+    for (QWidget* control : std::initializer_list<QWidget*>{backButton, addButton, editButton, deleteButton, grid,
+                                                            firstButton, priorButton, nextButton, lastButton})
+        control->setEnabled(bBrowsing);
+    if (bAdding)
+        EdTableNo->setFocus();
+    else if (bEditing)
+        EdDescr->setFocus();
+}
+
+void TPOSServiceForm::AddClick()
+{
+    bTablesOpen = false;
+    bBrowsing = bEditing = false;
+    bAdding = true;
+    ChangeControls();
+    InitFields();
+}
+
+void TPOSServiceForm::EditClick()
+{
+    bTablesOpen = false;
+    bBrowsing = bAdding = false;
+    bEditing = true;
+    ChangeControls();
+}
+
+void TPOSServiceForm::CancelClick()
+{
+    bAdding = bEditing = false;
+    bBrowsing = true;
+    bTablesOpen = true;
+    ChangeControls();
+    DisplayFields();
+}
+
+void TPOSServiceForm::BackClick()
+{
+    if (bBrowsing)
+        close();
+}
+
+void TPOSServiceForm::CodeLeft()
+{
+    // The code can be typed (and so left) only while adding.
+    if (!bAdding)
+        return;
+    if (typedCode().isEmpty()) {
+        saveButton->setEnabled(false);
+        return;
+    }
+    if (CheckDuplicate()) {
+        saveButton->setEnabled(true);
+        QPalette palette = EdTableNo->palette();
+        palette.setColor(QPalette::Base, ui::windowColour());
+        EdTableNo->setPalette(palette);
+        return;
+    }
+    refuse(this, QStringLiteral("Duplicated reason code.  Please enter a unique code."));
+    saveButton->setEnabled(false);
+    EdTableNo->setFocus();
+}
+
+bool TPOSServiceForm::CheckDuplicate()
+{
+    // The list holds exactly the company's "POS" services; codes match whole and by case.
+    const QString code = typedCode();
+    for (int row = 0; row < model_->size(); ++row)
+        if (model_->code(row) == code)
+            return false;
+    return true;
+}
+
+void TPOSServiceForm::SaveItem()
+{
+    if (typedCode().isEmpty()) {
+        refuse(this, QStringLiteral("Please include a reason code."));
+        if (EdTableNo->isEnabled())
+            EdTableNo->setFocus();
+        return;
+    }
+    if (withoutTrailingBlanks(EdDescr->text()).isEmpty()) {
+        refuse(this, QStringLiteral("Please include a description for the reason."));
+        EdDescr->setFocus();
+        return;
+    }
+    if (!SaveFields()) {
+        refuse(this, QStringLiteral("Something went wrong. The record was not saved."));
+        return;
+    }
+    const uint32_t saved = ServiceTable->recno();
+    bAdding = bEditing = false;
+    bBrowsing = true;
+    bTablesOpen = true;
+    ChangeControls();
+    try {
+        runList(0);
+        selectRow(model_->rowOfRecno(saved));
+    } catch (const engine::EngineError& e) {
+        showEngineError(e);
+    }
+    DisplayFields();
+}
+
+bool TPOSServiceForm::goToRecord(int row)
+{
+    const auto recno = model_->recno(row);
+    if (!recno || !ServiceTable->go(*recno) || ServiceTable->isDeleted())
+        return false;
+    // Another program may have changed the record since the list was run.
+    return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
+           withoutTrailingBlanks(QString::fromStdString(ServiceTable->value(data::vrservice::SERVCODE).asString())) ==
+               model_->code(row);
+}
+
+bool TPOSServiceForm::SaveFields()
+{
+    using namespace data::vrservice;
+    try {
+        if (bEditing) {
+            if (!goToRecord(currentRow()))
+                return false;
+            ServiceTable->edit();
+        } else {
+            ServiceTable->insert();
+        }
+        ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
+        ServiceTable->setValue(SERVCODE, engine::Value(typedCode().toStdString()));
+        ServiceTable->setValue(SERVDESCR, engine::Value(EdDescr->text().toStdString()));
+        ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
+        ServiceTable->post();
+        return true;
+    } catch (const engine::EngineError&) {
+        try {
+            if (ServiceTable->state() != engine::Table::State::Browse)
+                ServiceTable->cancel();
+        } catch (const engine::EngineError&) {
+            // The failure is reported by the caller either way.
+        }
+        return false;
+    }
+}
+
+void TPOSServiceForm::DeleteClick()
+{
+    if (hasMenuBox->isChecked()) {
+        refuse(this, QStringLiteral("Can only edit here. Select 'Standard service' on bookings form to delete."));
+        return;
+    }
+    if (!RemoveTable())
+        refuse(this, QStringLiteral("Deletion did not succeed.  Is someone else accessing this table?"));
+}
+
+bool TPOSServiceForm::RemoveTable()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return true;
+    try {
+        if (!goToRecord(row))
+            return false;
+        ServiceTable->remove();
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    // The row that followed the deleted one becomes current, or the new last row.
+    try {
+        runList(row);
+    } catch (const engine::EngineError& e) {
+        showEngineError(e);
+    }
+    DisplayFields();
+    return true;
+}
+
+void TPOSServiceForm::reject()
+{
+    // Escape and the close box: an add or edit has to be saved or cancelled first.
+    if (!bBrowsing) {
+        ui::prompts().beep();
+        return;
+    }
+    QDialog::reject();
+}
+
+void TPOSServiceForm::done(int result)
+{
+    closeTables();
+    bTablesOpen = false;
+    activated_ = false;
+    QDialog::done(result);
+}
+
+void TPOSServiceForm::showEngineError(const std::exception& e)
+{
+    ui::showError(this, e);
+}
+
+}  // namespace brevant::services

@@ -1,0 +1,210 @@
+#include "staff/TStaffListForm.h"
+
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "engine/FolderFiles.h"
+#include "staff/StaffListModel.h"
+#include "staff/StaffPanel.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brevant::staff {
+
+namespace {
+
+const QString kCaption = QStringLiteral("List/select staff.");
+
+QPushButton* navigatorButton(const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setToolTip(hint);
+    button->setAutoDefault(false);
+    button->setFixedWidth(32);
+    return button;
+}
+
+void showError(QWidget* parent, const engine::EngineError& e)
+{
+    ui::showError(parent, e);
+}
+
+}  // namespace
+
+TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(kCaption);
+    model_ = new StaffListModel(this);
+    buildScreen();
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StaffListForm"));
+}
+
+TStaffListForm::~TStaffListForm() = default;
+
+void TStaffListForm::buildScreen()
+{
+    panelList = new QListView(this);
+    panelList->setModel(model_);
+    panelList->setItemDelegate(new StaffPanelDelegate(panelList));
+    panelList->setSelectionMode(QAbstractItemView::SingleSelection);
+    panelList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    panelList->setUniformItemSizes(true);  // every panel is the same size: a long list lays out at once
+    panelList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panelList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int frame = panelList->frameWidth();
+    panelList->setFixedHeight(kVisiblePanels * staffPanelHeight(panelList->fontMetrics()) + 2 * frame);
+    panelList->setMinimumWidth(staffPanelWidth() + panelList->verticalScrollBar()->sizeHint().width() + 2 * frame);
+
+    firstButton = navigatorButton(QStringLiteral("|<"), QStringLiteral("First record"), this);
+    priorButton = navigatorButton(QStringLiteral("<"), QStringLiteral("Prior record"), this);
+    nextButton = navigatorButton(QStringLiteral(">"), QStringLiteral("Next record"), this);
+    lastButton = navigatorButton(QStringLiteral(">|"), QStringLiteral("Last record"), this);
+    searchField = new QLineEdit(this);
+    ui::colourWhileFocused(searchField);
+    auto* searchLabel = new QLabel(QStringLiteral("Search for last name :"), this);
+    searchLabel->setBuddy(searchField);
+    selectButton = new QPushButton(QStringLiteral("Select"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    // Return in the search field must not pick whoever happens to be current.
+    selectButton->setAutoDefault(false);
+    cancelButton->setAutoDefault(false);
+
+    auto* controls = new QHBoxLayout;
+    for (QPushButton* button : {firstButton, priorButton, nextButton, lastButton})
+        controls->addWidget(button);
+    controls->addSpacing(16);
+    controls->addWidget(searchLabel);
+    controls->addWidget(searchField, 1);
+    controls->addSpacing(16);
+    controls->addWidget(selectButton);
+    controls->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createStaffPanelHeader(frame, this));
+    layout->addWidget(panelList);
+    layout->addLayout(controls);
+    layout->addStretch();
+
+    connect(firstButton, &QPushButton::clicked, this, [this] { moveTo(0); });
+    connect(priorButton, &QPushButton::clicked, this, [this] { moveTo(std::max(0, currentRow() - 1)); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { moveTo(currentRow() + 1); });
+    connect(lastButton, &QPushButton::clicked, this, [this] { moveTo(model_->rowCount() - 1); });
+    connect(searchField, &QLineEdit::textChanged, this, &TStaffListForm::SearchChanged);
+    connect(selectButton, &QPushButton::clicked, this, &TStaffListForm::SelectClick);
+    connect(cancelButton, &QPushButton::clicked, this, &TStaffListForm::CancelClick);
+}
+
+bool TStaffListForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TStaffListForm::FormActivate()
+{
+    if (tablesOpen())
+        return;
+    setWindowTitle(kCaption);
+    bSelected = false;
+    CodeHolder.clear();
+    try {
+        openTables();
+        model_->setMembers(readStaffRoll(*UsersTable, StaffTable.get()));
+    } catch (const engine::EngineError& e) {
+        // Without its tables the list has nothing to offer: say why and close, choosing no one.
+        closeTables();
+        showError(this, e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+        return;
+    }
+    moveTo(0);
+}
+
+void TStaffListForm::openTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    const engine::Table::Options hideDeleted{.showDeleted = false};
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    UsersTable = engine::Table::open(folder, data::qelpword::kTable, hideDeleted);
+    // Personnel details are an optional part of the folder.
+    if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
+        StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
+        StaffTable->setOrder(data::vrstaff::STAFFID);
+    }
+}
+
+void TStaffListForm::closeTables()
+{
+    UsersTable.reset();
+    StaffTable.reset();
+    connection_.reset();
+}
+
+void TStaffListForm::done(int result)
+{
+    QDialog::done(result);
+    closeTables();
+}
+
+int TStaffListForm::currentRow() const
+{
+    if (model_->rowCount() == 0)
+        return -1;
+    const int row = panelList->currentIndex().row();
+    return row >= 0 ? row : 0;
+}
+
+void TStaffListForm::moveTo(int row)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const QModelIndex index = model_->index(row);
+    panelList->setCurrentIndex(index);
+    panelList->scrollTo(index);
+}
+
+// The first user in file order whose whole last name is the typed text, letter case counting.
+void TStaffListForm::SearchChanged(const QString& text)
+{
+    const QString lastName = text.trimmed();
+    if (lastName.isEmpty() || !tablesOpen())
+        return;
+    try {
+        const auto found = connection_->query(
+            "SELECT _RECNO FROM QELPWORD WHERE LNAME = :sLName ORDER BY _RECNO LIMIT 1",
+            engine::SqlParameters().set("sLName", engine::Value(lastName.toStdString())));
+        if (!found.empty())
+            moveTo(model_->rowOfRecno(uint32_t(found.rows[0][0].asInt())));
+    } catch (const engine::EngineError& e) {
+        showError(this, e);
+    }
+}
+
+void TStaffListForm::SelectClick()
+{
+    const int row = currentRow();
+    bSelected = true;
+    CodeHolder = row < 0 ? QString() : model_->member(row).userNo.trimmed();
+    accept();
+}
+
+void TStaffListForm::CancelClick()
+{
+    bSelected = false;
+    CodeHolder.clear();
+    reject();
+}
+
+}  // namespace brevant::staff

@@ -1,0 +1,136 @@
+// The pickers of the bookings screen, used as the counter does: the services list fills the
+// reason (and, while adding, the arrival time and notes), the customer list the customer and
+// the name, the staff list the staff id; the search pickers fill the search fields. "Reasons"
+// opens the services screen with the reminder timer paused.
+
+#include "BookingsScreenSupport.h"
+
+#include "bookings/DayListModel.h"
+#include "customers/TClientListForm.h"
+#include "services/TListPOSServicesForm.h"
+#include "services/TPOSServiceForm.h"
+#include "staff/TStaffListForm.h"
+#include "ui/common/LimitedTextBox.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace brevant;
+using bookings::maskedText;
+namespace bt = brevant::test;
+
+namespace {
+
+using Pickers = bt::BookingsScreenTest;
+
+// The picker the click opened, activated as the window system would.
+template <class Screen>
+Screen& openedBy(QAbstractButton* button, QWidget* owner)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    button->click();
+    auto* screen = owner->findChild<Screen*>();
+    EXPECT_TRUE(screen && screen->isVisible());
+    screen->FormActivate();
+    return *screen;
+}
+
+// Makes the grid row whose first column reads `text` current.
+void chooseGridRow(QTableView* grid, const QString& text)
+{
+    for (int row = 0; row < grid->model()->rowCount(); ++row)
+        if (grid->model()->index(row, 0).data().toString().trimmed() == text) {
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+            return;
+        }
+    ADD_FAILURE() << "no row " << text.toStdString();
+}
+
+}  // namespace
+
+TEST_F(Pickers, TheEntryPickersFillTheBookingWhileAdding)
+{
+    auto& f = open();
+    auto& p = panel();
+    f.newBookingButton->click();
+
+    auto& services = openedBy<services::TListPOSServicesForm>(p.reasonPicker, &f);
+    EXPECT_TRUE(f.bAdding) << "a picker leaves the entry open";
+    chooseGridRow(services.grid, "COLOUR");
+    services.selectButton->click();
+    EXPECT_EQ(p.reasonCode->text(), "COLOUR");
+    EXPECT_EQ(p.reasonDescription->text(), "Full colour with toner");
+    EXPECT_EQ(maskedText(p.arrival), "10:00:00");
+    EXPECT_EQ(p.notes->toPlainText(), "Full colour with toner");
+
+    auto& customers = openedBy<customers::TClientListForm>(p.customerPicker, &f);
+    EXPECT_TRUE(customers.selectButton->isVisible());
+    chooseGridRow(customers.grid, "CHEN");
+    customers.selectButton->click();
+    EXPECT_EQ(p.customerCode->text(), "CHEN");
+    EXPECT_FALSE(p.name->text().isEmpty());
+    EXPECT_TRUE(p.save->isEnabled());
+
+    auto& staff = openedBy<staff::TStaffListForm>(p.staffPicker, &f);
+    typeInto(staff.searchField, "Esposito");
+    staff.selectButton->click();
+    EXPECT_EQ(p.staffId->text(), "102");
+    EXPECT_EQ(p.staffName->text(), "Carla Esposito");
+
+    // Cancel leaves the field as it was.
+    auto& again = openedBy<staff::TStaffListForm>(p.staffPicker, &f);
+    again.cancelButton->click();
+    EXPECT_EQ(p.staffId->text(), "102");
+}
+
+TEST_F(Pickers, WhileEditingAPickedReasonChangesNeitherArrivalNorNotes)
+{
+    auto& f = open();
+    auto& p = panel();
+    f.editButton->click();
+    const QString arrival = maskedText(p.arrival), notes = p.notes->toPlainText();
+    auto& services = openedBy<services::TListPOSServicesForm>(p.reasonPicker, &f);
+    chooseGridRow(services.grid, "PERM");
+    services.selectButton->click();
+    EXPECT_EQ(p.reasonCode->text(), "PERM");
+    EXPECT_EQ(p.reasonDescription->text(), "Permanent wave");
+    EXPECT_EQ(maskedText(p.arrival), arrival);
+    EXPECT_EQ(p.notes->toPlainText(), notes);
+}
+
+TEST_F(Pickers, TheSearchPickersFillTheSearchFields)
+{
+    auto& f = open();
+    auto& services = openedBy<services::TListPOSServicesForm>(f.reasonSearchPicker, &f);
+    chooseGridRow(services.grid, "WASH");
+    services.selectButton->click();
+    EXPECT_EQ(f.reasonSearch->text(), "WASH");
+    EXPECT_EQ(f.reasonSearchLabel->text(), "Wash and blow-dry");
+    EXPECT_EQ(column(bookings::DayListModel::Name), std::vector<QString>{"Mere Jones"});
+
+    auto& staff = openedBy<staff::TStaffListForm>(f.staffSearchPicker, &f);
+    typeInto(staff.searchField, "Tarrant");
+    staff.selectButton->click();
+    EXPECT_EQ(f.staffSearch->text(), "101");
+    EXPECT_EQ(f.staffSearchLabel->text(), "Ben Tarrant");
+}
+
+TEST_F(Pickers, ReasonsOpensTheServicesScreenWithTheReminderTimerPaused)
+{
+    auto& f = open();
+    for (const bool remindersOn : {true, false}) {
+        f.bTimerOn = remindersOn;
+        if (remindersOn)
+            f.Timer1->start();
+        auto& screen = openedBy<services::TPOSServiceForm>(f.reasonsButton, &f);
+        EXPECT_FALSE(f.Timer1->isActive()) << "paused while the services screen is open";
+        screen.close();
+        EXPECT_EQ(f.Timer1->isActive(), remindersOn) << "started again only when reminders are on";
+    }
+}

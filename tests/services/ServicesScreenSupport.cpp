@@ -1,0 +1,169 @@
+#include "ServicesScreenSupport.h"
+
+#include "data/DemoFolder.h"
+#include "support/ExternalProcess.h"
+#include "ui/common/Clock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace brevant::test {
+
+namespace {
+const QDate kToday(2026, 12, 16);
+}
+
+ServicesScreenTest::ServicesScreenTest()
+{
+    ui::setNow(QDateTime(kToday, QTime(10, 30, 0)));
+    data::createDemoFolder(dataFolder(), engine::Date{kToday.year(), kToday.month(), kToday.day()});
+}
+
+ServicesScreenTest::~ServicesScreenTest()
+{
+    if (form) {
+        form->bAdding = form->bEditing = false;
+        form->bBrowsing = true;
+        form->close();
+    }
+    form.reset();
+    list.reset();
+    ui::setNow(QDateTime());
+}
+
+services::TPOSServiceForm& ServicesScreenTest::openServices(int iCoyCode)
+{
+    form = std::make_unique<services::TPOSServiceForm>(dataFolderText(), settingsFile());
+    form->iCoyCode = iCoyCode;
+    form->show();
+    // Focus moves, and so fields are left, only in the active window.
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->FormActivate();
+    return *form;
+}
+
+services::TListPOSServicesForm& ServicesScreenTest::openList(int iCoyCode)
+{
+    list = std::make_unique<services::TListPOSServicesForm>(dataFolderText(), settingsFile());
+    list->iCoyCode = iCoyCode;
+    list->show();
+    list->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(list.get()));
+    list->FormActivate();
+    return *list;
+}
+
+uint32_t ServicesScreenTest::addService(int iCoyCode, const std::string& code, const std::string& description,
+                                        const std::string& type, int hasMenu)
+{
+    auto table = engine::Table::open(dataFolder(), "VRSERVICE");
+    table->insert();
+    table->setValue("COYCODE", engine::Value(iCoyCode));
+    table->setValue("SERVCODE", engine::Value(code));
+    table->setValue("SERVDESCR", engine::Value(description));
+    table->setValue("STARTTIME", engine::Value("09:00:00"));
+    table->setValue("STOPTIME", engine::Value("10:00:00"));
+    table->setValue("HASMENU", engine::Value(hasMenu));
+    table->setValue("SERVTYPE", engine::Value(type));
+    table->post();
+    return table->recno();
+}
+
+std::vector<StoredService> ServicesScreenTest::storedServices()
+{
+    // Values through python3-dbf; each column's bytes straight from the file, by the field
+    // descriptors of its header.
+    const auto result = runPython(R"(
+import dbf, json, struct, sys
+path = sys.argv[1]
+raw = open(path, 'rb').read()
+header_length, record_length = struct.unpack('<HH', raw[8:12])
+fields = []
+pos = 32
+while raw[pos] != 0x0D:
+    d = raw[pos:pos + 32]
+    fields.append((d[0:11].split(b'\0')[0].decode('ascii'), struct.unpack('<I', d[12:16])[0], d[16]))
+    pos += 32
+t = dbf.Table(path)
+t.open(dbf.READ_ONLY)
+rows = []
+for i, r in enumerate(t):
+    start = header_length + i * record_length
+    record = raw[start:start + record_length]
+    values = {}
+    for name in t.field_names:
+        v = r[name]
+        if isinstance(v, str):
+            v = v.rstrip()
+        elif v is not None and not isinstance(v, (int, float, bool)):
+            v = str(v)
+        values[name.upper()] = v
+    rows.append({"recno": i + 1, "deleted": dbf.is_deleted(r), "values": values,
+                 "bytes": {name: record[offset:offset + length].hex() for name, offset, length in fields}})
+t.close()
+print(json.dumps(rows))
+)",
+                                  {QString::fromStdString((dataFolder() / "VRService.dbf").string())});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::vector<StoredService> rows;
+    for (const auto& item : QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array()) {
+        const QJsonObject row = item.toObject();
+        rows.push_back({row["recno"].toInt(), row["deleted"].toBool(), row["values"].toObject(),
+                        row["bytes"].toObject()});
+    }
+    return rows;
+}
+
+StoredService ServicesScreenTest::storedService(int iCoyCode, const QString& code)
+{
+    for (const StoredService& row : storedServices())
+        if (row.values["COYCODE"].toInt() == iCoyCode && row.values["SERVCODE"].toString() == code)
+            return row;
+    ADD_FAILURE() << "no stored service " << code.toStdString() << " of company " << iCoyCode;
+    return {};
+}
+
+QString ServicesScreenTest::busName(int iCoyCode)
+{
+    auto control = engine::Table::open(dataFolder(), "QMCNTRL");
+    EXPECT_TRUE(control->locate("COYCODE", engine::Value(iCoyCode)));
+    return QString::fromStdString(control->value("BUSNAME").asString()).trimmed();
+}
+
+void ServicesScreenTest::typeInto(QLineEdit* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void ServicesScreenTest::leave(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Return); }
+
+QStringList ServicesScreenTest::codes(const QTableView* grid)
+{
+    QStringList texts;
+    const auto* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, 0).data().toString();
+    return texts;
+}
+
+void ServicesScreenTest::chooseRow(QTableView* grid, int row)
+{
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+}
+
+std::vector<std::string> ServicesScreenTest::shown()
+{
+    std::vector<std::string> texts;
+    for (const auto& prompt : prompts->shown)
+        texts.push_back(prompt.kind == "beep" ? "beep" : prompt.text);
+    return texts;
+}
+
+}  // namespace brevant::test
