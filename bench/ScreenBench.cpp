@@ -8,6 +8,7 @@
 
 #include "bookings/BookingEntryPanel.h"
 #include "bookings/TVRPOSBookingsForm.h"
+#include "customers/TClientListForm.h"
 #include "data/TableDefinition.h"
 #include "engine/FolderFiles.h"
 #include "engine/SqlDatabase.h"
@@ -124,6 +125,32 @@ int main(int argc, char** argv)
     report("save_new_booking_and_refresh", save, screen->grid->model()->rowCount());
     screen->close();
     screen.reset();
+
+    // The customer search list: each keystroke in the last-name box runs its search.
+    customers::TClientListForm list(QString::fromStdString(folder.string()), settingsFile);
+    list.iCoyCode = 1;
+    list.show();
+    const double openList = medianMs(3, [&] {
+        list.FormActivate();
+        (void)list.grid->viewport()->grab();
+    });
+    report("customer_list_open_default_list", openList, list.grid->model()->rowCount());
+    // Typing "Thom" one letter at a time, then other searches; each keystroke's query and
+    // grid painting is timed on its own.
+    for (const char* typed : {"T", "Th", "Tho", "Thom", "ith", "Smith", "zzz"}) {
+        std::vector<double> times;
+        for (int run = 0; run < 9; ++run) {
+            const QString text = QString::fromLatin1(typed);
+            list.lastNameBox->setText(text.left(text.size() - 1));
+            const auto start = std::chrono::steady_clock::now();
+            list.lastNameBox->setText(text);
+            (void)list.grid->viewport()->grab();
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        report((std::string("customer_search_keystroke_") + typed).c_str(), times[times.size() / 2],
+               list.grid->model()->rowCount());
+    }
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.

@@ -13,9 +13,11 @@ namespace brevant::engine {
 namespace {
 
 constexpr uint32_t kCacheRecords = 256;
-// Record blocks kept while a statement runs: 16 records each, at most 4096 blocks.
-constexpr uint32_t kStatementBlockRecords = 16;
-constexpr size_t kStatementBlocksKept = 4096;
+// Record blocks kept while a statement runs: about 64 KB each, at most 256 of them. Lookups
+// that follow the file's order (a customer's rows in two tables were written together) then
+// read each stretch of the file once.
+constexpr uint32_t kStatementBlockBytes = 64 * 1024;
+constexpr size_t kStatementBlocksKept = 256;
 constexpr uint8_t kEndOfFile = 0x1A;
 
 Date today()
@@ -608,22 +610,30 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
         return readRecord(recno, out);
     if (!statementHold_)
         return readSingleRecord(recno, out);
-    // Lookups during a statement: records in blocks of neighbours, each block read once.
+    // Lookups during a statement. When they move forward through the file in small steps (a
+    // customer's rows in two tables were written together), the stretch ahead is read once and
+    // kept; lookups scattered over the file read just their record.
     if (recno == 0 || recno > recordCount())
         return false;
     const uint32_t length = header_.recordLength();
-    const uint32_t block = (recno - 1) / kStatementBlockRecords;
+    const uint32_t recordsPerBlock = std::max<uint32_t>(1, kStatementBlockBytes / length);
+    const uint32_t block = (recno - 1) / recordsPerBlock;
+    const uint32_t previous = lastLookup_;
+    lastLookup_ = recno;
     auto found = statementBlocks_.find(block);
     if (found == statementBlocks_.end()) {
+        const bool forward = previous != 0 && recno > previous && recno - previous <= recordsPerBlock;
+        if (!forward)
+            return readSingleRecord(recno, out);
         if (statementBlocks_.size() >= kStatementBlocksKept)
             statementBlocks_.clear();
-        const uint32_t first = block * kStatementBlockRecords + 1;
-        const uint32_t count = std::min(kStatementBlockRecords, header_.recordCount() - first + 1);
+        const uint32_t first = block * recordsPerBlock + 1;
+        const uint32_t count = std::min(recordsPerBlock, header_.recordCount() - first + 1);
         std::vector<uint8_t> bytes(size_t(count) * length);
         bytes.resize(file_.readAt(recordOffset(first), bytes.data(), bytes.size()) / length * length);
         found = statementBlocks_.emplace(block, std::move(bytes)).first;
     }
-    const size_t at = size_t(recno - 1 - block * kStatementBlockRecords) * length;
+    const size_t at = size_t(recno - 1 - block * recordsPerBlock) * length;
     if (at + length > found->second.size())
         return false;
     out.assign(found->second.begin() + ptrdiff_t(at), found->second.begin() + ptrdiff_t(at + length));
@@ -647,6 +657,7 @@ void Table::releaseStatementHold()
         return;
     statementHold_ = false;
     countReadInStatement_ = false;
+    lastLookup_ = 0;
     statementBlocks_.clear();
     invalidateCache();
     if (index_)

@@ -223,6 +223,7 @@ private:
     bool statementHold_ = false;
     bool countReadInStatement_ = false;
     std::unordered_map<uint32_t, std::vector<uint8_t>> statementBlocks_;  // by block number
+    uint32_t lastLookup_ = 0;
 };
 
 }  // namespace brevant::engine

@@ -1,0 +1,127 @@
+// A statement that looks records up thousands of times reads each index page and each stretch
+// of records once. What it keeps must never outlive it: the next statement sees what other
+// handles wrote meanwhile, and a writer gets the index the moment a statement has ended.
+
+#include "engine/FileLock.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "engine/TableCreator.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace brevant::engine;
+namespace bt = brevant::test;
+
+namespace {
+
+constexpr int kRows = 3000;
+
+std::string keyOf(int id) { return "K" + std::to_string(100000 + id); }
+
+// PEOPLE(ID, KEY) and CONTACTS(KEY, PHONE) with a tag on CONTACTS.KEY, one contact per person.
+// `contactOrder` gives the order in which the contact rows are written: the same as the people
+// (lookups move forward through the file) or reversed (they move backward).
+void makeTables(const bt::TempFolder& folder, bool reversed)
+{
+    createTable(folder / "People.dbf", {{"ID", 'N', 10}, {"KEY", 'C', 10}});
+    createTable(folder / "Contacts.dbf", {{"KEY", 'C', 10}, {"PHONE", 'C', 20}, {"FILLER", 'C', 200}});
+    auto people = Table::open(folder.path(), "PEOPLE");
+    auto contacts = Table::open(folder.path(), "CONTACTS", Table::Options{Table::Access::Exclusive, false});
+    contacts->addTag(TagDefinition{"KEY", "KEY", "", false, 0});
+    for (int i = 1; i <= kRows; ++i) {
+        people->insert();
+        people->setValue("ID", Value(i));
+        people->setValue("KEY", Value(keyOf(i)));
+        people->post();
+        const int c = reversed ? kRows + 1 - i : i;
+        contacts->insert();
+        contacts->setValue("KEY", Value(keyOf(c)));
+        contacts->setValue("PHONE", Value("555-" + std::to_string(c)));
+        contacts->post();
+    }
+}
+
+const char* const kJoin = "SELECT P.ID, C.PHONE FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY ORDER BY P.ID";
+
+void expectEveryPersonWithTheirPhone(const SqlResult& result, int changedId = 0, const std::string& changedPhone = {})
+{
+    ASSERT_EQ(result.size(), size_t(kRows));
+    for (int i = 1; i <= kRows; ++i) {
+        const auto& row = result.rows[size_t(i - 1)];
+        ASSERT_EQ(row[0].asInt(), i);
+        ASSERT_EQ(row[1].asString(), i == changedId ? changedPhone : "555-" + std::to_string(i)) << "person " << i;
+    }
+}
+
+}  // namespace
+
+TEST(StatementReads, LookupsForwardOrBackwardFindEveryRow)
+{
+    for (const bool reversed : {false, true}) {
+        bt::TempFolder folder;
+        makeTables(folder, reversed);
+        SqlDatabase database(folder.path());
+        const auto plan = database.query(std::string("EXPLAIN QUERY PLAN ") + kJoin);
+        bool usesTag = false;
+        for (const auto& row : plan.rows)
+            usesTag = usesTag || row.back().asString().find("SCAN C VIRTUAL TABLE INDEX 1") != std::string::npos ||
+                      row.back().asString().find("INDEX 1:") != std::string::npos;
+        EXPECT_TRUE(usesTag) << "the join looks contacts up by their tag";
+        expectEveryPersonWithTheirPhone(database.query(kJoin));
+    }
+}
+
+TEST(StatementReads, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKeptWaiting)
+{
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    expectEveryPersonWithTheirPhone(database.query(kJoin));
+
+    // Another handle changes a contact in the middle of the file and adds a person with a contact,
+    // at once: the statement above has let go of the index lock.
+    const auto patience = lockPatience();
+    setLockPatience(std::chrono::milliseconds(0));
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        ASSERT_TRUE(contacts->locate("KEY", Value(keyOf(1500))));
+        contacts->edit();
+        contacts->setValue("PHONE", Value("changed"));
+        contacts->post();
+        contacts->insert();
+        contacts->setValue("KEY", Value(keyOf(kRows + 1)));
+        contacts->setValue("PHONE", Value("555-new"));
+        contacts->post();
+    }
+    setLockPatience(patience);
+
+    const auto again = database.query(kJoin);
+    ASSERT_EQ(again.size(), size_t(kRows));
+    EXPECT_EQ(again.rows[1499][1].asString(), "changed");
+    const auto added = database.query("SELECT PHONE FROM CONTACTS WHERE KEY = :k",
+                                      SqlParameters().set("k", Value(keyOf(kRows + 1))));
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added.rows[0][0].asString(), "555-new");
+}
+
+TEST(StatementReads, AFailingStatementLetsGoToo)
+{
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    // Fails half-way, on the first contact it looks up: a phone number is not JSON.
+    EXPECT_THROW(database.query("SELECT P.ID FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY AND "
+                                "json_extract(C.PHONE, '$') IS NULL"),
+                 std::exception);
+    const auto patience = lockPatience();
+    setLockPatience(std::chrono::milliseconds(0));
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        contacts->insert();
+        contacts->setValue("KEY", Value(keyOf(kRows + 1)));
+        EXPECT_NO_THROW(contacts->post());
+    }
+    setLockPatience(patience);
+    expectEveryPersonWithTheirPhone(database.query(kJoin));
+}
