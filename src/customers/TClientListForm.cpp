@@ -1,7 +1,7 @@
 #include "customers/TClientListForm.h"
 
 #include "customers/ClientListModel.h"
-#include "customers/GridNavigator.h"
+#include "ui/common/GridNavigator.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
 #include "engine/EngineError.h"
@@ -108,7 +108,7 @@ void TClientListForm::buildScreen()
     ui::fitColumnsOnResize(grid, {0, 250, 150, 150, 0});
 
     // The navigator, the legend and the buttons.
-    navigator = new GridNavigator(grid, this);
+    navigator = new ui::GridNavigator(grid, this);
     closedLegend = ui::newColourLegend(QStringLiteral("Customer is closed"), Qt::yellow, this);
     selectButton = new QPushButton(QStringLiteral("Select"), this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);

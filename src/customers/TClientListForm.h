@@ -19,12 +19,12 @@ class QTableView;
 
 namespace brevant::ui {
 class ColumnTitleSorting;
+class GridNavigator;
 }
 
 namespace brevant::customers {
 
 class ClientListModel;
-class GridNavigator;
 
 class TClientListForm : public QDialog {
 public:
@@ -62,7 +62,7 @@ public:
     QLineEdit* postalAddressBox = nullptr;
     QLineEdit* phoneBox = nullptr;
 
-    GridNavigator* navigator = nullptr;
+    ui::GridNavigator* navigator = nullptr;
     QLabel* closedLegend = nullptr;
 
 protected:

@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/ServiceListModel.h"
+#include "ui/common/GridNavigator.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
@@ -94,24 +95,12 @@ void TPOSServiceForm::buildScreen()
             DisplayFields();
     });
 
-    auto navigatorButton = [this](QStyle::StandardPixmap icon, const QString& hint) {
-        auto* b = new QToolButton(this);
-        b->setIcon(style()->standardIcon(icon));
-        b->setToolTip(hint);
-        return b;
-    };
-    firstButton = navigatorButton(QStyle::SP_MediaSkipBackward, QStringLiteral("First"));
-    priorButton = navigatorButton(QStyle::SP_MediaSeekBackward, QStringLiteral("Prior"));
-    nextButton = navigatorButton(QStyle::SP_MediaSeekForward, QStringLiteral("Next"));
-    lastButton = navigatorButton(QStyle::SP_MediaSkipForward, QStringLiteral("Last"));
-    connect(firstButton, &QToolButton::clicked, this, [this] { moveTo(0); });
-    connect(priorButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() - 1); });
-    connect(nextButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() + 1); });
-    connect(lastButton, &QToolButton::clicked, this, [this] { moveTo(model_->size() - 1); });
-    auto* navigator = new QHBoxLayout;
-    for (QToolButton* b : {firstButton, priorButton, nextButton, lastButton})
-        navigator->addWidget(b);
-    navigator->addStretch();
+    // A click on the navigator shows the row it lands on, even when it does not move.
+    navigator = new ui::GridNavigator(grid, this, [this] { DisplayFields(); });
+    firstButton = navigator->firstButton;
+    priorButton = navigator->priorButton;
+    nextButton = navigator->nextButton;
+    lastButton = navigator->lastButton;
 
     editPanel = new QGroupBox(QStringLiteral("  Maintain services "), this);
     EdTableNo = new QLineEdit(editPanel);
@@ -150,7 +139,7 @@ void TPOSServiceForm::buildScreen()
 
     auto* left = new QVBoxLayout;
     left->addWidget(grid, 1);
-    left->addLayout(navigator);
+    left->addWidget(navigator, 0, Qt::AlignLeft);
     left->addWidget(editPanel);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
@@ -252,13 +241,6 @@ void TPOSServiceForm::selectRow(int row)
     grid->selectRow(row);
 }
 
-void TPOSServiceForm::moveTo(int row)
-{
-    if (model_->size() > 0)
-        selectRow(std::clamp(row, 0, model_->size() - 1));
-    DisplayFields();
-}
-
 QString TPOSServiceForm::typedCode() const { return withoutTrailingBlanks(EdTableNo->text()); }
 
 void TPOSServiceForm::DisplayFields()
@@ -292,7 +274,7 @@ void TPOSServiceForm::ChangeControls()
     saveButton->setEnabled(bEditing);
     cancelButton->setEnabled(!bBrowsing);
     for (QWidget* control : std::initializer_list<QWidget*>{backButton, addButton, editButton, deleteButton, grid,
-                                                            firstButton, priorButton, nextButton, lastButton})
+                                                            navigator})
         control->setEnabled(bBrowsing);
     if (bAdding)
         EdTableNo->setFocus();

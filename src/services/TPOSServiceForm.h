@@ -20,6 +20,10 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
+namespace brevant::ui {
+class GridNavigator;
+}
+
 namespace brevant::services {
 
 class ServiceListModel;
@@ -55,6 +59,7 @@ public:
     const ServiceListModel* list() const { return model_; }
 
     QTableView* grid = nullptr;
+    ui::GridNavigator* navigator = nullptr;
     QToolButton* firstButton = nullptr;
     QToolButton* priorButton = nullptr;
     QToolButton* nextButton = nullptr;
@@ -82,7 +87,6 @@ private:
     // Runs the list again and makes `row` current (the last row when there are fewer).
     void runList(int row);
     void selectRow(int row);
-    void moveTo(int row);
     // The code as it will be stored: the table keeps no trailing blanks.
     QString typedCode() const;
     // The VRSERVICE record of a list row, still holding the row's service; false when it is gone.

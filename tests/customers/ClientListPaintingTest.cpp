@@ -1,7 +1,7 @@
 #include "ClientListScreenSupport.h"
 
 #include "customers/ClientListModel.h"
-#include "customers/GridNavigator.h"
+#include "ui/common/GridNavigator.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QImage>

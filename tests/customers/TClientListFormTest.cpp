@@ -1,7 +1,7 @@
 #include "ClientListScreenSupport.h"
 
 #include "customers/ClientListModel.h"
-#include "customers/GridNavigator.h"
+#include "ui/common/GridNavigator.h"
 #include "data/DemoFolder.h"
 #include "ui/common/IniFile.h"
 #include "ui/common/ScreenColours.h"
@@ -80,7 +80,7 @@ TEST_F(ClientListScreenTest, CarriesTheSearchBoxesLegendButtonsAndNavigator)
 TEST_F(ClientListScreenTest, NavigatorMovesThroughTheListAndSelectPicksTheCurrentCustomer)
 {
     open();
-    customers::GridNavigator& nav = *form->navigator;
+    ui::GridNavigator& nav = *form->navigator;
     EXPECT_FALSE(nav.firstButton->isEnabled());
     EXPECT_FALSE(nav.priorButton->isEnabled());
     nav.lastButton->click();

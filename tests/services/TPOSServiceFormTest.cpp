@@ -7,6 +7,7 @@
 #include "engine/FileLock.h"
 #include "engine/PosixFile.h"
 #include "services/ServiceListModel.h"
+#include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpFile.h"
 #include "ui/common/IniFile.h"
@@ -185,8 +186,7 @@ TEST_F(Screen, EachModeEnablesItsControls)
         for (QWidget* w : std::initializer_list<QWidget*>{f.backButton, f.addButton, f.editButton, f.deleteButton})
             EXPECT_EQ(w->isEnabled(), e.browseButtons);
         EXPECT_EQ(f.cancelButton->isEnabled(), e.cancel);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.grid, f.firstButton, f.priorButton, f.nextButton,
-                                                          f.lastButton})
+        for (QWidget* w : std::initializer_list<QWidget*>{f.grid, f.navigator})
             EXPECT_EQ(w->isEnabled(), e.grid);
         if (e.focus) {
             EXPECT_EQ(f.focusWidget(), e.focus);

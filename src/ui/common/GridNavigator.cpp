@@ -1,4 +1,4 @@
-#include "customers/GridNavigator.h"
+#include "ui/common/GridNavigator.h"
 
 #include <QAbstractItemModel>
 #include <QHBoxLayout>
@@ -6,9 +6,10 @@
 #include <QToolButton>
 #include <algorithm>
 
-namespace brevant::customers {
+namespace brevant::ui {
 
-GridNavigator::GridNavigator(QTableView* grid, QWidget* parent) : QWidget(parent), grid_(grid)
+GridNavigator::GridNavigator(QTableView* grid, QWidget* parent, std::function<void()> moved)
+    : QWidget(parent), grid_(grid), moved_(std::move(moved))
 {
     auto button = [this](Qt::ArrowType arrow, const QString& text, const QString& tip) {
         auto* b = new QToolButton(this);
@@ -51,11 +52,13 @@ int GridNavigator::currentRow() const
 void GridNavigator::moveTo(int row)
 {
     const int rows = grid_->model()->rowCount();
-    if (rows == 0)
-        return;
-    row = std::clamp(row, 0, rows - 1);
-    const int column = std::max(grid_->currentIndex().column(), 0);
-    grid_->setCurrentIndex(grid_->model()->index(row, column));
+    if (rows > 0) {
+        row = std::clamp(row, 0, rows - 1);
+        const int column = std::max(grid_->currentIndex().column(), 0);
+        grid_->setCurrentIndex(grid_->model()->index(row, column));
+    }
+    if (moved_)
+        moved_();
 }
 
 void GridNavigator::updateButtons()
@@ -68,4 +71,4 @@ void GridNavigator::updateButtons()
     lastButton->setEnabled(rows > 0 && row < rows - 1);
 }
 
-}  // namespace brevant::customers
+}  // namespace brevant::ui

@@ -1,19 +1,21 @@
 #pragma once
 
 // A record navigator for a grid: first, prior, next and last row. A button that would not move
-// is disabled, as at either end of the list or on an empty one.
+// is disabled, as at either end of the list or on an empty one. `moved`, when given, runs after
+// every click on a button, for screens that show the current record beside the grid.
 
 #include <QWidget>
+#include <functional>
 
 class QTableView;
 class QToolButton;
 
-namespace brevant::customers {
+namespace brevant::ui {
 
 class GridNavigator : public QWidget {
 public:
     // `grid` must have its model set.
-    GridNavigator(QTableView* grid, QWidget* parent);
+    GridNavigator(QTableView* grid, QWidget* parent, std::function<void()> moved = {});
 
     QToolButton* firstButton = nullptr;
     QToolButton* priorButton = nullptr;
@@ -26,6 +28,7 @@ private:
     void updateButtons();
 
     QTableView* grid_;
+    std::function<void()> moved_;
 };
 
-}  // namespace brevant::customers
+}  // namespace brevant::ui
