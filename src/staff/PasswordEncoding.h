@@ -1,0 +1,24 @@
+#pragma once
+
+// Passwords are stored in QELPWORD.PWORD in an encoded form, never as typed: each allowed
+// character (a-z, A-Z, 0-9 and _) becomes its code from one fixed table, and any other character
+// is left out. Every program that writes or checks stored passwords must use the same table.
+
+#include <QString>
+
+namespace brevant::staff {
+
+// The most allowed characters a password may have: the stored form holds one code each.
+inline constexpr int kMaxPasswordLength = 15;
+
+// The stored form of a password (callers trim it first); at most kMaxPasswordLength codes.
+QString GetEncryptedPassword(const QString& password);
+
+// True when every character is an allowed one (an empty text passes).
+bool CheckPWordChars(const QString& text);
+
+// How many allowed characters a password has, which is the length of its stored form before
+// it is cut; screens refuse a password longer than kMaxPasswordLength instead of cutting it.
+int allowedCharacterCount(const QString& password);
+
+}  // namespace brevant::staff
