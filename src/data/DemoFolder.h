@@ -15,8 +15,10 @@ inline constexpr int kCompany = 1;
 inline constexpr int kOtherCompany = 2;
 // Customers of company 1 (CLICODE); company 2 has "BAKER" and "COOPER".
 inline constexpr const char* kCustomers[] = {"SMITH", "JONES", "NGATA", "OBRIEN", "MULLER", "CHEN"};
-// Users (USERNO): 100 is the system administrator.
+// Users (USERNO): 100 is the system administrator. Every demo user's password is kPassword
+// (103's is not active).
 inline constexpr const char* kUsers[] = {"100", "101", "102", "103"};
+inline constexpr const char* kPassword = "demo";
 // Services (SERVCODE) of company 1.
 inline constexpr const char* kServices[] = {"CUT", "COLOUR", "WASH", "PERM", "NAILS"};
 }  // namespace demo

@@ -3,6 +3,7 @@
 
 #include "data/DemoFill.h"
 #include "data/DemoFolder.h"
+#include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
 #include "engine/Table.h"
 
@@ -17,16 +18,16 @@ void fillStaffDemo(const std::filesystem::path& folder, const engine::Date& toda
         const char* id;
         const char* first;
         const char* last;
-        const char* password;  // any stored text: the demo passwords are not meant to be typed
+        const char* password;  // as typed; stored encoded
         bool active;
         int level;
         double discountLimit;
     };
     const User users[] = {
-        {demo::kUsers[0], "Aroha", "Wiremu", "X7QK2MPL", true, 1, 0},
-        {demo::kUsers[1], "Ben", "Tarrant", "R4ZH9WCE", true, 2, 50},
-        {demo::kUsers[2], "Carla", "Esposito", "M2JD8VNA", true, 3, 20},
-        {demo::kUsers[3], "Dev", "Raman", "P9LT3XGU", false, 4, 0},
+        {demo::kUsers[0], "Aroha", "Wiremu", demo::kPassword, true, 1, 0},
+        {demo::kUsers[1], "Ben", "Tarrant", demo::kPassword, true, 2, 50},
+        {demo::kUsers[2], "Carla", "Esposito", demo::kPassword, true, 3, 20},
+        {demo::kUsers[3], "Dev", "Raman", demo::kPassword, false, 4, 0},
     };
 
     auto userTable = engine::Table::open(folder, qelpword::kTable);
@@ -36,7 +37,7 @@ void fillStaffDemo(const std::filesystem::path& folder, const engine::Date& toda
         userTable->setValue(USERNO, u.id);
         userTable->setValue(FNAME, u.first);
         userTable->setValue(LNAME, u.last);
-        userTable->setValue(PWORD, u.password);
+        userTable->setValue(PWORD, GetEncryptedPassword(u.password));
         userTable->setValue(ACTIVE, u.active);
         userTable->setValue(EXPIREDAYS, 0);
         userTable->setValue(EXPIRES, false);

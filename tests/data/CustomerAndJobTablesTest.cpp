@@ -5,6 +5,7 @@
 
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
+#include "data/PasswordEncoding.h"
 #include "data/JobTables.h"
 #include "data/ServiceTables.h"
 #include "data/StaffTables.h"
@@ -240,6 +241,18 @@ TEST_F(DemoRows, CompanyAsTextOrNumberSelectsTheSameRows)
         EXPECT_EQ(db.query(sql, engine::SqlParameters().set("iCoyCode", engine::Value(1))).size(), size_t(direct)) << table;
         EXPECT_EQ(db.query(sql, engine::SqlParameters().set("iCoyCode", engine::Value("1"))).size(), size_t(direct)) << table;
     }
+}
+
+TEST_F(DemoRows, DemoUsersSignInWithTheDemoPasswordStoredEncoded)
+{
+    auto users = engine::Table::open(folder(), data::qelpword::kTable);
+    int count = 0;
+    for (bool more = users->first(); more; more = users->next(), ++count) {
+        const std::string stored = users->value(data::qelpword::PWORD).asString();
+        EXPECT_EQ(stored, data::GetEncryptedPassword(data::demo::kPassword));
+        EXPECT_NE(stored, data::demo::kPassword);
+    }
+    EXPECT_EQ(count, 4);
 }
 
 TEST_F(DemoRows, TablesPassVerifyAndReadTheSameInPythonDbf)

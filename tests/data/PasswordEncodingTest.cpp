@@ -2,24 +2,25 @@
 // code table is checked so that no two passwords share a stored form and no stored form is the
 // password itself.
 
-#include "staff/PasswordEncoding.h"
+#include "data/PasswordEncoding.h"
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
-using namespace brevant::staff;
+using namespace brevant::data;
 
 namespace {
-const QString kAllowed = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+const std::string kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 }
 
 TEST(PasswordEncoding, EveryAllowedCharacterHasItsOwnCodeAndNoneKeepsItself)
 {
-    std::set<QString> codes;
-    for (const QChar c : kAllowed) {
-        const QString code = GetEncryptedPassword(QString(c));
-        ASSERT_EQ(code.size(), 1) << QString(c).toStdString();
-        EXPECT_NE(code, QString(c)) << "the stored form is never the typed text";
+    std::set<std::string> codes;
+    for (const char c : kAllowed) {
+        const std::string code = GetEncryptedPassword(std::string(1, c));
+        ASSERT_EQ(code.size(), 1u) << c;
+        EXPECT_NE(code, std::string(1, c)) << "the stored form is never the typed text";
         EXPECT_TRUE(CheckPWordChars(code)) << "codes are themselves allowed characters";
         codes.insert(code);
     }
@@ -29,24 +30,24 @@ TEST(PasswordEncoding, EveryAllowedCharacterHasItsOwnCodeAndNoneKeepsItself)
 TEST(PasswordEncoding, StoredFormsOfTypicalPasswords)
 {
     struct Case {
-        QString password;
-        QString sameAs;  // a password with the same stored form, or "" when it must differ
+        std::string password;
+        std::string sameAs;  // a password with the same stored form, or "" when none is meant
     };
     const std::vector<Case> cases = {
         {"", ""},
         {"Secret_1", "Se cret_1!"},  // a space and punctuation count for nothing
         {"abc", ""},
         {"ABC", ""},
-        {"äbc", "bc"},  // letters outside a-z are not allowed either
+        {"\xC3\xA4" "bc", "bc"},  // an accented letter is not allowed either
     };
     for (const auto& c : cases) {
-        const QString stored = GetEncryptedPassword(c.password);
-        EXPECT_EQ(stored.size(), allowedCharacterCount(c.password)) << c.password.toStdString();
-        if (!c.password.isEmpty()) {
+        const std::string stored = GetEncryptedPassword(c.password);
+        EXPECT_EQ(int(stored.size()), allowedCharacterCount(c.password)) << c.password;
+        if (!c.password.empty()) {
             EXPECT_NE(stored, c.password);
         }
-        if (!c.sameAs.isEmpty()) {
-            EXPECT_EQ(stored, GetEncryptedPassword(c.sameAs)) << c.password.toStdString();
+        if (!c.sameAs.empty()) {
+            EXPECT_EQ(stored, GetEncryptedPassword(c.sameAs)) << c.password;
         }
     }
     EXPECT_EQ(GetEncryptedPassword(""), "");
@@ -56,11 +57,11 @@ TEST(PasswordEncoding, StoredFormsOfTypicalPasswords)
 
 TEST(PasswordEncoding, AtMostFifteenCodesAndTheCountThatTellsALongerPassword)
 {
-    const QString sixteen = QStringLiteral("abcdefghijklmnop");
+    const std::string sixteen = "abcdefghijklmnop";
     EXPECT_EQ(allowedCharacterCount(sixteen), 16);
     EXPECT_GT(allowedCharacterCount(sixteen), kMaxPasswordLength) << "screens refuse it rather than cut it";
-    EXPECT_EQ(GetEncryptedPassword(sixteen).size(), kMaxPasswordLength);
-    EXPECT_EQ(allowedCharacterCount(QStringLiteral("a b-c")), 3);
+    EXPECT_EQ(GetEncryptedPassword(sixteen).size(), size_t(kMaxPasswordLength));
+    EXPECT_EQ(allowedCharacterCount("a b-c"), 3);
 }
 
 TEST(PasswordEncoding, TheCharacterCheck)
@@ -70,8 +71,7 @@ TEST(PasswordEncoding, TheCharacterCheck)
         bool allowed;
     };
     for (const Case& c : {Case{"", true}, Case{"Abc_09", true}, Case{"abc def", false}, Case{"pass!", false},
-                          Case{"'; DROP", false}}) {
-        EXPECT_EQ(CheckPWordChars(QString::fromUtf8(c.text)), c.allowed) << c.text;
+                          Case{"'; DROP", false}, Case{"caf\xC3\xA9", false}}) {
+        EXPECT_EQ(CheckPWordChars(c.text), c.allowed) << c.text;
     }
-    EXPECT_FALSE(CheckPWordChars(QStringLiteral("café")));
 }
