@@ -3,6 +3,7 @@
 #include "app/DataFolderChoice.h"
 #include "ui/common/ProgramFolder.h"
 #include "app/TMainForm.h"
+#include "staff/SignIn.h"
 #include "ui/common/ApplicationTitle.h"
 #include "ui/common/Clock.h"
 #include "ui/common/HelpFile.h"
@@ -21,6 +22,13 @@ int main(int argc, char** argv)
                                                        brevant::app::defaultDemoFolder(), brevant::ui::today());
     if (!choice.problem.isEmpty()) {
         brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, choice.problem);
+        return 1;
+    }
+    try {
+        if (!brevant::staff::signIn(choice.folder))
+            return 0;
+    } catch (const std::exception& e) {
+        brevant::ui::showError(nullptr, e);
         return 1;
     }
     brevant::app::TMainForm mainForm(choice.folder, choice.demo);

@@ -1,0 +1,53 @@
+#include "staff/SignIn.h"
+
+#include "data/PasswordEncoding.h"
+#include "data/StaffTables.h"
+#include "staff/TSignInForm.h"
+
+namespace brevant::staff {
+
+namespace {
+std::optional<SignedInUser> current;
+}
+
+bool signInNeeded(engine::SqlDatabase& database)
+{
+    return database.query("SELECT COUNT(*) FROM QELPWORD").rows[0][0].asInt() > 0;
+}
+
+bool signIn(const QString& dataFolder, QWidget* parent)
+{
+    engine::SqlDatabase database(dataFolder.toStdString());
+    if (!signInNeeded(database))
+        return true;
+    TSignInForm form(dataFolder, parent);
+    return form.exec() == QDialog::Accepted;
+}
+
+std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& database, const QString& userNo,
+                                                      const QString& password)
+{
+    // A password the encoding would have to shorten (characters it leaves out, more than it
+    // stores) could match another one's stored form: it is simply wrong. So is an empty one.
+    const std::string typedText = password.trimmed().toStdString();
+    if (typedText.empty() || !data::CheckPWordChars(typedText) || data::allowedCharacterCount(typedText) > data::kMaxPasswordLength)
+        return SignInRefusal::WrongIdOrPassword;
+    const auto found = database.query("SELECT FNAME, LNAME, PWORD, ACTIVE, ACCESLEVEL FROM QELPWORD WHERE USERNO =:sUserNo",
+                                      engine::SqlParameters().set("sUserNo", engine::Value(userNo.trimmed().toStdString())));
+    const std::string stored = data::GetEncryptedPassword(typedText);
+    for (const auto& row : found.rows) {
+        if (row[2].asString() != stored)
+            continue;
+        if (!row[3].asBool())
+            return SignInRefusal::Inactive;
+        return SignedInUser{userNo.trimmed(), QString::fromStdString(row[0].asString()),
+                            QString::fromStdString(row[1].asString()), int(row[4].asInt())};
+    }
+    return SignInRefusal::WrongIdOrPassword;
+}
+
+const std::optional<SignedInUser>& signedInUser() { return current; }
+
+void setSignedInUser(std::optional<SignedInUser> user) { current = std::move(user); }
+
+}  // namespace brevant::staff

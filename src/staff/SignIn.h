@@ -1,0 +1,44 @@
+#pragma once
+
+// Who is using the program. When the user table has users, the program starts only after a
+// staff id and its password are given; the password is checked against its stored form and
+// kept nowhere. With no users at all (a new shop) nobody signs in, so that the first
+// administrator can be created.
+
+#include "engine/SqlDatabase.h"
+
+#include <QString>
+
+class QWidget;
+#include <optional>
+#include <variant>
+
+namespace brevant::staff {
+
+struct SignedInUser {
+    QString userNo;
+    QString firstName;
+    QString lastName;
+    int accessLevel = 0;
+};
+
+enum class SignInRefusal {
+    WrongIdOrPassword,  // told the same way, so that it does not say which was wrong
+    Inactive,           // the right password, no longer active
+};
+
+// True when QELPWORD has at least one user.
+bool signInNeeded(engine::SqlDatabase& database);
+
+// At start-up: asks for a staff id and password when the folder has users; false when the user
+// gave up. Throws the engine's error when the user table cannot be read.
+bool signIn(const QString& dataFolder, QWidget* parent = nullptr);
+
+std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& database, const QString& userNo,
+                                                      const QString& password);
+
+// The user signed in for this run; nothing when nobody had to sign in.
+const std::optional<SignedInUser>& signedInUser();
+void setSignedInUser(std::optional<SignedInUser> user);
+
+}  // namespace brevant::staff

@@ -1,0 +1,132 @@
+// Signing in at start-up, through the real dialog on a demo folder: the right password lets the
+// user in with their access level, anything else is refused without saying which part was wrong,
+// an inactive password is refused, and a folder without users asks nothing.
+
+#include "data/DemoFolder.h"
+#include "data/PasswordEncoding.h"
+#include "data/TableDefinition.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "staff/SignIn.h"
+#include "staff/TSignInForm.h"
+#include "support/PromptRecorder.h"
+#include "support/TempFolder.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+using namespace brevant;
+namespace bt = brevant::test;
+
+namespace {
+
+class SignIn : public ::testing::Test {
+protected:
+    SignIn() { data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16}); }
+    ~SignIn() override { staff::setSignedInUser(std::nullopt); }
+
+    QString dataFolder() const { return QString::fromStdString((folder / "data").string()); }
+
+    bt::TempFolder folder;
+    bt::ScopedPromptRecorder prompts;
+};
+
+}  // namespace
+
+TEST_F(SignIn, OnlyTheRightPasswordOfAnActiveUserLetsTheUserIn)
+{
+    const std::string wrong = "The staff id or the password is not right.";
+    struct Case {
+        const char* id;
+        const char* password;
+        int level;            // 0: refused
+        std::string message;  // the refusal
+    };
+    const std::vector<Case> cases = {
+        {"100", "demo", 1, ""},
+        {"101", " demo ", 2, ""},
+        {"102", "demo", 3, ""},
+        {"100", "wrong", 0, wrong},
+        {"100", "DEMO", 0, wrong},
+        {"999", "demo", 0, wrong},
+        {"", "demo", 0, wrong},
+        {"100", "", 0, wrong},
+        {"100", "demo!", 0, wrong},
+        {"100", "de mo", 0, wrong},
+        {"100", "' OR '1'='1", 0, wrong},
+        {"103", "demo", 0, "This password is not active.  Ask the system administrator."},
+    };
+    for (const auto& c : cases) {
+        staff::setSignedInUser(std::nullopt);
+        prompts->shown.clear();
+        staff::TSignInForm form(dataFolder());
+        form.show();
+        form.staffId->setText(c.id);
+        form.password->setText(c.password);
+        form.signInButton->click();
+        EXPECT_TRUE(form.password->text().isEmpty()) << c.id << "/" << c.password << ": the password is not kept";
+        if (c.level > 0) {
+            EXPECT_EQ(form.result(), QDialog::Accepted) << c.id << "/" << c.password;
+            ASSERT_TRUE(staff::signedInUser()) << c.id;
+            EXPECT_EQ(staff::signedInUser()->userNo, c.id);
+            EXPECT_EQ(staff::signedInUser()->accessLevel, c.level);
+            EXPECT_TRUE(prompts->shown.empty());
+        } else {
+            EXPECT_TRUE(form.isVisible()) << c.id << "/" << c.password << ": the dialog stays for another try";
+            EXPECT_FALSE(staff::signedInUser());
+            ASSERT_EQ(prompts->shown.size(), 2u) << c.id << "/" << c.password;
+            EXPECT_EQ(prompts->shown[0].kind, "beep");
+            EXPECT_EQ(prompts->shown[1].text, c.message) << c.id << "/" << c.password;
+        }
+    }
+}
+
+TEST_F(SignIn, CancelSignsNobodyIn)
+{
+    staff::TSignInForm form(dataFolder());
+    form.show();
+    form.cancelButton->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(staff::signedInUser());
+}
+
+TEST_F(SignIn, AFolderWithoutUsersAsksNothing)
+{
+    bt::TempFolder empty;
+    for (const auto& table : data::allTableDefinitions())
+        if (table.name == "QELPWORD")
+            data::createDefinedTable(empty.path(), table);
+    engine::SqlDatabase none(empty.path());
+    EXPECT_FALSE(staff::signInNeeded(none));
+    EXPECT_TRUE(staff::signIn(QString::fromStdString(empty.path().string())));
+    engine::SqlDatabase demo((folder / "data"));
+    EXPECT_TRUE(staff::signInNeeded(demo));
+}
+
+TEST_F(SignIn, TheTypedPasswordIsWrittenNowhere)
+{
+    const std::string secret = "Zq9_secretX";
+    {
+        auto users = engine::Table::open(folder / "data", "QELPWORD");
+        ASSERT_TRUE(users->locate("USERNO", engine::Value("100")));
+        users->edit();
+        users->setValue("PWORD", engine::Value(data::GetEncryptedPassword(secret)));
+        users->post();
+    }
+    staff::TSignInForm form(dataFolder());
+    form.show();
+    form.staffId->setText("100");
+    form.password->setText(QString::fromStdString(secret));
+    form.signInButton->click();
+    ASSERT_EQ(form.result(), QDialog::Accepted);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (!file.is_regular_file())
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << file.path();
+    }
+}
