@@ -44,6 +44,17 @@ inline constexpr const char* STACTIVE = "STACTIVE";
 inline constexpr const char* PRESTART = "PRESTART";
 inline constexpr const char* PRESTOP = "PRESTOP";
 inline constexpr const char* DAYSON = "DAYSON";
+
+// The employment types EMPTYPE holds, in the order the staff details list them.
+struct EmploymentType {
+    const char* code;
+    const char* caption;
+};
+inline constexpr EmploymentType kEmploymentTypes[] = {
+    {"FTP", "Full time - permanent"}, {"PTP", "Part time - permanent"}, {"FTC", "Full time - casual"},
+    {"PTC", "Part time - casual"},    {"FTT", "Full time - temporary"}, {"PTT", "Part time - temporary"},
+    {"PROB", "Probationary"},
+};
 }  // namespace vrstaff
 
 namespace timcode {

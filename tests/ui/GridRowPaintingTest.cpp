@@ -74,8 +74,9 @@ TEST(GridRowPainting, StandardRulesColourTheSelectedRowAndTheOthers)
             EXPECT_EQ(painted.background(row), c.backgrounds[row]);
             const bool selected = row == 1;
             EXPECT_EQ(painted.textDrawnIn(row, Qt::black), !selected);
-            if (selected)
+            if (selected) {
                 EXPECT_TRUE(painted.textDrawnIn(row, windowColour()));
+            }
         }
     }
 }

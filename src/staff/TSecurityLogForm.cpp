@@ -1,0 +1,116 @@
+#include "staff/TSecurityLogForm.h"
+
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "staff/SecurityLogModel.h"
+#include "ui/common/GridNavigator.h"
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/RecordGrid.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace brevant::staff {
+
+namespace {
+// Newest day first; the events of one day in the order they were written.
+const char* const kEvents = "SELECT * FROM SECLOG ORDER BY ENDATE DESC, _RECNO ASC";
+}
+
+TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dataFolder_(std::move(dataFolder))
+{
+    setWindowTitle(QStringLiteral("View and clear the security log"));
+    ui::setBackgroundColour(this, ui::kDarkSalmon);
+
+    model_ = new SecurityLogModel(this);
+    grid = ui::newRecordGrid(model_, this);
+    grid->setShowGrid(true);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    ui::paintGridRows(grid, ui::moneyGreenCellColours);
+    navigator = new ui::GridNavigator(grid, this);
+    clearButton = new QPushButton(QStringLiteral("Clear all events"), this);
+    exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    for (QPushButton* button : {clearButton, exitButton})
+        button->setAutoDefault(false);
+    connect(clearButton, &QPushButton::clicked, this, &TSecurityLogForm::ClearAllEventsClick);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(navigator);
+    bottom->addStretch();
+    bottom->addWidget(clearButton);
+    bottom->addWidget(exitButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(grid, 1);
+    layout->addLayout(bottom);
+    resize(720, 420);
+}
+
+TSecurityLogForm::~TSecurityLogForm() = default;
+
+bool TSecurityLogForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TSecurityLogForm::keyPressEvent(QKeyEvent* event)
+{
+    // The window is left by "Exit" only.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TSecurityLogForm::FormActivate()
+{
+    try {
+        if (!connection_)
+            connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
+        runList();
+    } catch (const engine::EngineError& e) {
+        model_->setEvents({});
+        ui::showError(this, e);
+    }
+}
+
+void TSecurityLogForm::runList()
+{
+    model_->setEvents(connection_->query(kEvents));
+    if (model_->rowCount() > 0)
+        grid->setCurrentIndex(model_->index(0, 0));
+}
+
+void TSecurityLogForm::ClearAllEventsClick()
+{
+    model_->setEvents({});
+    try {
+        auto log = engine::Table::open(dataFolder_.toStdString(), data::seclog::kTable);
+        for (bool more = log->first(); more; more = log->first())
+            log->remove();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    FormActivate();
+}
+
+void TSecurityLogForm::done(int result)
+{
+    connection_.reset();
+    QDialog::done(result);
+}
+
+}  // namespace brevant::staff

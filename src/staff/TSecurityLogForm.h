@@ -1,0 +1,51 @@
+#pragma once
+
+// The security log that the series' other programs write: its events, newest day first, and
+// "Clear all events". This program writes no events itself.
+
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+class QTableView;
+
+namespace brevant::engine {
+class SqlDatabase;
+}
+
+namespace brevant::ui {
+class GridNavigator;
+}
+
+namespace brevant::staff {
+
+class SecurityLogModel;
+
+class TSecurityLogForm : public QDialog {
+public:
+    explicit TSecurityLogForm(QString dataFolder, QWidget* parent = nullptr);
+    ~TSecurityLogForm() override;
+
+    // Runs on activation: connects and lists the events.
+    void FormActivate();
+    void ClearAllEventsClick();
+
+    QTableView* grid = nullptr;
+    ui::GridNavigator* navigator = nullptr;
+    QPushButton* clearButton = nullptr;
+    QPushButton* exitButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void runList();
+
+    QString dataFolder_;
+    std::unique_ptr<engine::SqlDatabase> connection_;
+    SecurityLogModel* model_ = nullptr;
+};
+
+}  // namespace brevant::staff

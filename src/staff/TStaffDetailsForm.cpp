@@ -1,0 +1,187 @@
+#include "staff/TStaffDetailsForm.h"
+
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "ui/common/Clock.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevant::staff {
+
+namespace {
+
+using namespace data::vrstaff;
+
+QString text(const engine::Table& row, const char* column)
+{
+    return QString::fromStdString(row.value(column).asString()).trimmed();
+}
+
+// The empty date (which other programs show as 30 December 1899) means "not recorded": the
+// picker then offers today.
+QDate recordedOrToday(const engine::Value& value)
+{
+    const engine::Date d = value.asDate();
+    const QDate date(d.year, d.month, d.day);
+    return date.isValid() && date != QDate(1899, 12, 30) ? date : ui::today();
+}
+
+engine::Value dateValue(const QDate& d) { return engine::Value(engine::Date{d.year(), d.month(), d.day()}); }
+
+QDateEdit* datePicker(QWidget* parent)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    return picker;
+}
+
+}  // namespace
+
+TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFile, QWidget* parent)
+    : QDialog(parent), staffRow_(staffRow)
+{
+    ui::setBackgroundColour(this, ui::kDarkSalmon);
+
+    auto field = [this](int width = 0) {
+        auto* edit = new QLineEdit(this);
+        if (width > 0)
+            edit->setFixedWidth(width);
+        ui::colourWhileFocused(edit);
+        return edit;
+    };
+    position = field();
+    for (auto*& line : address)
+        line = field();
+    postalZone = field(100);
+    phone = field(180);
+    email = field();
+    mobile = field(180);
+    birthday = datePicker(this);
+    start = datePicker(this);
+    employmentType = new QComboBox(this);
+    for (const auto& type : kEmploymentTypes)
+        employmentType->addItem(QString::fromLatin1(type.caption), QString::fromLatin1(type.code));
+    employmentType->setCurrentIndex(-1);
+    active = new QCheckBox(QStringLiteral("Active"), this);
+    hoursFrom = field(60);
+    hoursTo = field(60);
+    daysOn = field();
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    for (QPushButton* button : {saveButton, cancelButton})
+        button->setAutoDefault(false);
+
+    auto* hours = new QHBoxLayout;
+    hours->addWidget(hoursFrom);
+    hours->addWidget(new QLabel(QStringLiteral("and :"), this));
+    hours->addWidget(hoursTo);
+    hours->addWidget(new QLabel(QStringLiteral("(24hr clock - 1.00 pm is 1300)"), this));
+    hours->addStretch();
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Position :"), position);
+    fields->addRow(QStringLiteral("Address :"), address[0]);
+    fields->addRow(QString(), address[1]);
+    fields->addRow(QString(), address[2]);
+    fields->addRow(QStringLiteral("Postal zone :"), postalZone);
+    fields->addRow(QStringLiteral("Phone :"), phone);
+    fields->addRow(QStringLiteral("Email :"), email);
+    fields->addRow(QStringLiteral("Mobile :"), mobile);
+    fields->addRow(QStringLiteral("Birthday :"), birthday);
+    fields->addRow(QStringLiteral("Start :"), start);
+    fields->addRow(QStringLiteral("Employment type :"), employmentType);
+    fields->addRow(QString(), active);
+    fields->addRow(QStringLiteral("Hours between :"), hours);
+    fields->addRow(QStringLiteral("Days on :"), daysOn);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    connect(saveButton, &QPushButton::clicked, this, &TStaffDetailsForm::SaveClick);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ui::keepWindowPlacement(this, settingsFile, QStringLiteral("StaffDetailsForm"));
+}
+
+bool TStaffDetailsForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !filled_)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TStaffDetailsForm::FormActivate()
+{
+    filled_ = true;
+    const engine::Table& row = staffRow_;
+    // Each field takes what its column can hold.
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
+        {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE},
+        {hoursFrom, PRESTART}, {hoursTo, PRESTOP}, {daysOn, DAYSON}};
+    for (const auto& [edit, column] : texts) {
+        edit->setMaxLength(int(row.field(column).length));
+        edit->setText(text(row, column));
+    }
+    birthday->setDate(recordedOrToday(row.value(BIRTHDAY)));
+    start->setDate(recordedOrToday(row.value(STARTDAY)));
+    const QString type = text(row, EMPTYPE);
+    if (type.isEmpty())
+        employmentType->setCurrentIndex(0);
+    else if (const int listed = employmentType->findData(type); listed >= 0)
+        employmentType->setCurrentIndex(listed);
+    active->setChecked(row.value(STACTIVE).asInt() == 1);
+}
+
+void TStaffDetailsForm::SaveClick()
+{
+    engine::Table& row = staffRow_;
+    try {
+        row.edit();
+        try {
+            row.setValue(COYCODE, engine::Value(iCoyCode));
+            const std::pair<QLineEdit*, const char*> texts[] = {
+                {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
+                {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE}};
+            for (const auto& [edit, column] : texts)
+                row.setValue(column, engine::Value(edit->text().toStdString()));
+            row.setValue(BIRTHDAY, dateValue(birthday->date()));
+            row.setValue(STARTDAY, dateValue(start->date()));
+            row.setValue(CURRON, engine::Value(0));
+            if (employmentType->currentIndex() >= 0)
+                row.setValue(EMPTYPE, engine::Value(employmentType->currentData().toString().toStdString()));
+            row.setValue(STACTIVE, engine::Value(active->isChecked() ? 1 : 0));
+            row.setValue(PRESTART, engine::Value(hoursFrom->text().toStdString()));
+            row.setValue(PRESTOP, engine::Value(hoursTo->text().toStdString()));
+            row.setValue(DAYSON, engine::Value(daysOn->text().toStdString()));
+            row.post();
+        } catch (const engine::EngineError&) {
+            row.cancel();
+            throw;
+        }
+    } catch (const engine::EngineError&) {
+        ui::prompts().beep();
+        ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Staff details not saved. Try again."));
+        return;
+    }
+    accept();
+}
+
+}  // namespace brevant::staff

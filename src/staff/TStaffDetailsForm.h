@@ -1,0 +1,54 @@
+#pragma once
+
+// A staff member's personnel details: the VRSTAFF row of the user the security screen shows,
+// edited through that screen's table (this screen opens none of its own). The opener sets the
+// caption with the staff member's name.
+
+#include "engine/Table.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+
+namespace brevant::staff {
+
+class TStaffDetailsForm : public QDialog {
+public:
+    // `staffRow` is positioned on the staff member's row and stays open while this screen is.
+    TStaffDetailsForm(engine::Table& staffRow, QString settingsFile, QWidget* parent = nullptr);
+
+    int iCoyCode = 0;  // set by the opener; written with the details
+
+    // Fills the fields from the row.
+    void FormActivate();
+    void SaveClick();
+
+    QLineEdit* position = nullptr;
+    QLineEdit* address[3] = {};
+    QLineEdit* postalZone = nullptr;
+    QLineEdit* phone = nullptr;
+    QLineEdit* email = nullptr;
+    QLineEdit* mobile = nullptr;
+    QDateEdit* birthday = nullptr;
+    QDateEdit* start = nullptr;
+    QComboBox* employmentType = nullptr;
+    QCheckBox* active = nullptr;
+    QLineEdit* hoursFrom = nullptr;
+    QLineEdit* hoursTo = nullptr;
+    QLineEdit* daysOn = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    engine::Table& staffRow_;
+    bool filled_ = false;
+};
+
+}  // namespace brevant::staff

@@ -1,0 +1,115 @@
+// The security log screen on a demo folder: the events newest day first, painted money green
+// with the selected row blue, "Clear all events" deleting every row at once without a question,
+// and an empty log cleared without an error.
+
+#include "data/DemoFolder.h"
+#include "engine/Table.h"
+#include "staff/TSecurityLogForm.h"
+#include "support/ExternalProcess.h"
+#include "support/PromptRecorder.h"
+#include "support/TempFolder.h"
+#include "ui/common/GridNavigator.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace brevant;
+namespace bt = brevant::test;
+
+namespace {
+
+class SecurityLog : public ::testing::Test {
+protected:
+    SecurityLog() { data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16}); }
+
+    staff::TSecurityLogForm& open()
+    {
+        form = std::make_unique<staff::TSecurityLogForm>(QString::fromStdString((folder / "data").string()));
+        form->show();
+        form->FormActivate();
+        return *form;
+    }
+
+    std::vector<std::string> column(int c) const
+    {
+        std::vector<std::string> texts;
+        const auto* model = form->grid->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.push_back(model->index(row, c).data().toString().toStdString());
+        return texts;
+    }
+
+    // Rows of SECLOG that python3-dbf sees as not deleted.
+    int liveRowsByPython()
+    {
+        const auto result = bt::runPython(R"(
+import dbf, sys
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+print(sum(1 for r in t if not dbf.is_deleted(r)))
+t.close()
+)",
+                                          {QString::fromStdString((folder / "data" / "SECLOG.dbf").string())});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return std::stoi(result.out);
+    }
+
+    bt::TempFolder folder;
+    bt::ScopedPromptRecorder prompts;
+    std::unique_ptr<staff::TSecurityLogForm> form;
+};
+
+}  // namespace
+
+TEST_F(SecurityLog, ListsTheEventsNewestDayFirstInTheOrderTheyWereWritten)
+{
+    auto& f = open();
+    EXPECT_EQ(f.windowTitle(), "View and clear the security log");
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(column(4), (std::vector<std::string>{"Failed log in", "Logged in", "Logged in", "Refund authorised",
+                                                   "Logged in", "Changed access level of user 103"}));
+    EXPECT_EQ(column(0)[0], "Dev");
+    EXPECT_EQ(column(3)[3], "12:15");
+    const auto* model = f.grid->model();
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "First Name");
+    EXPECT_EQ(model->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+    EXPECT_EQ(model->index(0, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+
+    // Money green rows, the selected one blue.
+    f.navigator->lastButton->click();
+    const QImage image = f.grid->viewport()->grab().toImage();
+    auto background = [&](int row) {
+        const QRect cell = f.grid->visualRect(model->index(row, 0));
+        return image.pixelColor(cell.right() - 2, cell.bottom() - 2);
+    };
+    EXPECT_EQ(background(0), QColor(192, 220, 192));
+    EXPECT_EQ(background(model->rowCount() - 1), QColor(0, 0, 255));
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST_F(SecurityLog, ClearAllEventsEmptiesTheLogAtOnceAndAgainWithoutAnError)
+{
+    auto& f = open();
+    ASSERT_EQ(liveRowsByPython(), 6);
+    f.clearButton->click();
+    EXPECT_EQ(f.grid->model()->rowCount(), 0) << "the grid is empty at once";
+    EXPECT_EQ(liveRowsByPython(), 0);
+    f.clearButton->click();
+    EXPECT_EQ(f.grid->model()->rowCount(), 0);
+    EXPECT_TRUE(prompts->shown.empty()) << "no question and no error";
+    f.exitButton->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(SecurityLog, AMissingLogIsReported)
+{
+    std::filesystem::remove(folder / "data" / "SECLOG.dbf");
+    auto& f = open();
+    EXPECT_EQ(f.grid->model()->rowCount(), 0);
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find("SECLOG"), std::string::npos) << prompts->shown[0].text;
+}
