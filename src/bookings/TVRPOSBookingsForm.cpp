@@ -11,6 +11,8 @@
 #include "customers/TClientListForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "staff/SignIn.h"
+#include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
@@ -104,7 +106,7 @@ void TVRPOSBookingsForm::buildScreen()
     // The side panel of buttons that lead to other screens.
     sidePanel = new QFrame(this);
     static_cast<QFrame*>(sidePanel)->setFrameShape(QFrame::StyledPanel);
-    staffProfilesButton = button(QStringLiteral("Staff profiles"), nullptr);
+    staffProfilesButton = button(QStringLiteral("Staff profiles"), &TVRPOSBookingsForm::StaffProfilesClick);
     reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
     reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
     clearBookingsButton = button(QStringLiteral("Clear bookings"), nullptr);
@@ -209,7 +211,7 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1280, 760);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {staffProfilesButton,     reasonItemsButton,  clearBookingsButton,  customersButton,
+    availableLater_ = {reasonItemsButton,       clearBookingsButton, customersButton,
                        byDateButton,            byReasonButton,     byStaffButton,        checkRemindersButton,
                        activateRemindersButton, staffReminderButton, emailReminderButton, entryPanel->newCustomer};
     for (QWidget* control : availableLater_)
@@ -565,6 +567,19 @@ void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
 }
 
 void TVRPOSBookingsForm::ReasonsClick() { openScreen<services::TPOSServiceForm>(true, {}); }
+
+void TVRPOSBookingsForm::StaffProfilesClick()
+{
+    // User accounts and passwords are the system administrator's. Nobody is signed in only
+    // while a new shop has no users yet, and then the first administrator must be created.
+    const auto& user = staff::signedInUser();
+    if (user && user->accessLevel != 1) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Only a system administrator can open the staff profiles."));
+        return;
+    }
+    openScreen<staff::TSecurityForm>(true, {});
+}
 
 void TVRPOSBookingsForm::BackClick()
 {

@@ -120,6 +120,7 @@ private:
     void pickCustomer(QLineEdit* field);
     void pickStaff(QLineEdit* field);
     void ReasonsClick();
+    void StaffProfilesClick();
 
     void BackClick();
     void NewBookingClick();

@@ -1,7 +1,8 @@
 // The pickers of the bookings screen, used as the counter does: the services list fills the
 // reason (and, while adding, the arrival time and notes), the customer list the customer and
 // the name, the staff list the staff id; the search pickers fill the search fields. "Reasons"
-// opens the services screen with the reminder timer paused.
+// opens the services screen with the reminder timer paused; "Staff profiles" opens the
+// security screen for a system administrator only.
 
 #include "BookingsScreenSupport.h"
 
@@ -9,6 +10,8 @@
 #include "customers/TClientListForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "staff/SignIn.h"
+#include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
 #include "ui/common/LimitedTextBox.h"
 
@@ -133,4 +136,37 @@ TEST_F(Pickers, ReasonsOpensTheServicesScreenWithTheReminderTimerPaused)
         screen.close();
         EXPECT_EQ(f.Timer1->isActive(), remindersOn) << "started again only when reminders are on";
     }
+}
+
+TEST_F(Pickers, StaffProfilesOpenOnlyForASystemAdministrator)
+{
+    auto& f = open();
+    struct Case {
+        const char* what;
+        std::optional<staff::SignedInUser> user;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"nobody signed in: a shop without users", std::nullopt, true},
+        {"level 1", staff::SignedInUser{"100", "Aroha", "Wiremu", 1}, true},
+        {"level 2", staff::SignedInUser{"101", "Ben", "Tarrant", 2}, false},
+        {"level 3", staff::SignedInUser{"102", "Carla", "Esposito", 3}, false},
+    };
+    for (const auto& c : cases) {
+        staff::setSignedInUser(c.user);
+        prompts->shown.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.staffProfilesButton->click();
+        auto* screen = f.findChild<staff::TSecurityForm*>();
+        EXPECT_EQ(screen != nullptr && screen->isVisible(), c.opens) << c.what;
+        if (screen)
+            screen->close();
+        if (c.opens) {
+            EXPECT_TRUE(prompts->shown.empty()) << c.what;
+        } else {
+            EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "Only a system administrator can open the staff profiles."}))
+                << c.what;
+        }
+    }
+    staff::setSignedInUser(std::nullopt);
 }

@@ -350,7 +350,7 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"reason search picker", f.reasonSearchPicker, true, false, false},
         {"Reasons", f.reasonsButton, true, false, false},
         // Screens and actions this version does not have yet.
-        {"Staff profiles", f.staffProfilesButton, false, false, false},
+        {"Staff profiles", f.staffProfilesButton, true, false, false},
         {"Customers", f.customersButton, false, false, false},
         {"Bookings by date", f.byDateButton, false, false, false},
         {"Check reminders", f.checkRemindersButton, false, false, false},

@@ -1,0 +1,610 @@
+#include "staff/TSecurityForm.h"
+
+#include "data/PasswordEncoding.h"
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "engine/FolderFiles.h"
+#include "staff/TSecurityLogForm.h"
+#include "staff/TStaffDetailsForm.h"
+#include "ui/common/Clock.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace brevant::staff {
+
+namespace {
+
+namespace user = data::qelpword;
+
+const char* const kLevelCaptions[] = {
+    "System Administrator - access to all facilities. Including set up.",
+    "Transaction data entry.  No set up forms. Can authorise discounts and refunds",
+    "Periodic user - Front counter operations and  reports",
+    "Reports and enquiries only",
+};
+
+QString text(const engine::Table& row, const char* column)
+{
+    return QString::fromStdString(row.value(column).asString()).trimmed();
+}
+
+engine::Value textValue(const QString& s) { return engine::Value(s.toStdString()); }
+
+void warnError(QWidget* parent, const QString& message)
+{
+    ui::prompts().message(parent, ui::Prompts::Kind::Error, message);
+}
+
+void beepAndWarn(QWidget* parent, const QString& message)
+{
+    ui::prompts().beep();
+    warnError(parent, message);
+}
+
+}  // namespace
+
+TSecurityForm::TSecurityForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(QStringLiteral("Maintain staff access profiles"));
+    ui::setBackgroundColour(this, ui::kDarkSalmon);
+    buildScreen();
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("SecurityForm"));
+    ui::attachHelpTopic(this, 930);
+}
+
+TSecurityForm::~TSecurityForm() = default;
+
+void TSecurityForm::buildScreen()
+{
+    auto line = [this](int maxLength, bool coloured) {
+        auto* edit = new QLineEdit(this);
+        edit->setMaxLength(maxLength);
+        if (coloured)
+            ui::colourWhileFocused(edit);
+        return edit;
+    };
+    auto button = [this](const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    namePanel = new QWidget(this);
+    firstName = line(11, true);
+    lastName = line(21, true);
+    staffId = line(3, true);
+    staffId->setFixedWidth(60);
+    staffIdNote = new QLabel(this);
+    auto* names = new QGridLayout(namePanel);
+    auto* firstCaption = new QLabel(QStringLiteral("&First Name [*]"), namePanel);
+    firstCaption->setBuddy(firstName);
+    auto* lastCaption = new QLabel(QStringLiteral("&Last Name [*]"), namePanel);
+    lastCaption->setBuddy(lastName);
+    names->addWidget(firstCaption, 0, 0);
+    names->addWidget(firstName, 0, 1);
+    names->addWidget(lastCaption, 1, 0);
+    names->addWidget(lastName, 1, 1);
+    names->addWidget(new QLabel(QStringLiteral("Staff id no :"), namePanel), 2, 0);
+    auto* idRow = new QHBoxLayout;
+    idRow->addWidget(staffId);
+    idRow->addWidget(staffIdNote);
+    idRow->addStretch();
+    names->addLayout(idRow, 2, 1);
+
+    newPassword = line(16, false);
+    repeatPassword = line(16, false);
+    for (QLineEdit* field : {newPassword, repeatPassword})
+        field->setEchoMode(QLineEdit::Password);
+    newPasswordCaption = new QLabel(QStringLiteral("&New Password [*]"), this);
+    newPasswordCaption->setBuddy(newPassword);
+    repeatCaption = new QLabel(QStringLiteral("&Repeat [*]"), this);
+    repeatCaption->setBuddy(repeatPassword);
+    confirmButton = button("Con&firm");
+    changeButton = button("Change");
+    auto* passwords = new QGridLayout;
+    passwords->addWidget(newPasswordCaption, 0, 0);
+    passwords->addWidget(newPassword, 0, 1);
+    passwords->addWidget(confirmButton, 0, 2);
+    passwords->addWidget(repeatCaption, 1, 0);
+    passwords->addWidget(repeatPassword, 1, 1);
+    passwords->addWidget(changeButton, 1, 2);
+
+    activePassword = new QCheckBox(QStringLiteral("&Active Password [*]"), this);
+    auto* levels = new QGroupBox(QStringLiteral("Set Access Level [*]"), this);
+    auto* levelLayout = new QVBoxLayout(levels);
+    auto* levelGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        accessLevel[i] = new QRadioButton(QString::fromLatin1(kLevelCaptions[i]), levels);
+        levelGroup->addButton(accessLevel[i], i + 1);
+        levelLayout->addWidget(accessLevel[i]);
+    }
+    discountLimit = line(12, false);
+    discountLimit->setFixedWidth(100);
+    discountLimit->setText(QStringLiteral("0.00"));  // what the first user on an empty table gets
+    auto* discount = new QHBoxLayout;
+    discount->addWidget(new QLabel(QStringLiteral("Set discount limit (0 is no limit) : "), this));
+    discount->addWidget(discountLimit);
+    discount->addWidget(new QLabel(QStringLiteral("Dollar value"), this));
+    discount->addStretch();
+
+    navigator = new QWidget(this);
+    auto* navigatorLayout = new QHBoxLayout(navigator);
+    navigatorLayout->setContentsMargins(0, 0, 0, 0);
+    firstButton = new QPushButton(QStringLiteral("|<"), navigator);
+    priorButton = new QPushButton(QStringLiteral("<"), navigator);
+    nextButton = new QPushButton(QStringLiteral(">"), navigator);
+    lastButton = new QPushButton(QStringLiteral(">|"), navigator);
+    for (QPushButton* b : {firstButton, priorButton, nextButton, lastButton}) {
+        b->setAutoDefault(false);
+        navigatorLayout->addWidget(b);
+    }
+
+    saveButton = button("&Save");
+    cancelButton = button("&Cancel");
+    exitButton = button("E&xit");
+    securityLogButton = button("Security &Log");
+    newStaffButton = button("&New staff");
+    deleteButton = button("&Delete");
+    staffDetailsButton = button("Staff details");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {newStaffButton, saveButton, cancelButton, deleteButton, staffDetailsButton,
+                           securityLogButton, exitButton})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(navigator);
+    layout->addWidget(namePanel);
+    layout->addLayout(passwords);
+    layout->addWidget(activePassword);
+    layout->addWidget(levels);
+    layout->addLayout(discount);
+    layout->addLayout(buttons);
+    layout->addWidget(new QLabel(QStringLiteral("F1 - Help"), this));
+
+    connect(firstButton, &QPushButton::clicked, this, [this] { navigate(&engine::Table::first); });
+    connect(priorButton, &QPushButton::clicked, this, [this] { navigate(&engine::Table::prior); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { navigate(&engine::Table::next); });
+    connect(lastButton, &QPushButton::clicked, this, [this] { navigate(&engine::Table::last); });
+    connect(staffId, &QLineEdit::textChanged, this, &TSecurityForm::StaffIdChanged);
+    connect(newPassword, &QLineEdit::textChanged, this, &TSecurityForm::NewPasswordChanged);
+    connect(newStaffButton, &QPushButton::clicked, this, &TSecurityForm::NewStaffClick);
+    connect(changeButton, &QPushButton::clicked, this, &TSecurityForm::ChangeClick);
+    connect(confirmButton, &QPushButton::clicked, this, &TSecurityForm::ConfirmClick);
+    connect(saveButton, &QPushButton::clicked, this, &TSecurityForm::SaveClick);
+    connect(cancelButton, &QPushButton::clicked, this, &TSecurityForm::CancelClick);
+    connect(deleteButton, &QPushButton::clicked, this, &TSecurityForm::DeleteClick);
+    connect(staffDetailsButton, &QPushButton::clicked, this, &TSecurityForm::StaffDetailsClick);
+    connect(securityLogButton, &QPushButton::clicked, this, &TSecurityForm::SecurityLogClick);
+    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TSecurityForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TSecurityForm::FormActivate()
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    const engine::Table::Options hideDeleted{.showDeleted = false};
+    try {
+        PasswordTable = engine::Table::open(folder, user::kTable, hideDeleted);
+        PasswordTable->setOrder(user::USERNO);
+        LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
+        LookupTable->setOrder(user::USERNO);
+        if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
+            StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
+            StaffTable->setOrder(data::vrstaff::STAFFID);
+        } else {
+            staffDetailsButton->hide();
+            staffDetailsButton->setEnabled(false);
+        }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    DisplayFields();
+    ChangeControls();
+}
+
+void TSecurityForm::closeTables()
+{
+    StaffTable.reset();
+    LookupTable.reset();
+    PasswordTable.reset();
+    opened_ = false;
+}
+
+void TSecurityForm::done(int result)
+{
+    if (bAppending)
+        return;
+    if (PasswordTable && PasswordTable->state() != engine::Table::State::Browse) {
+        warnError(this, QStringLiteral("Save staff profile or Cancel!"));
+        return;
+    }
+    closeTables();
+    QDialog::done(result);
+}
+
+void TSecurityForm::navigate(bool (engine::Table::*step)())
+{
+    if (!PasswordTable)
+        return;
+    (PasswordTable.get()->*step)();
+    DisplayFields();
+}
+
+bool TSecurityForm::findStaffRow(const QString& id)
+{
+    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, textValue(id));
+}
+
+void TSecurityForm::DisplayFields()
+{
+    if (!PasswordTable || displaying_)
+        return;
+    if (PasswordTable->isEmpty()) {
+        InitFields();
+        bHasDetails = false;
+        return;
+    }
+    displaying_ = true;
+    const engine::Table& row = *PasswordTable;
+    const QString id = text(row, user::USERNO);
+    staffId->setText(id);
+    // The id may not have changed (a new user just saved), but it is no longer a new one.
+    staffIdNote->clear();
+    firstName->setText(text(row, user::FNAME));
+    lastName->setText(text(row, user::LNAME));
+    discountLimit->setText(QString::number(row.value(user::DISCLIMIT).asDouble(), 'f', 2));
+    changeButton->setVisible(true);
+    confirmButton->setVisible(true);
+    activePassword->setChecked(row.value(user::ACTIVE).asBool());
+    for (QWidget* w : std::initializer_list<QWidget*>{newPasswordCaption, newPassword, repeatCaption, repeatPassword})
+        w->setEnabled(false);
+    if (const int64_t level = row.value(user::ACCESLEVEL).asInt(); level >= 1 && level <= 4)
+        accessLevel[level - 1]->setChecked(true);
+    bHasDetails = findStaffRow(id);
+    displaying_ = false;
+}
+
+void TSecurityForm::InitFields()
+{
+    if (!LookupTable)
+        return;
+    // The next id follows the highest in id order; the first user is the administrator, 100.
+    const QString nextId = LookupTable->last() ? QString::number(text(*LookupTable, user::USERNO).toInt() + 1)
+                                               : QStringLiteral("100");
+    staffId->setText(nextId);
+    firstName->setText(QStringLiteral(" "));
+    lastName->setText(QStringLiteral(" "));
+    changeButton->setVisible(false);
+    confirmButton->setVisible(false);
+    newPasswordCaption->setEnabled(true);
+    newPassword->setEnabled(true);
+    newPassword->clear();
+    repeatPassword->setEnabled(true);
+    repeatPassword->clear();
+    repeatCaption->setEnabled(false);
+    activePassword->setChecked(true);
+    accessLevel[2]->setChecked(true);
+}
+
+void TSecurityForm::ChangeControls()
+{
+    navigator->setEnabled(!bAppending);
+    namePanel->setEnabled(bAppending);
+    for (QPushButton* b : {exitButton, deleteButton, newStaffButton, securityLogButton})
+        b->setEnabled(!bAppending);
+    // Without VRSTAFF the button stays hidden and disabled.
+    staffDetailsButton->setEnabled(!bAppending && StaffTable);
+    if (bAppending)
+        firstName->setFocus();
+}
+
+void TSecurityForm::StaffIdChanged(const QString& typed)
+{
+    if (!LookupTable)
+        return;
+    if (LookupTable->locate(user::USERNO, textValue(typed.trimmed()))) {
+        staffIdNote->clear();
+        DisplayFields();
+    } else {
+        staffIdNote->setText(QStringLiteral("New staff member"));
+    }
+}
+
+void TSecurityForm::NewPasswordChanged(const QString& typed)
+{
+    if (!data::CheckPWordChars(typed.toStdString()))
+        ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Password must include 'A..Z,a..z,0..9,_'"));
+}
+
+void TSecurityForm::NewStaffClick()
+{
+    InitFields();
+    bAppending = true;
+    ChangeControls();
+}
+
+void TSecurityForm::ChangeClick()
+{
+    bPasswordChanged = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{newPasswordCaption, newPassword, repeatCaption, repeatPassword})
+        w->setEnabled(true);
+    newPassword->clear();
+    repeatPassword->clear();
+}
+
+// The stored form keeps one code per allowed character, at most 15: a longer password is
+// refused rather than cut, so that what the user typed is what is checked later.
+bool TSecurityForm::refuseLongPassword()
+{
+    if (data::allowedCharacterCount(newPassword->text().trimmed().toStdString()) <= data::kMaxPasswordLength)
+        return false;
+    beepAndWarn(this, QStringLiteral("A password can have at most 15 letters, digits or underscores."));
+    newPassword->setFocus();
+    return true;
+}
+
+int TSecurityForm::selectedLevel() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (accessLevel[i]->isChecked())
+            return i + 1;
+    return 0;
+}
+
+std::optional<double> TSecurityForm::typedDiscountLimit() const
+{
+    bool isNumber = false;
+    const double limit = discountLimit->text().trimmed().toDouble(&isNumber);
+    return isNumber ? std::optional(limit) : std::nullopt;
+}
+
+void TSecurityForm::writeSettings(const std::optional<std::string>& encodedPassword, double limit)
+{
+    engine::Table& row = *PasswordTable;
+    if (encodedPassword)
+        row.setValue(user::PWORD, textValue(QString::fromStdString(*encodedPassword).trimmed()));
+    row.setValue(user::ACTIVE, engine::Value(activePassword->isChecked()));
+    row.setValue(user::EXPIREDAYS, engine::Value(0));
+    row.setValue(user::EXPIRES, engine::Value(false));
+    const QDate today = ui::today();
+    row.setValue(user::EXPIREDATE, engine::Value(engine::Date{today.year(), today.month(), today.day()}));
+    row.setValue(user::DISCLIMIT, engine::Value(limit));
+    row.setValue(user::ACCESLEVEL, engine::Value(selectedLevel()));
+}
+
+void TSecurityForm::ConfirmClick()
+{
+    if (!PasswordTable || PasswordTable->isEmpty())
+        return;
+    // A refusal, like a confirmation, ends the password change: "Change" starts a new one, and
+    // until then the settings are confirmed without the password.
+    const bool takingPassword = bPasswordChanged;
+    bPasswordChanged = false;
+    std::optional<std::string> encoded;
+    if (takingPassword) {
+        const QString typed = newPassword->text().trimmed();
+        if (typed != repeatPassword->text().trimmed()) {
+            warnError(this, QStringLiteral("Passwords do not match - re-enter!"));
+            return;
+        }
+        if (typed == firstName->text().trimmed() || typed == lastName->text().trimmed()) {
+            warnError(this, QStringLiteral("Cannot use the staff member's name."));
+            return;
+        }
+        if (refuseLongPassword())
+            return;
+        encoded = data::GetEncryptedPassword(typed.toStdString());
+    }
+    const std::optional<double> limit = typedDiscountLimit();
+    if (!limit) {
+        beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
+        return;
+    }
+    engine::Table& row = *PasswordTable;
+    try {
+        row.edit();
+        try {
+            writeSettings(encoded, *limit);
+            row.post();
+        } catch (const engine::EngineError&) {
+            row.cancel();
+            throw;
+        }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+bool TSecurityForm::SaveStaff()
+{
+    std::optional<std::string> encoded;
+    if (bPasswordChanged || bAppending)
+        encoded = data::GetEncryptedPassword(newPassword->text().trimmed().toStdString());
+    const std::optional<double> limit = typedDiscountLimit();
+    if (!limit)
+        return false;
+    engine::Table& row = *PasswordTable;
+    try {
+        if (bAppending)
+            row.insert();
+        else
+            row.edit();
+        try {
+            if (bAppending)
+                row.setValue(user::USERNO, textValue(staffId->text().trimmed()));
+            row.setValue(user::FNAME, textValue(firstName->text().trimmed()));
+            row.setValue(user::LNAME, textValue(lastName->text().trimmed()));
+            writeSettings(encoded, *limit);
+            row.post();
+        } catch (const engine::EngineError&) {
+            row.cancel();
+            throw;
+        }
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    bPasswordChanged = false;
+    return true;
+}
+
+void TSecurityForm::SaveClick()
+{
+    if (!PasswordTable)
+        return;
+    const QString id = staffId->text().trimmed();
+    // USERNO identifies a user everywhere (staff ids of bookings, VRSTAFF, TIMCODE): a new user
+    // never takes an id that is already used.
+    if (bAppending && LookupTable->locate(user::USERNO, textValue(id))) {
+        beepAndWarn(this, QStringLiteral("Staff id %1 already belongs to another staff member.  Choose another id.").arg(id));
+        staffId->setFocus();
+        return;
+    }
+    if ((bPasswordChanged || bAppending) && refuseLongPassword())
+        return;
+    const bool inserted = bAppending;
+    if (!SaveStaff()) {
+        beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
+        return;
+    }
+    if ((inserted || !bHasDetails) && !CreateNewStaffDetails())
+        beepAndWarn(this, QStringLiteral("Could not create staff details.  Please delete and try again."));
+    DisplayFields();
+    bAppending = false;
+    ChangeControls();
+}
+
+bool TSecurityForm::CreateNewStaffDetails()
+{
+    if (!StaffTable)
+        return true;
+    const QString id = staffId->text().trimmed();
+    if (findStaffRow(id))
+        return true;
+    try {
+        StaffTable->insert();
+        try {
+            StaffTable->setValue(data::vrstaff::STAFFID, textValue(id));
+            StaffTable->post();
+        } catch (const engine::EngineError&) {
+            StaffTable->cancel();
+            throw;
+        }
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    if (engine::fileExistsIgnoringCase(dataFolder_.toStdString(), "TimCode.dbf"))
+        return CreateEmployee();
+    return true;
+}
+
+bool TSecurityForm::CreateEmployee()
+{
+    namespace employee = data::timcode;
+    try {
+        auto EmployeeTable = engine::Table::open(dataFolder_.toStdString(), employee::kTable);
+        EmployeeTable->setOrder(employee::EMPCODE);
+        EmployeeTable->insert();
+        try {
+            EmployeeTable->setValue(employee::COYCODE, engine::Value(iCoyCode));
+            EmployeeTable->setValue(employee::EMPCODE, textValue(staffId->text()));
+            EmployeeTable->setValue(employee::EMPCOY,
+                                    textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
+            EmployeeTable->setValue(employee::EMPFNAME, textValue(firstName->text()));
+            EmployeeTable->setValue(employee::EMPLNAME, textValue(lastName->text()));
+            EmployeeTable->setValue(employee::EMPFULLNA, textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
+            EmployeeTable->setValue(employee::INVLINENO, engine::Value(1));
+            EmployeeTable->setValue(employee::ACTIVE, engine::Value(1));
+            EmployeeTable->post();
+        } catch (const engine::EngineError&) {
+            EmployeeTable->cancel();
+            throw;
+        }
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    return true;
+}
+
+void TSecurityForm::CancelClick()
+{
+    if (!PasswordTable)
+        return;
+    if (PasswordTable->state() != engine::Table::State::Browse)
+        PasswordTable->cancel();
+    bAppending = false;
+    ChangeControls();
+    DisplayFields();
+}
+
+void TSecurityForm::DeleteClick()
+{
+    if (!PasswordTable || PasswordTable->isEmpty())
+        return;
+    const QString id = staffId->text().trimmed();
+    if (id == QLatin1String("100")) {
+        beepAndWarn(this, QStringLiteral("This is the default system administrator.  It cannot be deleted."));
+        return;
+    }
+    if (!ui::prompts().okCancel(this, QStringLiteral("Confirm deletion of staff profile.")))
+        return;
+    try {
+        // The employee row stays: jobs may still name the employee.
+        if (findStaffRow(id))
+            StaffTable->remove();
+        PasswordTable->remove();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    DisplayFields();
+}
+
+void TSecurityForm::StaffDetailsClick()
+{
+    if (!StaffTable || !bHasDetails || !findStaffRow(staffId->text().trimmed())) {
+        ui::prompts().beep();
+        warnError(this, QStringLiteral("No details as yet.  Click the Save button to create them."));
+        return;
+    }
+    auto* details = new TStaffDetailsForm(*StaffTable, settingsFile_, this);
+    details->iCoyCode = iCoyCode;
+    details->setWindowTitle(QStringLiteral("Maintain staff details for: ") + firstName->text().trimmed() + QLatin1Char(' ') +
+                            lastName->text().trimmed());
+    details->setAttribute(Qt::WA_DeleteOnClose);
+    details->open();
+}
+
+void TSecurityForm::SecurityLogClick()
+{
+    auto* log = new TSecurityLogForm(dataFolder_, this);
+    log->setAttribute(Qt::WA_DeleteOnClose);
+    log->open();
+}
+
+}  // namespace brevant::staff

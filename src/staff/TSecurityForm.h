@@ -1,0 +1,113 @@
+#pragma once
+
+// The users of the series' programs (QELPWORD): browse them, add a user with a password, change
+// a password, the active flag, the access level and the discount limit, and delete a user.
+// Saving a user also gives it a personnel row (VRSTAFF) and, where the jobs module's employee
+// table exists, an employee row (TIMCODE). Leads to the staff details and the security log.
+
+#include "engine/Table.h"
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace brevant::staff {
+
+class TSecurityForm : public QDialog {
+public:
+    TSecurityForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
+    ~TSecurityForm() override;
+
+    int iCoyCode = 0;  // set by the opener; written with a new employee
+
+    bool bAppending = false;        // a new user is being entered
+    bool bPasswordChanged = false;  // "Change" was pressed, or a new user is being entered
+    bool bHasDetails = false;       // the shown user has a VRSTAFF row
+
+    // Opens the tables and shows the first user. Only the first activation after showing does
+    // this: later ones (a message box closing) must not throw away an entry in progress.
+    void FormActivate();
+
+    void DisplayFields();
+    void InitFields();
+    void ChangeControls();
+
+    void NewStaffClick();
+    void ChangeClick();
+    void ConfirmClick();
+    void SaveClick();
+    void CancelClick();
+    void DeleteClick();
+    void StaffDetailsClick();
+    void SecurityLogClick();
+
+    QLineEdit* firstName = nullptr;
+    QLineEdit* lastName = nullptr;
+    QLineEdit* staffId = nullptr;
+    QLabel* staffIdNote = nullptr;  // "New staff member" beside the id
+    QWidget* namePanel = nullptr;   // names and id; only new users' can be typed
+    QLabel* newPasswordCaption = nullptr;
+    QLineEdit* newPassword = nullptr;
+    QLabel* repeatCaption = nullptr;
+    QLineEdit* repeatPassword = nullptr;
+    QPushButton* confirmButton = nullptr;
+    QPushButton* changeButton = nullptr;
+    QCheckBox* activePassword = nullptr;
+    QRadioButton* accessLevel[4] = {};  // levels 1 to 4
+    QLineEdit* discountLimit = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* securityLogButton = nullptr;
+    QPushButton* newStaffButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    QPushButton* staffDetailsButton = nullptr;
+    QWidget* navigator = nullptr;
+    QPushButton* firstButton = nullptr;
+    QPushButton* priorButton = nullptr;
+    QPushButton* nextButton = nullptr;
+    QPushButton* lastButton = nullptr;
+
+    // Every way of closing ends here; refused while a new user is being entered.
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildScreen();
+    void closeTables();
+    void navigate(bool (engine::Table::*step)());
+    void StaffIdChanged(const QString& text);
+    void NewPasswordChanged(const QString& text);
+
+    bool SaveStaff();
+    bool CreateNewStaffDetails();
+    bool CreateEmployee();
+    // The discount limit as typed, nothing when it is not a number.
+    std::optional<double> typedDiscountLimit() const;
+    // Writes what every save and confirmation writes (the row is in edit or insert); the
+    // password only when one is given.
+    void writeSettings(const std::optional<std::string>& encodedPassword, double limit);
+    int selectedLevel() const;
+    bool findStaffRow(const QString& id);
+    bool refuseLongPassword();
+
+    QString dataFolder_;
+    QString settingsFile_;
+    bool opened_ = false;
+    bool displaying_ = false;  // guards against the id field re-entering DisplayFields
+    std::unique_ptr<engine::Table> PasswordTable;  // browsed
+    std::unique_ptr<engine::Table> LookupTable;    // id lookups that leave the browsed row alone
+    std::unique_ptr<engine::Table> StaffTable;     // VRSTAFF, when the folder has it
+};
+
+}  // namespace brevant::staff

@@ -1,0 +1,491 @@
+// The security screen on a demo folder (users 100 to 103): ids of new users, deleting, new-user
+// entry and its cancelling, confirming settings and passwords, the personnel and employee rows
+// a save creates with and without the optional tables, and the refusals that keep USERNO unique
+// and passwords within what the stored form can hold. Rows are read back with python3-dbf.
+
+#include "data/DemoFolder.h"
+#include "data/PasswordEncoding.h"
+#include "engine/FolderFiles.h"
+#include "engine/Table.h"
+#include "staff/TSecurityForm.h"
+#include "support/ExternalProcess.h"
+#include "support/PromptRecorder.h"
+#include "support/TempFolder.h"
+#include "ui/common/Clock.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <initializer_list>
+
+using namespace brevant;
+namespace bt = brevant::test;
+
+namespace {
+
+const QDate kToday(2026, 12, 16);
+
+class SecurityScreen : public ::testing::Test {
+protected:
+    SecurityScreen()
+    {
+        ui::setNow(QDateTime(kToday, QTime(9, 0)));
+        data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
+    }
+    ~SecurityScreen() override { ui::setNow(QDateTime()); }
+
+    std::filesystem::path data() const { return folder / "data"; }
+
+    // Leaves QELPWORD with only these users.
+    void keepOnlyUsers(std::initializer_list<const char*> ids)
+    {
+        auto users = engine::Table::open(data(), "QELPWORD");
+        while (users->first())
+            users->remove();
+        for (const char* id : ids) {
+            users->insert();
+            users->setValue("USERNO", engine::Value(id));
+            users->setValue("FNAME", engine::Value("User"));
+            users->setValue("LNAME", engine::Value(id));
+            users->setValue("ACCESLEVEL", engine::Value(3));
+            users->post();
+        }
+    }
+
+    // Removes an optional table with its index from the folder.
+    void removeTable(const char* file, const char* index)
+    {
+        std::filesystem::remove(data() / file);
+        std::filesystem::remove(data() / index);
+    }
+
+    std::unique_ptr<staff::TSecurityForm> open()
+    {
+        auto form = std::make_unique<staff::TSecurityForm>(QString::fromStdString(data().string()),
+                                                           QString::fromStdString((folder / "ZRNCash.ini").string()));
+        form->iCoyCode = 1;
+        form->show();
+        form->FormActivate();
+        return form;
+    }
+
+    // Enters a new user through the screen and saves it.
+    void addUser(staff::TSecurityForm& form, const char* first, const char* last, const QString& password)
+    {
+        form.newStaffButton->click();
+        form.firstName->setText(first);
+        form.lastName->setText(last);
+        form.newPassword->setText(password);
+        form.repeatPassword->setText(password);
+        form.saveButton->click();
+    }
+
+    // The rows of a table that are not deleted, text trimmed, keyed by their column names.
+    QJsonArray rows(const char* file)
+    {
+        const auto result = bt::runPython(R"(
+import dbf, json, sys, datetime
+t = dbf.Table(sys.argv[1])
+t.open(dbf.READ_ONLY)
+out = []
+for r in t:
+    if dbf.is_deleted(r):
+        continue
+    row = {}
+    for n in t.field_names:
+        v = r[n]
+        if isinstance(v, (datetime.date,)):
+            v = v.isoformat()
+        elif isinstance(v, str):
+            v = v.rstrip()
+        elif v is None or isinstance(v, (int, float)):
+            pass
+        else:
+            v = bool(v)
+        row[n.upper()] = v
+    out.append(row)
+print(json.dumps(out))
+t.close()
+)",
+                                          {QString::fromStdString((data() / file).string())});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+    }
+
+    QJsonObject rowWhere(const char* file, const char* column, const QString& value)
+    {
+        for (const auto& row : rows(file))
+            if (row.toObject()[column].toString() == value)
+                return row.toObject();
+        return {};
+    }
+
+    bool promptMentions(const QString& text) const
+    {
+        for (const auto& shown : prompts.shown)
+            if (QString::fromStdString(shown.text).contains(text))
+                return true;
+        return false;
+    }
+
+    bt::TempFolder folder;
+    bt::ScopedPromptRecorder prompts_;
+    bt::PromptRecorder& prompts = *prompts_;
+};
+
+const char* const kUsers = "QELPWORD.DBF";
+const char* const kStaff = "VRStaff.dbf";
+const char* const kEmployees = "Timcode.DBF";
+
+}  // namespace
+
+TEST_F(SecurityScreen, ANewUserGetsTheHighestIdPlusOneOr100OnAnEmptyTable)
+{
+    struct Case {
+        std::initializer_list<const char*> users;
+        const char* nextId;
+    };
+    for (const Case& c : {Case{{}, "100"}, Case{{"100", "105"}, "106"}, Case{{"100", "101", "102", "103"}, "104"}}) {
+        keepOnlyUsers(c.users);
+        auto form = open();
+        form->newStaffButton->click();
+        EXPECT_EQ(form->staffId->text(), c.nextId);
+        EXPECT_EQ(form->staffIdNote->text(), "New staff member");
+        EXPECT_TRUE(form->accessLevel[2]->isChecked());
+        EXPECT_TRUE(form->activePassword->isChecked());
+        form->firstName->setText("Erin");
+        form->lastName->setText("Hollis");
+        form->newPassword->setText("secret1");
+        form->saveButton->click();
+        const QJsonObject saved = rowWhere(kUsers, "USERNO", c.nextId);
+        EXPECT_EQ(saved["LNAME"].toString(), "Hollis") << c.nextId;
+        EXPECT_EQ(saved["ACCESLEVEL"].toInt(), 3);
+        EXPECT_TRUE(saved["ACTIVE"].toBool());
+        EXPECT_EQ(saved["EXPIREDATE"].toString(), "2026-12-16");
+        EXPECT_FALSE(form->bAppending);
+        EXPECT_EQ(form->staffId->text(), c.nextId) << "the new user is shown";
+        EXPECT_EQ(form->staffIdNote->text(), "");
+        form->cancelButton->click();
+        form->exitButton->click();
+    }
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(SecurityScreen, TheAdministratorCannotBeDeletedAndAnotherUserTakesItsDetailsButNotItsEmployee)
+{
+    auto form = open();
+    ASSERT_EQ(form->staffId->text(), "100");
+    form->deleteButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].kind, "beep");
+    EXPECT_EQ(prompts.shown[1].text, "This is the default system administrator.  It cannot be deleted.");
+    EXPECT_EQ(rows(kUsers).size(), 4);
+
+    form->nextButton->click();
+    ASSERT_EQ(form->staffId->text(), "101");
+    EXPECT_TRUE(form->bHasDetails);
+    prompts.shown.clear();
+    prompts.answers = {false};
+    form->deleteButton->click();
+    EXPECT_EQ(rows(kUsers).size(), 4) << "Cancel deletes nothing";
+
+    prompts.answers = {true};
+    form->deleteButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].text, "Confirm deletion of staff profile.");
+    EXPECT_TRUE(rowWhere(kUsers, "USERNO", "101").isEmpty());
+    EXPECT_TRUE(rowWhere(kStaff, "STAFFID", "101").isEmpty());
+    EXPECT_EQ(rowWhere(kEmployees, "EMPCODE", "101")["EMPCOY"].toString(), "101-1") << "the employee stays";
+    EXPECT_EQ(rows(kUsers).size(), 3);
+    EXPECT_EQ(form->staffId->text(), "102") << "the next user is shown";
+}
+
+TEST_F(SecurityScreen, NewStaffThenCancelReturnsToBrowsingAndTheScreenWillNotCloseDuringEntry)
+{
+    auto form = open();
+    EXPECT_EQ(form->windowTitle(), "Maintain staff access profiles");
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(233, 150, 122));
+    form->nextButton->click();
+    form->newStaffButton->click();
+    EXPECT_TRUE(form->bAppending);
+    EXPECT_FALSE(form->navigator->isEnabled());
+    for (QPushButton* b : {form->exitButton, form->deleteButton, form->newStaffButton, form->securityLogButton,
+                           form->staffDetailsButton})
+        EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+    EXPECT_TRUE(form->namePanel->isEnabled());
+    EXPECT_FALSE(form->confirmButton->isVisible());
+
+    form->firstName->setText("Erin");
+    // A message box closing activates the screen again; that must not reopen it and lose the entry.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(form.get(), &activate);
+    EXPECT_TRUE(form->bAppending);
+    EXPECT_EQ(form->firstName->text(), "Erin");
+
+    form->reject();
+    EXPECT_TRUE(form->isVisible()) << "closing refused while a new user is entered";
+
+    form->cancelButton->click();
+    EXPECT_FALSE(form->bAppending);
+    EXPECT_TRUE(form->navigator->isEnabled());
+    EXPECT_TRUE(form->exitButton->isEnabled());
+    EXPECT_FALSE(form->namePanel->isEnabled());
+    EXPECT_TRUE(form->confirmButton->isVisible());
+    EXPECT_EQ(form->staffId->text(), "101");
+    EXPECT_EQ(form->lastName->text(), "Tarrant");
+    EXPECT_EQ(rows(kUsers).size(), 4);
+
+    form->exitButton->click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SecurityScreen, ConfirmRefusesTheNameAsPasswordAndThenSavesTheSettingsWithoutThePassword)
+{
+    auto form = open();
+    form->lastButton->click();
+    ASSERT_EQ(form->lastName->text(), "Raman");
+    const QString storedBefore = rowWhere(kUsers, "USERNO", "103")["PWORD"].toString();
+
+    form->changeButton->click();
+    EXPECT_TRUE(form->newPassword->isEnabled());
+    form->newPassword->setText("Raman");
+    form->repeatPassword->setText("Raman");
+    form->accessLevel[1]->setChecked(true);
+    form->discountLimit->setText("75.5");
+    form->confirmButton->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, "error");
+    EXPECT_EQ(prompts.shown[0].text, "Cannot use the staff member's name.");
+    EXPECT_FALSE(form->bPasswordChanged);
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "103")["ACCESLEVEL"].toInt(), 4) << "nothing written";
+
+    form->confirmButton->click();
+    EXPECT_EQ(prompts.shown.size(), 1u);
+    const QJsonObject saved = rowWhere(kUsers, "USERNO", "103");
+    EXPECT_EQ(saved["ACCESLEVEL"].toInt(), 2);
+    EXPECT_DOUBLE_EQ(saved["DISCLIMIT"].toDouble(), 75.5);
+    EXPECT_EQ(saved["PWORD"].toString(), storedBefore) << "the password is not taken without Change";
+    EXPECT_EQ(saved["EXPIREDATE"].toString(), "2026-12-16");
+}
+
+TEST_F(SecurityScreen, ConfirmRefusesPasswordsThatDoNotMatchAndStoresAGoodOneEncoded)
+{
+    auto form = open();
+    form->nextButton->click();
+    form->changeButton->click();
+    form->newPassword->setText("Blue_42");
+    form->repeatPassword->setText("Blue_43");
+    form->confirmButton->click();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, "Passwords do not match - re-enter!");
+
+    form->changeButton->click();
+    EXPECT_EQ(form->newPassword->text(), "") << "Change clears the fields";
+    form->newPassword->setText("  Blue_42 ");
+    form->repeatPassword->setText("Blue_42");
+    form->confirmButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u) << "only the warning about the spaces, which are trimmed";
+    EXPECT_EQ(prompts.shown[1].text, "Password must include 'A..Z,a..z,0..9,_'");
+    const QString stored = rowWhere(kUsers, "USERNO", "101")["PWORD"].toString();
+    EXPECT_EQ(stored.toStdString(), data::GetEncryptedPassword("Blue_42"));
+    EXPECT_NE(stored, "Blue_42");
+    EXPECT_EQ(form->newPassword->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(SecurityScreen, SavingANewUserCreatesABarePersonnelRowAndTheEmployeeWithTheCompany)
+{
+    auto form = open();
+    addUser(*form, "Erin", "Hollis", "Tide_9");
+    EXPECT_TRUE(prompts.shown.empty());
+
+    const QJsonObject user = rowWhere(kUsers, "USERNO", "104");
+    EXPECT_EQ(user["FNAME"].toString(), "Erin");
+    EXPECT_EQ(user["PWORD"].toString().toStdString(), data::GetEncryptedPassword("Tide_9"));
+    EXPECT_NE(user["PWORD"].toString(), "Tide_9") << "never stored as typed";
+
+    const QJsonObject details = rowWhere(kStaff, "STAFFID", "104");
+    ASSERT_FALSE(details.isEmpty());
+    for (const char* column : {"POSITION", "ADDRESS1", "EMAIL", "EMPTYPE", "DAYSON"})
+        EXPECT_EQ(details[column].toString(), "") << column;
+    EXPECT_EQ(details["COYCODE"].toInt(), 0);
+    EXPECT_TRUE(form->bHasDetails);
+
+    const QJsonObject employee = rowWhere(kEmployees, "EMPCODE", "104");
+    EXPECT_EQ(employee["EMPCOY"].toString(), "104-1");
+    EXPECT_EQ(employee["COYCODE"].toInt(), 1);
+    EXPECT_EQ(employee["EMPFULLNA"].toString(), "Erin Hollis");
+    EXPECT_EQ(employee["INVLINENO"].toInt(), 1);
+    EXPECT_EQ(employee["ACTIVE"].toInt(), 1);
+}
+
+TEST_F(SecurityScreen, WithoutTheStaffTableOnlyTheUserIsWrittenAndStaffDetailsIsHidden)
+{
+    removeTable("VRStaff.dbf", "VRStaff.cdx");
+    const auto employeesBefore = rows(kEmployees).size();
+    auto form = open();
+    EXPECT_FALSE(form->staffDetailsButton->isVisible());
+    EXPECT_FALSE(form->staffDetailsButton->isEnabled());
+    EXPECT_FALSE(form->bHasDetails);
+
+    addUser(*form, "Erin", "Hollis", "Tide_9");
+    EXPECT_TRUE(prompts.shown.empty()) << "nothing is reported";
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "104")["LNAME"].toString(), "Hollis");
+    EXPECT_EQ(rows(kEmployees).size(), employeesBefore);
+    EXPECT_FALSE(engine::fileExistsIgnoringCase(data(), "VRStaff.dbf"));
+    EXPECT_FALSE(form->staffDetailsButton->isEnabled());
+}
+
+TEST_F(SecurityScreen, WithoutTheEmployeeTableTheUserGetsItsPersonnelRowOnly)
+{
+    removeTable("Timcode.DBF", "Timcode.CDX");
+    auto form = open();
+    addUser(*form, "Erin", "Hollis", "Tide_9");
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(rowWhere(kStaff, "STAFFID", "104").isEmpty());
+    EXPECT_FALSE(engine::fileExistsIgnoringCase(data(), "TimCode.dbf"));
+}
+
+TEST_F(SecurityScreen, APasswordLongerThanTheStoredFormIsRefusedOnSaveAndOnConfirm)
+{
+    // Sixteen letters would lose the last one; punctuation does not count towards the limit.
+    struct Case {
+        const char* password;
+        bool refused;
+    };
+    for (const Case& c : {Case{"abcdefghijklmnop", true}, Case{"abcdefghijklmno!", false}, Case{"a_b_c_d_e_f_g_h", false}}) {
+        keepOnlyUsers({"100"});
+        auto form = open();
+        prompts.shown.clear();
+        addUser(*form, "Erin", "Hollis", c.password);
+        EXPECT_EQ(rowWhere(kUsers, "USERNO", "101").isEmpty(), c.refused) << c.password;
+        EXPECT_EQ(form->bAppending, c.refused);
+        if (c.refused) {
+            ASSERT_EQ(prompts.shown.size(), 2u);
+            EXPECT_EQ(prompts.shown[0].kind, "beep");
+            EXPECT_EQ(prompts.shown[1].kind, "error");
+            EXPECT_EQ(prompts.shown[1].text, "A password can have at most 15 letters, digits or underscores.");
+            form->cancelButton->click();
+        }
+
+        // The same password through "Change" and "Con&firm" on user 100.
+        form->firstButton->click();
+        prompts.shown.clear();
+        const QString storedBefore = rowWhere(kUsers, "USERNO", "100")["PWORD"].toString();
+        form->changeButton->click();
+        form->newPassword->setText(c.password);
+        form->repeatPassword->setText(c.password);
+        form->confirmButton->click();
+        const QString stored = rowWhere(kUsers, "USERNO", "100")["PWORD"].toString();
+        if (c.refused) {
+            EXPECT_EQ(stored, storedBefore);
+            ASSERT_EQ(prompts.shown.size(), 2u);
+            EXPECT_EQ(prompts.shown[1].text, "A password can have at most 15 letters, digits or underscores.");
+        } else {
+            EXPECT_EQ(stored.toStdString(), data::GetEncryptedPassword(c.password)) << c.password;
+        }
+        EXPECT_FALSE(promptMentions(c.password)) << "the password is never shown";
+        form->exitButton->click();
+    }
+}
+
+TEST_F(SecurityScreen, ANewUserCannotTakeAnIdThatIsAlreadyUsed)
+{
+    auto form = open();
+    form->nextButton->click();
+    form->newStaffButton->click();
+    form->firstName->setText("Erin");
+    form->lastName->setText("Hollis");
+    form->newPassword->setText("Tide_9");
+    form->staffId->setText("102");
+    // A known id shows the browsed user again; saving it now must not make a second user 101.
+    EXPECT_EQ(form->staffIdNote->text(), "");
+    const QString shownId = form->staffId->text();
+    EXPECT_EQ(shownId, "101");
+    form->saveButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].kind, "beep");
+    EXPECT_EQ(prompts.shown[1].text,
+              QStringLiteral("Staff id %1 already belongs to another staff member.  Choose another id.").arg(shownId).toStdString());
+    EXPECT_EQ(rows(kUsers).size(), 4);
+    EXPECT_TRUE(form->bAppending);
+    EXPECT_FALSE(form->navigator->isEnabled());
+
+    form->staffId->setText("107");
+    EXPECT_EQ(form->staffIdNote->text(), "New staff member");
+    form->firstName->setText("Erin");
+    form->lastName->setText("Hollis");
+    form->saveButton->click();
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "107")["FNAME"].toString(), "Erin");
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "101")["FNAME"].toString(), "Ben") << "101 untouched";
+}
+
+TEST_F(SecurityScreen, ADiscountLimitThatIsNotANumberIsNotSavedAndTheEntryStays)
+{
+    auto form = open();
+    form->newStaffButton->click();
+    form->firstName->setText("Erin");
+    form->lastName->setText("Hollis");
+    form->discountLimit->setText("ten");
+    form->saveButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].kind, "beep");
+    EXPECT_EQ(prompts.shown[1].text, "Staff security profile not saved.  Try again.");
+    EXPECT_TRUE(form->bAppending);
+    EXPECT_EQ(rows(kUsers).size(), 4);
+    EXPECT_TRUE(rowWhere(kStaff, "STAFFID", "104").isEmpty());
+
+    form->discountLimit->setText("12.5");
+    form->saveButton->click();
+    EXPECT_DOUBLE_EQ(rowWhere(kUsers, "USERNO", "104")["DISCLIMIT"].toDouble(), 12.5);
+    EXPECT_EQ(form->discountLimit->text(), "12.50");
+}
+
+TEST_F(SecurityScreen, ABadCharacterInTheNewPasswordWarnsAndStaysInTheField)
+{
+    auto form = open();
+    form->changeButton->click();
+    form->newPassword->setText("ab c");
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, "warning");
+    EXPECT_EQ(prompts.shown[0].text, "Password must include 'A..Z,a..z,0..9,_'");
+    EXPECT_EQ(form->newPassword->text(), "ab c");
+}
+
+TEST_F(SecurityScreen, StaffDetailsNeedsAPersonnelRow)
+{
+    {
+        auto staffRows = engine::Table::open(data(), "VRSTAFF");
+        ASSERT_TRUE(staffRows->locate("STAFFID", engine::Value("101")));
+        staffRows->remove();
+    }
+    auto form = open();
+    form->nextButton->click();
+    EXPECT_FALSE(form->bHasDetails);
+    form->staffDetailsButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].kind, "beep");
+    EXPECT_EQ(prompts.shown[1].text, "No details as yet.  Click the Save button to create them.");
+
+    // Saving the existing user creates the missing row; then the details open for it.
+    form->saveButton->click();
+    EXPECT_FALSE(rowWhere(kStaff, "STAFFID", "101").isEmpty());
+    EXPECT_TRUE(form->bHasDetails);
+    prompts.shown.clear();
+    form->staffDetailsButton->click();
+    EXPECT_TRUE(prompts.shown.empty());
+    QWidget* details = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowTitle() == "Maintain staff details for: Ben Tarrant")
+            details = w;
+    ASSERT_NE(details, nullptr);
+    details->close();
+}
