@@ -3,12 +3,11 @@
 #include "bookings/BookingLookup.h"
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/DateValue.h"
 
 namespace brevant::bookings {
 
 namespace {
-
-engine::Value dateValue(const QDate& d) { return engine::Value(engine::Date{d.year(), d.month(), d.day()}); }
 
 int twoDigits(const QString& text, int at)
 {
@@ -53,21 +52,21 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
         } else {
             bookings.insert();
         }
-        try {
+        bookings.postChange([&] {
             bookings.setValue(COYCODE, engine::Value(iCoyCode));
             bookings.setValue(SERVICE, engine::Value(entry.reason.toStdString()));
             bookings.setValue(PARTY, engine::Value(entry.name.toStdString()));
             bookings.setValue(ARRIVAL, engine::Value(entry.arrival.toStdString()));
-            bookings.setValue(BOOKDATE, dateValue(entry.bookingDate));
+            bookings.setValue(BOOKDATE, ui::dateValue(entry.bookingDate));
             if (!entry.customer.trimmed().isEmpty())
                 bookings.setValue(CLICODE, engine::Value(entry.customer.toStdString()));
             if (entry.reminder) {
                 bookings.setValue(PARTYSIZE, engine::Value(1));
-                bookings.setValue(REMDATE, dateValue(entry.reminderDate));
+                bookings.setValue(REMDATE, ui::dateValue(entry.reminderDate));
                 bookings.setValue(REMTIME, engine::Value(entry.reminderTime.toStdString()));
             } else {
                 bookings.setValue(PARTYSIZE, engine::Value(0));
-                bookings.setValue(REMDATE, dateValue(today.addDays(-730)));
+                bookings.setValue(REMDATE, ui::dateValue(today.addDays(-730)));
                 bookings.setValue(REMTIME, engine::Value("00:00:00"));
             }
             bookings.setValue(NOTES, engine::Value(entry.notes.toStdString()));
@@ -77,11 +76,7 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
             }
             bookings.setValue(SERVER, engine::Value(entry.staffId.toStdString()));
             bookings.setValue(TYPE, engine::Value("POS"));
-            bookings.post();
-        } catch (const engine::EngineError&) {
-            bookings.cancel();
-            return false;
-        }
+        });
     } catch (const engine::EngineError&) {
         return false;
     }

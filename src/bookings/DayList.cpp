@@ -2,6 +2,7 @@
 
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
+#include "ui/common/DateValue.h"
 
 namespace brevant::bookings {
 
@@ -16,8 +17,6 @@ const char* const kReasonList =
 const char* const kStaffList =
     "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtDate AND SERVER =:sServer "
     "ORDER BY ARRIVAL ASC";
-
-engine::Value dateValue(const QDate& day) { return engine::Value(engine::Date{day.year(), day.month(), day.day()}); }
 
 QString contains(const QString& text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
 }  // namespace
@@ -46,7 +45,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 {
     const int64_t remembered = bookingId(currentRow);
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", dateValue(day));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day));
     rows_ = database_.query(kDayListQuery, parameters);
     if (rows_.empty())
         return -1;
@@ -66,7 +65,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 int DayList::run(const char* sql, const QDate& day, const char* parameter, const QString& value)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", dateValue(day)).set(parameter, engine::Value(value.toStdString()));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day)).set(parameter, engine::Value(value.toStdString()));
     rows_ = database_.query(sql, parameters);
     return rows_.empty() ? -1 : 0;
 }

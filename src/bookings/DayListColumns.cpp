@@ -2,7 +2,7 @@
 
 #include "bookings/TimeText.h"
 #include "data/BookingTables.h"
-#include "data/CompanyContext.h"
+#include "services/ServiceLookup.h"
 
 #include <map>
 
@@ -37,6 +37,10 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
         line.name = text(rows, row, PARTY);
         line.note = text(rows, row, NOTES);
         line.arrival = SetToAMPM(text(rows, row, ARRIVAL));
+        line.arrivalMinute = StripSeconds(text(rows, row, ARRIVAL));
+        line.bookingDate = QDate::fromString(text(rows, row, BOOKDATE), Qt::ISODate);
+        line.reminderDate = QDate::fromString(text(rows, row, REMDATE), Qt::ISODate);
+        line.sent = text(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
         const QString server = text(rows, row, SERVER);
         if (!server.isEmpty()) {
             if (!staff.count(server))
@@ -56,10 +60,8 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
         const QString service = text(rows, row, SERVICE);
         if (!service.isEmpty()) {
             if (!reasons.count(service)) {
-                engine::SqlParameters parameters;
-                data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(service.toStdString()));
-                reasons[service] = lookUp(database, "SELECT SERVDESCR FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode",
-                                          parameters);
+                const auto found = services::findService(database, iCoyCode, service);
+                reasons[service] = found ? found->description : QString();
             }
             line.reason = reasons[service];
         }

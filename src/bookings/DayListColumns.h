@@ -1,11 +1,13 @@
 #pragma once
 
 // The six columns the bookings screen's grid shows for each booking of the day list, with
-// their looked-up texts: "Name", "Note", "Staff", "Phone #", "Arrival time", "Reason".
+// their looked-up texts: "Name", "Note", "Staff", "Phone #", "Arrival time", "Reason"; and what
+// the booking's colours depend on, read once per list rather than at every paint.
 
 #include "bookings/DayList.h"
 #include "engine/SqlDatabase.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -19,6 +21,11 @@ struct DayListLine {
     QString phone;    // PHONENUM of the customer's contact row
     QString arrival;  // the 12-hour form of ARRIVAL
     QString reason;   // SERVDESCR of the company's service SERVICE
+
+    QDate bookingDate;      // BOOKDATE
+    QDate reminderDate;     // REMDATE
+    bool sent = false;      // TABLESTAT is "Sent"
+    QString arrivalMinute;  // ARRIVAL as hh:mm
 };
 
 inline const QStringList kDayListTitles = {QStringLiteral("Name"),    QStringLiteral("Note"),

@@ -16,6 +16,7 @@ public:
 
     void setLines(std::vector<DayListLine> lines);
     void removeLine(int row);
+    const DayListLine& line(int row) const { return lines_.at(size_t(row)); }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }

@@ -9,6 +9,7 @@
 #include "bookings/ReportPrinterChoice.h"
 #include "bookings/TimeText.h"
 #include "customers/TClientListForm.h"
+#include "services/ServiceLookup.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "staff/SignIn.h"
@@ -23,6 +24,7 @@
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "reports/PrinterList.h"
+#include "ui/common/DateValue.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ColourLegend.h"
 #include "ui/common/Clock.h"
@@ -59,12 +61,6 @@ constexpr int kHelpContext = 2030;
 const QString kPreviewCaption = QStringLiteral("Booking");
 
 QString text(const engine::Value& value) { return QString::fromStdString(value.asString()); }
-
-QDate dateOf(const engine::Value& value)
-{
-    const engine::Date d = value.asDate();
-    return QDate(d.year, d.month, d.day);
-}
 
 void twoBeeps()
 {
@@ -446,13 +442,13 @@ void TVRPOSBookingsForm::ShowBookingDetails()
         p->customerCode->setText(text(b.value(CLICODE)).trimmed());
         p->name->setText(text(b.value(PARTY)).trimmed());
         p->arrival->setText(text(b.value(ARRIVAL)).trimmed());
-        p->bookingDate->setDate(dateOf(b.value(BOOKDATE)));
+        p->bookingDate->setDate(ui::qDateOf(b.value(BOOKDATE)));
         p->notes->setPlainText(text(b.value(NOTES)));
         p->staffId->setText(text(b.value(SERVER)).trimmed());
         if (p->staffId->text().isEmpty())
             p->staffName->clear();
         p->reminder->setChecked(b.value(PARTYSIZE).asInt() != 0);
-        p->reminderDate->setDate(dateOf(b.value(REMDATE)));
+        p->reminderDate->setDate(ui::qDateOf(b.value(REMDATE)));
         p->reminderTime->setText(text(b.value(REMTIME)).trimmed());
         SetReminderFields();
     } catch (const engine::EngineError& e) {
@@ -741,16 +737,13 @@ void TVRPOSBookingsForm::ReasonSearchChanged()
         return;
     }
     try {
-        engine::SqlParameters parameters;
-        data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(code.toStdString()));
-        const auto services = connection_->query("SELECT COUNT(*) FROM VRSERVICE WHERE COYCODE =:iCoyCode", parameters);
-        const auto found = connection_->query(
-            "SELECT SERVDESCR FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
-        if (services.rows[0][0].asInt() == 0)
-            reasonSearchLabel->clear();
+        // Only a code that is not found needs to know whether the company has services at all.
+        if (const auto found = services::findService(*connection_, iCoyCode, code))
+            reasonSearchLabel->setText(found->description);
+        else if (services::hasServices(*connection_, iCoyCode))
+            reasonSearchLabel->setText(QStringLiteral("This code is not an exact match."));
         else
-            reasonSearchLabel->setText(found.empty() ? QStringLiteral("This code is not an exact match.")
-                                                     : text(found.rows[0][0]).trimmed());
+            reasonSearchLabel->clear();
         showListedOrWholeDay(dayList_->listByReason(calendar->selectedDate(), code));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
@@ -817,22 +810,17 @@ void TVRPOSBookingsForm::CheckForService()
     const QString code = p->reasonCode->text().trimmed();
     if (code.isEmpty() || !connection_)
         return;
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(code.toStdString()));
     try {
-        const auto found = connection_->query(
-            "SELECT SERVDESCR, STARTTIME FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
-        if (found.empty()) {
+        const auto found = services::findService(*connection_, iCoyCode, code);
+        if (!found) {
             p->reasonDescription->setText(QStringLiteral("Could not find this service."));
             return;
         }
-        const QString description = text(found.rows[0][0]).trimmed();
-        p->reasonDescription->setText(description);
+        p->reasonDescription->setText(found->description);
         if (bAdding) {
-            const QString start = text(found.rows[0][1]).trimmed();
-            if (!start.isEmpty())
-                p->arrival->setText(start);
-            p->notes->setPlainText(description);
+            if (!found->startTime.isEmpty())
+                p->arrival->setText(found->startTime);
+            p->notes->setPlainText(found->description);
         }
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
@@ -870,22 +858,16 @@ void TVRPOSBookingsForm::BookingDateChanged()
 
 ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool selected) const
 {
-    using namespace data::vrbooking;
-    if (!dayList_ || cell.row() >= dayList_->size())
+    if (cell.row() >= model_->rowCount())
         return {};
-    const engine::SqlResult& rows = dayList_->rows();
-    const auto& row = rows.rows[size_t(cell.row())];
-    auto value = [&](const char* column) {
-        const int c = rows.columnIndex(column);
-        return c < 0 ? QString() : text(row[size_t(c)]).trimmed();
-    };
+    const DayListLine& line = model_->line(cell.row());
     BookingCell booking;
     booking.arrivalColumn = cell.column() == DayListModel::Arrival;
     booking.selected = selected;
-    booking.reminderDay = QDate::fromString(value(REMDATE), Qt::ISODate) == calendar->selectedDate();
-    booking.sent = value(TABLESTAT) == QLatin1String("Sent");
-    booking.today = QDate::fromString(value(BOOKDATE), Qt::ISODate) == ui::today();
-    booking.currentMinute = StripSeconds(value(ARRIVAL)) == ui::now().toString(QStringLiteral("HH:mm"));
+    booking.reminderDay = line.reminderDate == calendar->selectedDate();
+    booking.sent = line.sent;
+    booking.today = line.bookingDate == ui::today();
+    booking.currentMinute = line.arrivalMinute == ui::now().toString(QStringLiteral("HH:mm"));
     const CellColours colours = bookingCellColours(booking);
     return {colours.background, colours.text};
 }

@@ -12,16 +12,6 @@ void assign(Table& table, const LiveQuery::Assignments& values)
         table.setValue(column, value);
 }
 
-void postOrCancel(Table& table)
-{
-    try {
-        table.post();
-    } catch (...) {
-        table.cancel();
-        throw;
-    }
-}
-
 }  // namespace
 
 LiveQuery::LiveQuery(SqlDatabase& database, const std::string& tableName, std::string sql, SqlParameters parameters)
@@ -69,26 +59,14 @@ void LiveQuery::update(size_t row, const Assignments& values)
 {
     goToRow(row);
     table_->edit();
-    try {
-        assign(*table_, values);
-    } catch (...) {
-        table_->cancel();
-        throw;
-    }
-    postOrCancel(*table_);
+    table_->postChange([&] { assign(*table_, values); });
     refresh();
 }
 
 uint32_t LiveQuery::insert(const Assignments& values)
 {
     table_->insert();
-    try {
-        assign(*table_, values);
-    } catch (...) {
-        table_->cancel();
-        throw;
-    }
-    postOrCancel(*table_);
+    table_->postChange([&] { assign(*table_, values); });
     const uint32_t recno = table_->recno();
     refresh();
     return recno;

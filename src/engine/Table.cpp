@@ -537,6 +537,18 @@ void Table::post()
         currentKey_ = order_->key->key(record_.data());
 }
 
+void Table::postChange(const std::function<void()>& assign)
+{
+    try {
+        assign();
+        post();
+    } catch (...) {
+        if (state_ != State::Browse)
+            cancel();
+        throw;
+    }
+}
+
 void Table::cancel()
 {
     if (state_ == State::Insert && recnoBeforeInsert_ == 0)

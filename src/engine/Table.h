@@ -18,6 +18,7 @@
 #include "engine/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,6 +99,9 @@ public:
     // that the caller can cancel it.
     void post();
     void cancel();
+    // Sets the pending record's values with `assign` (after edit() or insert()) and posts it. Any
+    // failure on the way cancels the pending change, leaving the table browsing, and is passed on.
+    void postChange(const std::function<void()>& assign);
     // Marks the current record deleted.
     void remove();
     // Clears the deleted mark of the current record.

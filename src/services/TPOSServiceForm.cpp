@@ -186,7 +186,7 @@ void TPOSServiceForm::FormActivate()
     } catch (const engine::EngineError& e) {
         // Without its tables the screen has nothing to show: say why and close.
         closeTables();
-        showEngineError(e);
+        ui::showError(this, e);
         QTimer::singleShot(0, this, [this] { done(Rejected); });
         return;
     }
@@ -371,7 +371,7 @@ void TPOSServiceForm::SaveItem()
         runList(0);
         selectRow(model_->rowOfRecno(saved));
     } catch (const engine::EngineError& e) {
-        showEngineError(e);
+        ui::showError(this, e);
     }
     DisplayFields();
 }
@@ -398,19 +398,14 @@ bool TPOSServiceForm::SaveFields()
         } else {
             ServiceTable->insert();
         }
-        ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
-        ServiceTable->setValue(SERVCODE, engine::Value(typedCode().toStdString()));
-        ServiceTable->setValue(SERVDESCR, engine::Value(EdDescr->text().toStdString()));
-        ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
-        ServiceTable->post();
+        ServiceTable->postChange([&] {
+            ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
+            ServiceTable->setValue(SERVCODE, engine::Value(typedCode().toStdString()));
+            ServiceTable->setValue(SERVDESCR, engine::Value(EdDescr->text().toStdString()));
+            ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
+        });
         return true;
     } catch (const engine::EngineError&) {
-        try {
-            if (ServiceTable->state() != engine::Table::State::Browse)
-                ServiceTable->cancel();
-        } catch (const engine::EngineError&) {
-            // The failure is reported by the caller either way.
-        }
         return false;
     }
 }
@@ -441,7 +436,7 @@ bool TPOSServiceForm::RemoveTable()
     try {
         runList(row);
     } catch (const engine::EngineError& e) {
-        showEngineError(e);
+        ui::showError(this, e);
     }
     DisplayFields();
     return true;
@@ -463,11 +458,6 @@ void TPOSServiceForm::done(int result)
     bTablesOpen = false;
     activated_ = false;
     QDialog::done(result);
-}
-
-void TPOSServiceForm::showEngineError(const std::exception& e)
-{
-    ui::showError(this, e);
 }
 
 }  // namespace brevant::services

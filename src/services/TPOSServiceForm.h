@@ -91,7 +91,6 @@ private:
     QString typedCode() const;
     // The VRSERVICE record of a list row, still holding the row's service; false when it is gone.
     bool goToRecord(int row);
-    void showEngineError(const std::exception& e);
 
     void BackClick();
     void AddClick();

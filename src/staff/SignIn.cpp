@@ -20,7 +20,7 @@ bool signIn(const QString& dataFolder, QWidget* parent)
     engine::SqlDatabase database(dataFolder.toStdString());
     if (!signInNeeded(database))
         return true;
-    TSignInForm form(dataFolder, parent);
+    TSignInForm form(database, parent);
     return form.exec() == QDialog::Accepted;
 }
 

@@ -7,6 +7,7 @@
 #include "staff/TSecurityLogForm.h"
 #include "staff/TStaffDetailsForm.h"
 #include "ui/common/Clock.h"
+#include "ui/common/DateValue.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
@@ -394,7 +395,7 @@ void TSecurityForm::writeSettings(const std::optional<std::string>& encodedPassw
     row.setValue(user::EXPIREDAYS, engine::Value(0));
     row.setValue(user::EXPIRES, engine::Value(false));
     const QDate today = ui::today();
-    row.setValue(user::EXPIREDATE, engine::Value(engine::Date{today.year(), today.month(), today.day()}));
+    row.setValue(user::EXPIREDATE, ui::dateValue(today));
     row.setValue(user::DISCLIMIT, engine::Value(limit));
     row.setValue(user::ACCESLEVEL, engine::Value(selectedLevel()));
 }
@@ -430,13 +431,7 @@ void TSecurityForm::ConfirmClick()
     engine::Table& row = *PasswordTable;
     try {
         row.edit();
-        try {
-            writeSettings(encoded, *limit);
-            row.post();
-        } catch (const engine::EngineError&) {
-            row.cancel();
-            throw;
-        }
+        row.postChange([&] { writeSettings(encoded, *limit); });
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -456,17 +451,13 @@ bool TSecurityForm::SaveStaff()
             row.insert();
         else
             row.edit();
-        try {
+        row.postChange([&] {
             if (bAppending)
                 row.setValue(user::USERNO, textValue(staffId->text().trimmed()));
             row.setValue(user::FNAME, textValue(firstName->text().trimmed()));
             row.setValue(user::LNAME, textValue(lastName->text().trimmed()));
             writeSettings(encoded, *limit);
-            row.post();
-        } catch (const engine::EngineError&) {
-            row.cancel();
-            throw;
-        }
+        });
     } catch (const engine::EngineError&) {
         return false;
     }
@@ -509,13 +500,7 @@ bool TSecurityForm::CreateNewStaffDetails()
         return true;
     try {
         StaffTable->insert();
-        try {
-            StaffTable->setValue(data::vrstaff::STAFFID, textValue(id));
-            StaffTable->post();
-        } catch (const engine::EngineError&) {
-            StaffTable->cancel();
-            throw;
-        }
+        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, textValue(id)); });
     } catch (const engine::EngineError&) {
         return false;
     }
@@ -531,7 +516,7 @@ bool TSecurityForm::CreateEmployee()
         auto EmployeeTable = engine::Table::open(dataFolder_.toStdString(), employee::kTable);
         EmployeeTable->setOrder(employee::EMPCODE);
         EmployeeTable->insert();
-        try {
+        EmployeeTable->postChange([&] {
             EmployeeTable->setValue(employee::COYCODE, engine::Value(iCoyCode));
             EmployeeTable->setValue(employee::EMPCODE, textValue(staffId->text()));
             EmployeeTable->setValue(employee::EMPCOY,
@@ -541,11 +526,7 @@ bool TSecurityForm::CreateEmployee()
             EmployeeTable->setValue(employee::EMPFULLNA, textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
             EmployeeTable->setValue(employee::INVLINENO, engine::Value(1));
             EmployeeTable->setValue(employee::ACTIVE, engine::Value(1));
-            EmployeeTable->post();
-        } catch (const engine::EngineError&) {
-            EmployeeTable->cancel();
-            throw;
-        }
+        });
     } catch (const engine::EngineError&) {
         return false;
     }

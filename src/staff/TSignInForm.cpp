@@ -15,8 +15,7 @@
 
 namespace brevant::staff {
 
-TSignInForm::TSignInForm(QString dataFolder, QWidget* parent)
-    : QDialog(parent), connection_(std::make_unique<engine::SqlDatabase>(dataFolder.toStdString()))
+TSignInForm::TSignInForm(engine::SqlDatabase& database, QWidget* parent) : QDialog(parent), database_(database)
 {
     setWindowTitle(ui::kApplicationTitle + QStringLiteral(" - sign in"));
     staffId = new QLineEdit(this);
@@ -51,7 +50,7 @@ void TSignInForm::SignInClick()
 {
     std::variant<SignedInUser, SignInRefusal> result = SignInRefusal::WrongIdOrPassword;
     try {
-        result = checkSignIn(*connection_, staffId->text(), password->text());
+        result = checkSignIn(database_, staffId->text(), password->text());
     } catch (const engine::EngineError& e) {
         password->clear();
         ui::showError(this, e);

@@ -4,7 +4,6 @@
 // the run; "Cancel" leaves the program without opening anything.
 
 #include <QDialog>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -17,7 +16,8 @@ namespace brevant::staff {
 
 class TSignInForm : public QDialog {
 public:
-    TSignInForm(QString dataFolder, QWidget* parent = nullptr);
+    // Checks on the connection its opener made to the data folder.
+    explicit TSignInForm(engine::SqlDatabase& database, QWidget* parent = nullptr);
     ~TSignInForm() override;
 
     QLineEdit* staffId = nullptr;
@@ -28,7 +28,7 @@ public:
 private:
     void SignInClick();
 
-    std::unique_ptr<engine::SqlDatabase> connection_;
+    engine::SqlDatabase& database_;
 };
 
 }  // namespace brevant::staff

@@ -3,6 +3,7 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "ui/common/Clock.h"
+#include "ui/common/DateValue.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
@@ -35,12 +36,9 @@ QString text(const engine::Table& row, const char* column)
 // picker then offers today.
 QDate recordedOrToday(const engine::Value& value)
 {
-    const engine::Date d = value.asDate();
-    const QDate date(d.year, d.month, d.day);
+    const QDate date = ui::qDateOf(value);
     return date.isValid() && date != QDate(1899, 12, 30) ? date : ui::today();
 }
-
-engine::Value dateValue(const QDate& d) { return engine::Value(engine::Date{d.year(), d.month(), d.day()}); }
 
 QDateEdit* datePicker(QWidget* parent)
 {
@@ -155,15 +153,15 @@ void TStaffDetailsForm::SaveClick()
     engine::Table& row = staffRow_;
     try {
         row.edit();
-        try {
+        row.postChange([&] {
             row.setValue(COYCODE, engine::Value(iCoyCode));
             const std::pair<QLineEdit*, const char*> texts[] = {
                 {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
                 {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE}};
             for (const auto& [edit, column] : texts)
                 row.setValue(column, engine::Value(edit->text().toStdString()));
-            row.setValue(BIRTHDAY, dateValue(birthday->date()));
-            row.setValue(STARTDAY, dateValue(start->date()));
+            row.setValue(BIRTHDAY, ui::dateValue(birthday->date()));
+            row.setValue(STARTDAY, ui::dateValue(start->date()));
             row.setValue(CURRON, engine::Value(0));
             if (employmentType->currentIndex() >= 0)
                 row.setValue(EMPTYPE, engine::Value(employmentType->currentData().toString().toStdString()));
@@ -171,11 +169,7 @@ void TStaffDetailsForm::SaveClick()
             row.setValue(PRESTART, engine::Value(hoursFrom->text().toStdString()));
             row.setValue(PRESTOP, engine::Value(hoursTo->text().toStdString()));
             row.setValue(DAYSON, engine::Value(daysOn->text().toStdString()));
-            row.post();
-        } catch (const engine::EngineError&) {
-            row.cancel();
-            throw;
-        }
+        });
     } catch (const engine::EngineError&) {
         ui::prompts().beep();
         ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Staff details not saved. Try again."));

@@ -25,13 +25,16 @@ namespace {
 
 class SignIn : public ::testing::Test {
 protected:
-    SignIn() { data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16}); }
+    SignIn()
+    {
+        data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
+        database = std::make_unique<engine::SqlDatabase>(folder / "data");
+    }
     ~SignIn() override { staff::setSignedInUser(std::nullopt); }
-
-    QString dataFolder() const { return QString::fromStdString((folder / "data").string()); }
 
     bt::TempFolder folder;
     bt::ScopedPromptRecorder prompts;
+    std::unique_ptr<engine::SqlDatabase> database;
 };
 
 }  // namespace
@@ -62,7 +65,7 @@ TEST_F(SignIn, OnlyTheRightPasswordOfAnActiveUserLetsTheUserIn)
     for (const auto& c : cases) {
         staff::setSignedInUser(std::nullopt);
         prompts->shown.clear();
-        staff::TSignInForm form(dataFolder());
+        staff::TSignInForm form(*database);
         form.show();
         form.staffId->setText(c.id);
         form.password->setText(c.password);
@@ -86,7 +89,7 @@ TEST_F(SignIn, OnlyTheRightPasswordOfAnActiveUserLetsTheUserIn)
 
 TEST_F(SignIn, CancelSignsNobodyIn)
 {
-    staff::TSignInForm form(dataFolder());
+    staff::TSignInForm form(*database);
     form.show();
     form.cancelButton->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
@@ -116,7 +119,7 @@ TEST_F(SignIn, TheTypedPasswordIsWrittenNowhere)
         users->setValue("PWORD", engine::Value(data::GetEncryptedPassword(secret)));
         users->post();
     }
-    staff::TSignInForm form(dataFolder());
+    staff::TSignInForm form(*database);
     form.show();
     form.staffId->setText("100");
     form.password->setText(QString::fromStdString(secret));

@@ -62,16 +62,6 @@ void assign(Table& table, const Arguments& assignments)
     }
 }
 
-// Posts the pending change, or cancels it and passes the error on.
-void postOrCancel(Table& table)
-{
-    try {
-        table.post();
-    } catch (...) {
-        table.cancel();
-        throw;
-    }
-}
 
 }  // namespace
 
@@ -243,8 +233,7 @@ int insertCommand(const Arguments& args, std::ostream& out, std::ostream&)
     requireCount(args, 1, 100000, "insert");
     auto table = Table::openFile(tablePath(args[0]), {});
     table->insert();
-    assign(*table, Arguments(args.begin() + 1, args.end()));
-    postOrCancel(*table);
+    table->postChange([&] { assign(*table, Arguments(args.begin() + 1, args.end())); });
     out << "{\"recno\":" << table->recno();
     for (const auto* f : table->columns())
         if (f->isAutoIncrement())
@@ -261,8 +250,7 @@ int updateCommand(const Arguments& args, std::ostream&, std::ostream&)
     if (!table->go(recno))
         throw EngineError(EngineError::Kind::NotFound, table->path(), "there is no record " + args[1]);
     table->edit();
-    assign(*table, Arguments(args.begin() + 2, args.end()));
-    postOrCancel(*table);
+    table->postChange([&] { assign(*table, Arguments(args.begin() + 2, args.end())); });
     return 0;
 }
 

@@ -1,0 +1,26 @@
+#include "services/ServiceLookup.h"
+
+#include "data/CompanyContext.h"
+
+namespace brevant::services {
+
+std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(code.toStdString()));
+    const auto found = database.query(
+        "SELECT SERVDESCR, STARTTIME FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
+    if (found.empty())
+        return std::nullopt;
+    return FoundService{QString::fromStdString(found.rows[0][0].asString()).trimmed(),
+                        QString::fromStdString(found.rows[0][1].asString()).trimmed()};
+}
+
+bool hasServices(engine::SqlDatabase& database, int iCoyCode)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode);
+    return database.query("SELECT COUNT(*) FROM VRSERVICE WHERE COYCODE =:iCoyCode", parameters).rows[0][0].asInt() > 0;
+}
+
+}  // namespace brevant::services
