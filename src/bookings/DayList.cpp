@@ -17,6 +17,8 @@ const char* const kReasonList =
 const char* const kStaffList =
     "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtDate AND SERVER =:sServer "
     "ORDER BY ARRIVAL ASC";
+const char* const kReminderList =
+    "SELECT *, _RECNO FROM VRBOOKING WHERE COYCODE =:iCoyCode AND REMDATE =:dtDate ORDER BY ARRIVAL ASC";
 
 QString contains(const QString& text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
 }  // namespace
@@ -81,5 +83,13 @@ int DayList::listByReason(const QDate& day, const QString& text)
 }
 
 int DayList::listByStaff(const QDate& day, const QString& text) { return run(kStaffList, day, "sServer", text); }
+
+int DayList::listReminders(const QDate& day)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day));
+    rows_ = database_.query(kReminderList, parameters);
+    return rows_.empty() ? -1 : 0;
+}
 
 }  // namespace brevant::bookings

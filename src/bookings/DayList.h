@@ -30,6 +30,8 @@ public:
     int searchByName(const QDate& day, const QString& text);
     int listByReason(const QDate& day, const QString& text);
     int listByStaff(const QDate& day, const QString& text);
+    // The bookings whose reminder falls on `day`, in arrival order; the first row or -1.
+    int listReminders(const QDate& day);
 
     const engine::SqlResult& rows() const { return rows_; }
     int size() const { return int(rows_.size()); }

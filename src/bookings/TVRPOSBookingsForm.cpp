@@ -6,9 +6,13 @@
 #include "bookings/BookingSave.h"
 #include "bookings/DayListColumns.h"
 #include "bookings/DayListModel.h"
+#include "bookings/ReminderDue.h"
+#include "bookings/ReminderMail.h"
 #include "bookings/ReportPrinterChoice.h"
+#include "bookings/TBookingsReminderForm.h"
 #include "bookings/TimeText.h"
 #include "customers/TClientListForm.h"
+#include "email/TEmailOrderForm.h"
 #include "services/ServiceLookup.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
@@ -73,6 +77,18 @@ void tell(QWidget* parent, const QString& message)
     ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
 }
 
+// What both reminder e-mails hand the e-mail screen.
+void prepareReminderMail(email::TEmailOrderForm& screen, const QString& address, const QString& subject,
+                         const QString& body)
+{
+    screen.sEmailAddress = address;
+    screen.sType = QStringLiteral("BOOKING");
+    screen.sFileLoc.clear();
+    screen.bUseStandText = false;
+    screen.sText = body;
+    screen.subjectEdit->setText(subject);
+}
+
 }  // namespace
 
 TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent)
@@ -81,6 +97,7 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     setWindowTitle(QStringLiteral("Maintain customer bookings."));
     Timer1 = new QTimer(this);
     Timer1->setInterval(kReminderInterval);
+    connect(Timer1, &QTimer::timeout, this, &TVRPOSBookingsForm::Timer1Timer);
     model_ = new DayListModel(this);
     buildScreen();
     buildEntryEvents();
@@ -157,10 +174,10 @@ void TVRPOSBookingsForm::buildScreen()
     byDateButton = button(QStringLiteral("Bookings by date"), nullptr);
     byReasonButton = button(QStringLiteral("Bookings by reason"), nullptr);
     byStaffButton = button(QStringLiteral("Bookings by staff"), nullptr);
-    checkRemindersButton = button(QStringLiteral("Check reminders"), nullptr);
-    activateRemindersButton = button(QStringLiteral("Activate reminders"), nullptr);
-    staffReminderButton = button(QStringLiteral("Staff reminder"), nullptr);
-    emailReminderButton = button(QStringLiteral("Email reminder"), nullptr);
+    checkRemindersButton = button(QStringLiteral("Check reminders"), &TVRPOSBookingsForm::CheckRemindersClick);
+    activateRemindersButton = button(QStringLiteral("Activate reminders"), &TVRPOSBookingsForm::ActivateRemindersClick);
+    staffReminderButton = button(QStringLiteral("Staff reminder"), &TVRPOSBookingsForm::StaffReminderClick);
+    emailReminderButton = button(QStringLiteral("Email reminder"), &TVRPOSBookingsForm::EmailReminderClick);
     auto column = [](std::initializer_list<QPushButton*> buttons) {
         auto* box = new QVBoxLayout;
         for (auto* b : buttons) {
@@ -207,9 +224,8 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1280, 760);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {reasonItemsButton,       clearBookingsButton, customersButton,
-                       byDateButton,            byReasonButton,     byStaffButton,        checkRemindersButton,
-                       activateRemindersButton, staffReminderButton, emailReminderButton, entryPanel->newCustomer};
+    availableLater_ = {reasonItemsButton, clearBookingsButton, customersButton,        byDateButton,
+                       byReasonButton,    byStaffButton,       entryPanel->newCustomer};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
 }
@@ -292,6 +308,10 @@ void TVRPOSBookingsForm::FormActivate()
     iCnt = 0;
     iLastId = -1;
     bReminders = false;
+    bTimerOn = false;
+    Timer1->stop();
+    activateRemindersButton->setText(QStringLiteral("Activate reminders"));
+    checkRemindersButton->setText(QStringLiteral("Check reminders"));
     staffSearchLabel->clear();
     {
         const QSignalBlocker quiet(calendar);
@@ -329,6 +349,7 @@ void TVRPOSBookingsForm::openTables()
     data::seekCompany(*CntrlTable, iCoyCode);
     CliwipTable = linked(data::cliwip::kTable);
     dayList_ = std::make_unique<DayList>(*connection_, iCoyCode);
+    reminderList_ = std::make_unique<DayList>(*connection_, iCoyCode);
 
     if (engine::fileExistsIgnoringCase(folder, "VRGlobal.dbf")) {
         GlobalTable = linked(data::vrglobal::kTable);
@@ -350,6 +371,7 @@ void TVRPOSBookingsForm::openTables()
 void TVRPOSBookingsForm::closeTables()
 {
     dayList_.reset();
+    reminderList_.reset();
     model_->setLines({});
     BookingTable.reset();
     ServiceTable.reset();
@@ -521,11 +543,14 @@ void TVRPOSBookingsForm::startReminderTimer()
 }
 
 template <class Screen>
-void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed)
+void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
+                                    std::function<void(Screen&)> prepare)
 {
     auto* screen = new Screen(dataFolder_, settingsFile_, this);
     if constexpr (requires { screen->iCoyCode; })
         screen->iCoyCode = iCoyCode;
+    if (prepare)
+        prepare(*screen);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     if (pauseTimer)
         Timer1->stop();
@@ -674,6 +699,7 @@ void TVRPOSBookingsForm::SaveClick()
     }
     RefreshDayList(mode);
     ShowBookingDetails();
+    rebuildReminderList(calendar->selectedDate());
     startReminderTimer();
 }
 
@@ -854,6 +880,212 @@ void TVRPOSBookingsForm::BookingDateChanged()
         if (ui::prompts().question(this, QStringLiteral("The date is earlier than today. Proceed?")))
             p->save->setEnabled(!p->customerCode->text().trimmed().isEmpty());
     }
+}
+
+void TVRPOSBookingsForm::rebuildReminderList(const QDate& day)
+{
+    if (!reminderList_)
+        return;
+    reminderDay_ = day;
+    try {
+        reminderList_->listReminders(day);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TVRPOSBookingsForm::Timer1Timer()
+{
+    if (!reminderList_)
+        return;
+    const int due = dueReminderRow(*reminderList_, ui::now().toString(QStringLiteral("HH:mm")));
+    if (due < 0)
+        return;
+    const int64_t bookingId = reminderList_->bookingId(due);
+    if (bookingId == iLastId)
+        return;
+    Timer1->stop();
+    // While a booking is being added the timer stays stopped until "Save" or "Cancel".
+    if (bAdding)
+        return;
+    twoBeeps();
+    auto* window = new TBookingsReminderForm(reminderText(*reminderList_, due), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    reminderWindow = window;
+    connect(window, &QDialog::finished, this, [this, bookingId] {
+        iLastId = bookingId;
+        if (dayList_)
+            for (int row = 0; row < dayList_->size(); ++row)
+                if (dayList_->bookingId(row) == bookingId) {
+                    selectRow(row);
+                    ShowBookingDetails();
+                    break;
+                }
+        // Adding or editing meanwhile keeps the timer stopped until "Save" or "Cancel".
+        if (bBrowsing)
+            startReminderTimer();
+    });
+    window->open();
+}
+
+void TVRPOSBookingsForm::ActivateRemindersClick()
+{
+    if (bTimerOn) {
+        activateRemindersButton->setText(QStringLiteral("Turn on reminders"));
+        bTimerOn = false;
+        Timer1->stop();
+        return;
+    }
+    rebuildReminderList(calendar->selectedDate());
+    activateRemindersButton->setText(QStringLiteral("Turn off reminders"));
+    bTimerOn = true;
+    // Switched on while a booking is entered, the timer starts with "Save" or "Cancel".
+    if (bBrowsing)
+        Timer1->start();
+}
+
+void TVRPOSBookingsForm::CheckRemindersClick()
+{
+    if (!dayList_)
+        return;
+    if (bReminders) {
+        bReminders = false;
+        checkRemindersButton->setText(QStringLiteral("Check reminders"));
+        RefreshDayList(DayList::Mode::Plain);
+        ShowBookingDetails();
+        return;
+    }
+    int row = -1;
+    try {
+        row = dayList_->listReminders(calendar->selectedDate());
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    bReminders = true;
+    checkRemindersButton->setText(QStringLiteral("All bookings"));
+    fillGrid(row);
+    if (row >= 0)
+        ShowBookingDetails();
+    else
+        InitFields();
+}
+
+namespace {
+BookingForMail bookingForMail(const engine::Table& booking)
+{
+    using namespace data::vrbooking;
+    return {text(booking.value(PARTY)).trimmed(), text(booking.value(NOTES)), ui::qDateOf(booking.value(BOOKDATE)),
+            text(booking.value(ARRIVAL)).trimmed()};
+}
+
+// Writes an address typed on the e-mail screen into the row the table is on, when it fits the
+// column; a longer one is not cut short into a wrong address.
+void storeNewAddress(engine::Table& table, const char* column, const QString& address)
+{
+    const std::string value = address.toStdString();
+    if (value.size() > table.field(column).length)
+        return;
+    table.edit();
+    table.postChange([&] { table.setValue(column, engine::Value(value)); });
+}
+}  // namespace
+
+void TVRPOSBookingsForm::StaffReminderClick()
+{
+    const int row = currentRow();
+    if (row < 0 || !findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+        return;
+    const QString staffId = text(BookingTable->value(data::vrbooking::SERVER)).trimmed();
+    if (staffId.isEmpty()) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
+        return;
+    }
+    const BookingForMail booking = bookingForMail(*BookingTable);
+    std::shared_ptr<engine::Table> staff;
+    QString address;
+    try {
+        staff = engine::Table::open(dataFolder_.toStdString(), data::vrstaff::kTable);
+        if (staff->locate(data::vrstaff::STAFFID, engine::Value(staffId.toStdString())))
+            address = text(staff->value(data::vrstaff::EMAIL)).trimmed();
+        else
+            staff.reset();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    openScreen<email::TEmailOrderForm>(
+        true,
+        [this, staff](email::TEmailOrderForm& screen) {
+            if (screen.sNewAddr.isEmpty() || !staff)
+                return;
+            try {
+                storeNewAddress(*staff, data::vrstaff::EMAIL, screen.sNewAddr);
+            } catch (const engine::EngineError& e) {
+                ui::showError(this, e);
+            }
+        },
+        [&](email::TEmailOrderForm& screen) {
+            prepareReminderMail(screen, address, staffReminderSubject(), staffReminderBody(booking));
+        });
+}
+
+void TVRPOSBookingsForm::EmailReminderClick()
+{
+    const int row = currentRow();
+    if (row < 0 || !findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+        return;
+    const QString customer = text(BookingTable->value(data::vrbooking::CLICODE)).trimmed();
+    if (customer.isEmpty()) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Please make sure the booking is for a regular customer."));
+        return;
+    }
+    const int64_t bookingId = dayList_->bookingId(row);
+    const std::optional<uint32_t> recno = dayList_->recno(row);
+    const BookingForMail booking = bookingForMail(*BookingTable);
+    bool customerFound = false;
+    QString address;
+    try {
+        customerFound = CliwipTable->locate(data::cliwip::CLICODE, engine::Value(customer.toStdString()));
+        if (customerFound)
+            address = text(CliwipTable->value(data::cliwip::EMAILID)).trimmed();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    openScreen<email::TEmailOrderForm>(
+        true,
+        [this, customer, customerFound, bookingId, recno](email::TEmailOrderForm& screen) {
+            if (!screen.sNewAddr.isEmpty() && customerFound && CliwipTable) {
+                try {
+                    if (CliwipTable->locate(data::cliwip::CLICODE, engine::Value(customer.toStdString())))
+                        storeNewAddress(*CliwipTable, data::cliwip::EMAILID, screen.sNewAddr);
+                } catch (const engine::EngineError& e) {
+                    ui::showError(this, e);
+                }
+            }
+            if (!screen.bSent || !BookingTable)
+                return;
+            try {
+                if (findBooking(*BookingTable, bookingId, recno)) {
+                    BookingTable->edit();
+                    BookingTable->postChange(
+                        [this] { BookingTable->setValue(data::vrbooking::TABLESTAT, engine::Value("Sent")); });
+                }
+            } catch (const engine::EngineError&) {
+                // The message has gone all the same; the booking simply stays unmarked.
+            }
+            RefreshDayList(DayList::Mode::Plain);
+            ShowBookingDetails();
+            // A booking marked "Sent" no longer reminds anyone.
+            if (reminderDay_.isValid())
+                rebuildReminderList(reminderDay_);
+        },
+        [&](email::TEmailOrderForm& screen) {
+            prepareReminderMail(screen, address, customerReminderSubject(), customerReminderBody(booking));
+        });
 }
 
 ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool selected) const

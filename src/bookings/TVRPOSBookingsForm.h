@@ -27,6 +27,7 @@ namespace brevant::bookings {
 
 class BookingEntryPanel;
 class DayListModel;
+class TBookingsReminderForm;
 
 class TVRPOSBookingsForm : public QWidget {
 public:
@@ -57,6 +58,18 @@ public:
     void FormActivate();
     void RefreshDayList(DayList::Mode mode);
     void ShowBookingDetails();
+
+    // Reminders: the timer's tick, switching them on and off, the day's reminders in the grid,
+    // and the e-mails to the booking's staff member and customer.
+    void Timer1Timer();
+    void ActivateRemindersClick();
+    void CheckRemindersClick();
+    void StaffReminderClick();
+    void EmailReminderClick();
+    // The reminders the timer watches: those of the calendar's day when they were last listed.
+    const DayList* reminderList() const { return reminderList_.get(); }
+    // The reminder window while it is on screen.
+    QPointer<TBookingsReminderForm> reminderWindow;
 
     QTimer* Timer1 = nullptr;  // the reminder timer
     QTableView* grid = nullptr;
@@ -114,8 +127,11 @@ private:
 
     // Opens a screen of this program window-modal, handing it the company and running
     // `whenClosed` once it has closed; `pauseTimer` stops the reminder timer meanwhile.
+    // `prepare` hands the screen what it needs before it shows.
     template <class Screen>
-    void openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed);
+    void openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
+                    std::function<void(Screen&)> prepare = {});
+    void rebuildReminderList(const QDate& day);
     void pickReason(QLineEdit* field);
     void pickCustomer(QLineEdit* field);
     void pickStaff(QLineEdit* field);
@@ -156,6 +172,8 @@ private:
     std::unique_ptr<engine::SqlDatabase> connection_;
     std::unique_ptr<engine::Table> CntrlTable, BookingTable, ServiceTable, ClientsTable, CliwipTable, GlobalTable;
     std::unique_ptr<DayList> dayList_;
+    std::unique_ptr<DayList> reminderList_;
+    QDate reminderDay_;
     DayListModel* model_ = nullptr;
     std::vector<StaffMember> staffList_;
     std::vector<QWidget*> availableLater_;

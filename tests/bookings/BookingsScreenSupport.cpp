@@ -1,11 +1,13 @@
 #include "BookingsScreenSupport.h"
 
+#include "bookings/DayListModel.h"
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
 #include "ui/common/Clock.h"
 
 #include <QCalendarWidget>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -13,6 +15,32 @@
 #include <QTest>
 
 namespace brevant::test {
+
+engine::Value date(const QDate& day) { return engine::Value(engine::Date{day.year(), day.month(), day.day()}); }
+
+std::map<std::string, engine::Value> booking(const char* party, const char* arrival, const QDate& day)
+{
+    return {{"COYCODE", engine::Value(1)},       {"PARTY", engine::Value(party)},
+            {"ARRIVAL", engine::Value(arrival)}, {"BOOKDATE", date(day)},
+            {"REMDATE", date(day.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
+            {"TABLESTAT", engine::Value("Open")}, {"TYPE", engine::Value("POS")}};
+}
+
+int rowOf(const bookings::TVRPOSBookingsForm& form, const QString& party)
+{
+    const auto* model = form.grid->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, bookings::DayListModel::Name).data().toString() == party)
+            return row;
+    return -1;
+}
+
+QColor cellColour(const bookings::TVRPOSBookingsForm& form, int row, int column)
+{
+    const QImage image = form.grid->viewport()->grab().toImage();
+    const QRect cell = form.grid->visualRect(form.grid->model()->index(row, column));
+    return image.pixelColor(cell.left() + 1, cell.bottom() - 2);
+}
 
 BookingsScreenTest::BookingsScreenTest()
 {

@@ -8,6 +8,7 @@
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
 
+#include <QColor>
 #include <QDate>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -21,6 +22,15 @@ namespace brevant::test {
 inline const QDate kToday(2026, 12, 16);
 // A day without demo bookings, for lists the tests make themselves.
 inline const QDate kQuietDay(2027, 2, 10);
+
+engine::Value date(const QDate& day);
+// A company-1 booking of `day` without a reminder, as column values for addBooking().
+std::map<std::string, engine::Value> booking(const char* party, const char* arrival, const QDate& day);
+
+// The grid row showing the party's name, -1 when none does.
+int rowOf(const bookings::TVRPOSBookingsForm& form, const QString& party);
+// The colour a grid cell is painted in, read from the painted grid.
+QColor cellColour(const bookings::TVRPOSBookingsForm& form, int row, int column);
 
 class BookingsScreenTest : public ::testing::Test {
 protected:

@@ -34,17 +34,11 @@ namespace bt = brevant::test;
 namespace {
 
 using Screen = bt::BookingsScreenTest;
+using bt::booking;
+using bt::cellColour;
+using bt::date;
+using bt::rowOf;
 
-engine::Value date(const QDate& d) { return engine::Value(engine::Date{d.year(), d.month(), d.day()}); }
-
-// A company-1 booking of `day` without a reminder.
-std::map<std::string, engine::Value> booking(const char* party, const char* arrival, const QDate& day)
-{
-    return {{"COYCODE", engine::Value(1)},       {"PARTY", engine::Value(party)},
-            {"ARRIVAL", engine::Value(arrival)}, {"BOOKDATE", date(day)},
-            {"REMDATE", date(day.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
-            {"TABLESTAT", engine::Value("Open")}, {"TYPE", engine::Value("POS")}};
-}
 
 QString fullNameOf(const std::filesystem::path& folder, const char* code)
 {
@@ -58,21 +52,6 @@ void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton);
 // Leaves the name field as the user does, which the screen hears as the end of the entry.
 void leave(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Return); }
 
-int rowOf(const bookings::TVRPOSBookingsForm& form, const QString& party)
-{
-    const auto* model = form.grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, DayListModel::Name).data().toString() == party)
-            return row;
-    return -1;
-}
-
-QColor cellColour(const bookings::TVRPOSBookingsForm& form, int row, int column)
-{
-    const QImage image = form.grid->viewport()->grab().toImage();
-    const QRect cell = form.grid->visualRect(form.grid->model()->index(row, column));
-    return image.pixelColor(cell.left() + 1, cell.bottom() - 2);
-}
 
 }  // namespace
 
@@ -349,13 +328,14 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"staff picker", p.staffPicker, false, true, true},
         {"reason search picker", f.reasonSearchPicker, true, false, false},
         {"Reasons", f.reasonsButton, true, false, false},
-        // Screens and actions this version does not have yet.
         {"Staff profiles", f.staffProfilesButton, true, false, false},
+        {"Check reminders", f.checkRemindersButton, true, false, false},
+        {"Email reminder", f.emailReminderButton, true, false, false},
+        // Switching reminders on or off stays possible while a booking is entered.
+        {"Activate reminders", f.activateRemindersButton, true, true, true},
+        // Screens and actions this version does not have yet.
         {"Customers", f.customersButton, false, false, false},
         {"Bookings by date", f.byDateButton, false, false, false},
-        {"Check reminders", f.checkRemindersButton, false, false, false},
-        {"Activate reminders", f.activateRemindersButton, false, false, false},
-        {"Email reminder", f.emailReminderButton, false, false, false},
         {"New customer", p.newCustomer, false, false, false},
     };
     auto expectMode = [&](const char* mode, bool Control::*state) {

@@ -1,0 +1,40 @@
+#include "bookings/TBookingsReminderForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace brevant::bookings {
+
+TBookingsReminderForm::TBookingsReminderForm(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QStringLiteral("Reminder"));
+    nameAndNotes = new QLabel(text, this);
+    nameAndNotes->setWordWrap(true);
+    nameAndNotes->setTextFormat(Qt::PlainText);
+    nameAndNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont font = nameAndNotes->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    nameAndNotes->setFont(font);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameAndNotes, 1);
+    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
+    resize(420, 220);
+}
+
+void TBookingsReminderForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the bookings screen.
+    if (QWidget* over = parentWidget()) {
+        const QRect area = over->window()->frameGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+}  // namespace brevant::bookings

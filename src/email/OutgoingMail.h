@@ -1,0 +1,23 @@
+#pragma once
+
+// One message as the e-mail screen hands it to the sender.
+
+#include <QString>
+#include <QStringList>
+
+namespace brevant::email {
+
+struct OutgoingMail {
+    QString from;  // one address, as typed in "From"
+    // Address lists as typed: addresses separated by commas or semicolons, each either bare
+    // ("ann@example.com") or with a display name ("Ann Lee <ann@example.com>").
+    QString to;
+    QString cc;
+    QString bcc;  // never written into the message, only given to the server
+    QString subject;
+    QString body;             // lines separated by "\r\n" or "\n"
+    bool requestReceipt = false;  // ask the recipient's reader for a read receipt to `from`
+    QStringList attachments;  // full paths of files to attach
+};
+
+}  // namespace brevant::email

@@ -1,0 +1,379 @@
+#include "email/TEmailOrderForm.h"
+
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "email/MailSender.h"
+#include "email/MimeMessage.h"
+#include "email/SmtpServerTable.h"
+#include "email/StandardText.h"
+#include "engine/EngineError.h"
+#include "engine/Table.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/IniFile.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace brevant::email {
+
+namespace {
+
+constexpr int kHelpContext = 1590;
+const QString kSection = QStringLiteral("EmailOrderForm");
+const QString kNameKey = QStringLiteral("Name");
+
+void refuse(QWidget* parent, const QString& message, QWidget* focus)
+{
+    ui::prompts().beep();
+    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
+    if (focus)
+        focus->setFocus();
+}
+
+}  // namespace
+
+TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dataFolder_(std::move(dataFolder)),
+      settingsFile_(std::move(settingsFile))
+{
+    sPath = QFileInfo(settingsFile_).absolutePath();
+    setWindowTitle(QStringLiteral("Sending emails"));
+    auto line = [this] {
+        auto* edit = new QLineEdit(this);
+        ui::colourWhileFocused(edit);
+        return edit;
+    };
+    fromEdit = line();
+    toEdit = line();
+    ccEdit = line();
+    bcEdit = line();
+    subjectEdit = line();
+    body = new QPlainTextEdit(this);
+    body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    requestReceipt = new QCheckBox(QStringLiteral("Request receipt"), this);
+    passwordEdit = line();
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    userNameEdit = line();
+    retainMessage = new QCheckBox(QStringLiteral("Retain message"), this);
+
+    auto* attachmentsBox = new QGroupBox(QStringLiteral("Attachments "), this);
+    browseButton = new QPushButton(QStringLiteral("Browse"), attachmentsBox);
+    attachmentsList = new QTreeWidget(attachmentsBox);
+    attachmentsList->setHeaderLabels({QStringLiteral("File items"), QStringLiteral("Location")});
+    attachmentsList->setRootIsDecorated(false);
+    attachmentsList->setToolTip(QStringLiteral("Delete removes the selected attachment."));
+    auto* attachmentsLayout = new QVBoxLayout(attachmentsBox);
+    attachmentsLayout->addWidget(browseButton, 0, Qt::AlignLeft);
+    attachmentsLayout->addWidget(attachmentsList);
+
+    sendButton = new QPushButton(QStringLiteral("Send message"), this);
+    exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    for (QPushButton* button : {browseButton, sendButton, exitButton})
+        button->setAutoDefault(false);
+
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto add = [&](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(field, row++, 1);
+    };
+    add(QStringLiteral("From :"), fromEdit);
+    add(QStringLiteral("To :"), toEdit);
+    add(QStringLiteral("CC :"), ccEdit);
+    add(QStringLiteral("BC :"), bcEdit);
+    add(QStringLiteral("Subject :"), subjectEdit);
+
+    auto* account = new QGridLayout;
+    account->addWidget(new QLabel(QStringLiteral("Password :"), this), 0, 0);
+    account->addWidget(passwordEdit, 0, 1);
+    account->addWidget(new QLabel(QStringLiteral("Your user name :"), this), 1, 0);
+    account->addWidget(userNameEdit, 1, 1);
+    account->addWidget(requestReceipt, 2, 0);
+    account->addWidget(retainMessage, 2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(sendButton);
+    buttons->addWidget(exitButton);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addWidget(body, 1);
+    left->addLayout(account);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 2);
+    columns->addWidget(attachmentsBox, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+    resize(860, 560);
+
+    connect(fromEdit, &QLineEdit::textChanged, this, &TEmailOrderForm::FromChanged);
+    connect(browseButton, &QPushButton::clicked, this, &TEmailOrderForm::BrowseClick);
+    connect(sendButton, &QPushButton::clicked, this, &TEmailOrderForm::SendMessageClick);
+    connect(exitButton, &QPushButton::clicked, this, &TEmailOrderForm::ExitClick);
+    ui::attachHelpTopic(this, kHelpContext);
+    ui::keepWindowPlacement(this, settingsFile_, kSection);
+}
+
+TEmailOrderForm::~TEmailOrderForm() = default;
+
+bool TEmailOrderForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TEmailOrderForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        userNameEdit->setText(ui::IniFile(settingsFile_).value(kSection, kNameKey).value_or(QString()));
+}
+
+void TEmailOrderForm::FormActivate()
+{
+    // Only the first activation: later ones (after each message box) must keep what was typed.
+    if (activated_)
+        return;
+    activated_ = true;
+    bMessageSent = false;
+    sPath = QFileInfo(settingsFile_).absolutePath();
+    QString businessName;
+    try {
+        CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
+        CntrlTable->setOrder(data::qmcntrl::COYCODE);
+        if (data::seekCompany(*CntrlTable, iCoyCode)) {
+            businessName = QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()).trimmed();
+            const QString signature =
+                QString::fromStdString(CntrlTable->value(data::qmcntrl::SIGNAME).asString()).trimmed();
+            if (!signature.isEmpty())
+                fromEdit->setText(signature);
+        }
+    } catch (const engine::EngineError& e) {
+        // The message can still be written and sent without the company's name and address.
+        ui::showError(this, e);
+    }
+    setWindowTitle(QStringLiteral("Sending emails for : ") + businessName);
+    if (!sEmailAddress.trimmed().isEmpty())
+        toEdit->setText(sEmailAddress);
+    passwordEdit->setFocus();
+    if (bUseStandText) {
+        loadStandardText();
+        retainMessage->setChecked(true);
+    } else {
+        body->setPlainText(sText);
+    }
+    sNewAddr.clear();
+    if (!sFileLoc.trimmed().isEmpty())
+        addAttachment(sFileLoc);
+}
+
+void TEmailOrderForm::loadStandardText()
+{
+    sFileName = standardTextFileName(sType);
+    if (sFileName.isEmpty())
+        return;
+    const QString path = QDir(sPath).filePath(sFileName);
+    if (!QFileInfo::exists(path)) {
+        createStandardText(path);
+        return;
+    }
+    body->clear();
+    if (const auto text = readStandardText(path))
+        body->setPlainText(*text);
+    else
+        refuse(this, QStringLiteral("Could not open the message text file!"), nullptr);
+}
+
+void TEmailOrderForm::FromChanged()
+{
+    const QString from = fromEdit->text().trimmed();
+    if (from.isEmpty()) {
+        sendButton->setEnabled(false);
+        return;
+    }
+    const qsizetype at = from.indexOf(QLatin1Char('@'));
+    if (at >= 0 && at + 1 < from.size()) {
+        sHostStr = from.mid(at + 1).toLower();
+        sendButton->setEnabled(true);
+    }
+}
+
+void TEmailOrderForm::BrowseClick()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Attach a file"));
+    if (!file.isEmpty())
+        addAttachment(file);
+}
+
+void TEmailOrderForm::addAttachment(const QString& path)
+{
+    attachments_.append(path);
+    refreshAttachments();
+}
+
+void TEmailOrderForm::refreshAttachments()
+{
+    attachmentsList->clear();
+    for (const QString& path : attachments_) {
+        auto* item = new QTreeWidgetItem(attachmentsList, {QFileInfo(path).fileName(), contentTypeOf(path)});
+        item->setToolTip(0, path);
+    }
+}
+
+void TEmailOrderForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // The screen is left by "Exit" or by sending.
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && attachmentsList->hasFocus()) {
+        const int row = attachmentsList->indexOfTopLevelItem(attachmentsList->currentItem());
+        if (row >= 0 && row < attachments_.size()) {
+            attachments_.removeAt(row);
+            refreshAttachments();
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TEmailOrderForm::SendMail()
+{
+    if (passwordEdit->text().isEmpty()) {
+        refuse(this, QStringLiteral("Please enter your password."), passwordEdit);
+        return false;
+    }
+    if (fromEdit->text().trimmed().isEmpty()) {
+        refuse(this, QStringLiteral("Please enter your email address."), fromEdit);
+        return false;
+    }
+    if (toEdit->text().trimmed().isEmpty()) {
+        refuse(this, QStringLiteral("Please enter the destination address."), toEdit);
+        return false;
+    }
+    if (userNameEdit->text().trimmed().isEmpty()) {
+        refuse(this, QStringLiteral("Please enter your user name for this account."), userNameEdit);
+        return false;
+    }
+    const SmtpServer server = smtpServerFor(settingsFile_, sHostStr);
+    const SmtpLogin login{server.login == LoginName::FromAddress ? fromEdit->text().trimmed()
+                                                                 : userNameEdit->text().trimmed(),
+                          passwordEdit->text()};
+    OutgoingMail mail;
+    mail.from = fromEdit->text().trimmed();
+    mail.to = toEdit->text();
+    mail.cc = ccEdit->text();
+    mail.bcc = bcEdit->text();
+    mail.subject = subjectEdit->text();
+    mail.body = body->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    mail.requestReceipt = requestReceipt->isChecked();
+    mail.attachments = attachments_;
+    const QString caFile = extraCaFile(settingsFile_);
+
+    // The conversation with the server runs beside the window, which keeps painting meanwhile.
+    sending_ = true;
+    sendButton->setEnabled(false);
+    QFutureWatcher<SendResult> watcher;
+    QEventLoop wait;
+    connect(&watcher, &QFutureWatcher<SendResult>::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([mail, server, login, caFile] { return sendMail(mail, server, login, caFile); }));
+    if (!watcher.isFinished())
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    const SendResult result = watcher.result();
+    sendButton->setEnabled(true);
+    sending_ = false;
+    if (!result.sent) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error,
+                              QStringLiteral("Could not send message.") + QLatin1Char('\n') + result.error);
+        return false;
+    }
+    return true;
+}
+
+void TEmailOrderForm::SendMessageClick()
+{
+    bMessageSent = SendMail();
+    if (!bMessageSent)
+        return;
+    sFileName = standardTextFileName(sType);
+    if (retainMessage->isChecked() && !sFileName.isEmpty())
+        writeStandardText(QDir(sPath).filePath(sFileName), body->toPlainText());
+    ui::prompts().message(this, ui::Prompts::Kind::Information, QStringLiteral("Message sent successfully."));
+    if (sEmailAddress.trimmed().isEmpty())
+        sNewAddr = toEdit->text().trimmed();
+    bSent = true;
+    closing_ = true;
+    accept();
+}
+
+void TEmailOrderForm::ExitClick()
+{
+    if (sending_)
+        return;
+    if (!bMessageSent && !ui::prompts().question(this, QStringLiteral("You did not send the message. Close anyway?")))
+        return;
+    closing_ = true;
+    reject();
+}
+
+void TEmailOrderForm::closeEvent(QCloseEvent* event)
+{
+    // The window has no close box: it is left by "Exit" or by a successful send.
+    if (!closing_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TEmailOrderForm::done(int result)
+{
+    if (!closing_ || sending_)
+        return;
+    closeDown();
+    QDialog::done(result);
+}
+
+void TEmailOrderForm::closeDown()
+{
+    CntrlTable.reset();
+    passwordEdit->clear();
+    sFileName = standardTextFileName(sType);
+    if (!sFileName.isEmpty() && retainMessage->isChecked()
+        && !writeStandardText(QDir(sPath).filePath(sFileName), body->toPlainText())) {
+        refuse(this, QStringLiteral("Could not write standard message text!"), nullptr);
+    }
+    ui::IniFile settings(settingsFile_);
+    settings.setValue(kSection, kNameKey, userNameEdit->text().trimmed());
+    settings.save();
+}
+
+}  // namespace brevant::email
