@@ -1,6 +1,8 @@
-// Start-up: the help file, the task bar, the title; the data folder; the main window.
+// Start-up: a booking list printed from the command line; otherwise the help file, the task
+// bar, the title; the data folder; the main window.
 
 #include "app/DataFolderChoice.h"
+#include "app/ReportCommand.h"
 #include "ui/common/ProgramFolder.h"
 #include "app/TMainForm.h"
 #include "staff/SignIn.h"
@@ -10,12 +12,18 @@
 #include "ui/common/Prompts.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char** argv)
 {
+    const bool reportCommand = brevant::app::prepareReportCommand(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brevant-bookings"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));
+    if (reportCommand) {
+        QTextStream out(stdout), err(stderr);
+        return brevant::app::runReportCommand(QApplication::arguments().mid(1), out, err);
+    }
     brevant::ui::setHelpFile(brevant::ui::configuredHelpFile(brevant::ui::settingsFile()));
 
     const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::ui::aliasFolder(),

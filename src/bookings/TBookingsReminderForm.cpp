@@ -1,8 +1,9 @@
 #include "bookings/TBookingsReminderForm.h"
 
+#include "ui/common/CentredWindow.h"
+
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace brevant::bookings {
@@ -25,16 +26,7 @@ TBookingsReminderForm::TBookingsReminderForm(const QString& text, QWidget* paren
     layout->addWidget(nameAndNotes, 1);
     layout->addWidget(closeButton, 0, Qt::AlignHCenter);
     resize(420, 220);
-}
-
-void TBookingsReminderForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    // Centred on the bookings screen.
-    if (QWidget* over = parentWidget()) {
-        const QRect area = over->window()->frameGeometry();
-        move(area.center() - rect().center());
-    }
+    ui::keepCentredOnParent(this);
 }
 
 }  // namespace brevant::bookings

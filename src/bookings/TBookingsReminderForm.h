@@ -16,9 +16,6 @@ public:
 
     QLabel* nameAndNotes = nullptr;
     QPushButton* closeButton = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace brevant::bookings

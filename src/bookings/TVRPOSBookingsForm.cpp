@@ -9,7 +9,9 @@
 #include "bookings/ReminderDue.h"
 #include "bookings/ReminderMail.h"
 #include "bookings/ReportPrinterChoice.h"
+#include "bookings/TBookingNotesForm.h"
 #include "bookings/TBookingsReminderForm.h"
+#include "bookings/TClearBookingsForm.h"
 #include "bookings/TimeText.h"
 #include "customers/TClientListForm.h"
 #include "email/TEmailOrderForm.h"
@@ -27,6 +29,8 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "reports/BookingReports.h"
+#include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/DateValue.h"
 #include "ui/common/RecordGrid.h"
@@ -122,7 +126,7 @@ void TVRPOSBookingsForm::buildScreen()
     staffProfilesButton = button(QStringLiteral("Staff profiles"), &TVRPOSBookingsForm::StaffProfilesClick);
     reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
     reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
-    clearBookingsButton = button(QStringLiteral("Clear bookings"), nullptr);
+    clearBookingsButton = button(QStringLiteral("Clear bookings"), &TVRPOSBookingsForm::ClearBookingsClick);
     customersButton = button(QStringLiteral("Customers"), nullptr);
     auto* side = new QVBoxLayout(sidePanel);
     for (auto* b : {staffProfilesButton, reasonItemsButton, reasonsButton, clearBookingsButton, customersButton}) {
@@ -174,6 +178,9 @@ void TVRPOSBookingsForm::buildScreen()
     byDateButton = button(QStringLiteral("Bookings by date"), nullptr);
     byReasonButton = button(QStringLiteral("Bookings by reason"), nullptr);
     byStaffButton = button(QStringLiteral("Bookings by staff"), nullptr);
+    connect(byDateButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByDate); });
+    connect(byReasonButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByReason); });
+    connect(byStaffButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByStaff); });
     checkRemindersButton = button(QStringLiteral("Check reminders"), &TVRPOSBookingsForm::CheckRemindersClick);
     activateRemindersButton = button(QStringLiteral("Activate reminders"), &TVRPOSBookingsForm::ActivateRemindersClick);
     staffReminderButton = button(QStringLiteral("Staff reminder"), &TVRPOSBookingsForm::StaffReminderClick);
@@ -207,6 +214,7 @@ void TVRPOSBookingsForm::buildScreen()
         if (bTablesOpen && !refreshing_)
             ShowBookingDetails();
     });
+    connect(grid, &QTableView::doubleClicked, this, &TVRPOSBookingsForm::GridDoubleClick);
 
     auto* centre = new QVBoxLayout;
     centre->addLayout(top);
@@ -224,8 +232,7 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1280, 760);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {reasonItemsButton, clearBookingsButton, customersButton,        byDateButton,
-                       byReasonButton,    byStaffButton,       entryPanel->newCustomer};
+    availableLater_ = {reasonItemsButton, customersButton, entryPanel->newCustomer};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
 }
@@ -588,6 +595,57 @@ void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
 }
 
 void TVRPOSBookingsForm::ReasonsClick() { openScreen<services::TPOSServiceForm>(true, {}); }
+
+void TVRPOSBookingsForm::ClearBookingsClick()
+{
+    // The grid would otherwise go on showing bookings that are gone.
+    openScreen<TClearBookingsForm>(true, [this](TClearBookingsForm&) { wholeDayAgain(); });
+}
+
+void TVRPOSBookingsForm::GridDoubleClick()
+{
+    if (currentRow() >= 0)
+        openScreen<TBookingNotesForm>(false, {});
+}
+
+QString TVRPOSBookingsForm::currentNotes() const
+{
+    const int row = currentRow();
+    const int column = row < 0 ? -1 : dayList_->rows().columnIndex(data::vrbooking::NOTES);
+    return column < 0 ? QString() : text(dayList_->rows().rows[size_t(row)][size_t(column)]);
+}
+
+void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
+{
+    if (reports::refuseWhilePreviewOpen(reports::bookingReportCaption(), this))
+        return;
+    if (kind == reports::BookingReportKind::ByReason && reasonSearch->text().trimmed().isEmpty()) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Please enter a booking reason code in the reason search field."));
+        return;
+    }
+    if (kind == reports::BookingReportKind::ByStaff && staffSearch->text().trimmed().isEmpty()) {
+        ui::prompts().beep();
+        tell(this, QStringLiteral("Please enter a staff id into the staff search field."));
+        return;
+    }
+    if (!connection_)
+        return;
+    Timer1->stop();
+    reports::BookingReportInput input;
+    input.iCoyCode = iCoyCode;
+    input.dtReserve = calendar->selectedDate();
+    input.iPrinter = iA4idx;
+    input.sService = reasonSearch->text();
+    input.sServer = staffSearch->text();
+    try {
+        const std::unique_ptr<reports::Report> report = reports::bookingReport(kind, *connection_, input);
+        report->preview(this);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    startReminderTimer();
+}
 
 void TVRPOSBookingsForm::StaffProfilesClick()
 {

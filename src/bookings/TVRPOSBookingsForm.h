@@ -7,6 +7,7 @@
 #include "bookings/DayList.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "reports/BookingReports.h"
 #include "ui/common/GridRowPainting.h"
 
 #include <QPointer>
@@ -53,6 +54,9 @@ public:
     const DayList* dayList() const { return dayList_.get(); }
     // The day list's current row, -1 when it is empty.
     int currentRow() const;
+
+    // NOTES of the day list's current row, which the notes viewer shows.
+    QString currentNotes() const;
 
     // The first activation opens the tables; later ones do nothing.
     void FormActivate();
@@ -136,6 +140,10 @@ private:
     void pickCustomer(QLineEdit* field);
     void pickStaff(QLineEdit* field);
     void ReasonsClick();
+    void ClearBookingsClick();
+    void GridDoubleClick();
+    // Previews one of the day's booking lists, the reminder timer stopped meanwhile.
+    void previewReport(reports::BookingReportKind kind);
     void StaffProfilesClick();
 
     void BackClick();

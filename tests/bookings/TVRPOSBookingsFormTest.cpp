@@ -333,9 +333,11 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"Email reminder", f.emailReminderButton, true, false, false},
         // Switching reminders on or off stays possible while a booking is entered.
         {"Activate reminders", f.activateRemindersButton, true, true, true},
+        {"Bookings by date", f.byDateButton, true, false, false},
+        {"Bookings by reason", f.byReasonButton, true, false, false},
+        {"Bookings by staff", f.byStaffButton, true, false, false},
         // Screens and actions this version does not have yet.
         {"Customers", f.customersButton, false, false, false},
-        {"Bookings by date", f.byDateButton, false, false, false},
         {"New customer", p.newCustomer, false, false, false},
     };
     auto expectMode = [&](const char* mode, bool Control::*state) {

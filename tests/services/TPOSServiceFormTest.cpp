@@ -4,8 +4,7 @@
 
 #include "ServicesScreenSupport.h"
 
-#include "engine/FileLock.h"
-#include "engine/PosixFile.h"
+#include "support/LockHolder.h"
 #include "services/ServiceListModel.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
@@ -47,33 +46,14 @@ int rowOf(const QTableView* grid, const QString& code)
     return int(bt::ServicesScreenTest::codes(grid).indexOf(code));
 }
 
-// Another program holding a lock on VRService.dbf, for as long as the object lives; writers
-// give up after a short wait meanwhile.
-class LockHolder {
+// Another program holding a lock on VRService.dbf.
+class LockHolder : public bt::LockHolder {
 public:
-    LockHolder(const std::filesystem::path& folder, uint64_t offset)
-        : file_(folder / "VRService.dbf", engine::PosixFile::Mode::ReadWrite), offset_(offset)
-    {
-        engine::setLockPatience(std::chrono::milliseconds(50));
-        EXPECT_TRUE(engine::acquireLock(file_, offset_, 1, engine::LockType::Exclusive, std::chrono::milliseconds(0)));
-    }
-    ~LockHolder()
-    {
-        engine::releaseLock(file_, offset_, 1);
-        engine::setLockPatience(saved_);
-    }
+    LockHolder(const std::filesystem::path& folder, uint64_t offset) : bt::LockHolder(folder, "VRService.dbf", offset) {}
     static uint64_t recordLock(const std::filesystem::path& folder, uint32_t recno)
     {
-        auto table = engine::Table::open(folder, "VRSERVICE");
-        const engine::LockLayout layout{true, table->header().headerLength(), table->header().recordLength()};
-        return layout.recordLockOffset(recno);
+        return bt::LockHolder::recordLock(folder, "VRSERVICE", recno);
     }
-    static uint64_t headerLock() { return engine::LockLayout{true, 0, 0}.headerLockOffset(); }
-
-private:
-    std::chrono::milliseconds saved_ = engine::lockPatience();
-    engine::PosixFile file_;
-    uint64_t offset_;
 };
 
 // --- Opening and browsing ---------------------------------------------------------------------

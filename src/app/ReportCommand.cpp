@@ -1,0 +1,204 @@
+#include "app/ReportCommand.h"
+
+#include "app/DataFolderChoice.h"
+#include "data/CompanyContext.h"
+#include "engine/EngineError.h"
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "reports/BookingReports.h"
+#include "reports/PrinterList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <map>
+
+namespace brevant::app {
+
+namespace {
+
+const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "--pdf", "--printer"};
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+const char* const kUsage =
+    "Usage: brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
+    "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n";
+
+struct CommandLine {
+    std::map<QString, QString> options;  // "--date" → "2026-12-16"
+    QStringList words;                   // "report", "by-date"
+    QString option(const QString& name) const
+    {
+        const auto it = options.find(name);
+        return it == options.end() ? QString() : it->second;
+    }
+    bool has(const QString& name) const { return options.count(name) > 0; }
+};
+
+// Splits the arguments into options with their values ("--date D" or "--date=D") and words;
+// "" when they are well formed, else what is wrong.
+QString parse(const QStringList& arguments, CommandLine& line)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            line.words << a;
+            continue;
+        }
+        const qsizetype equals = a.indexOf(u'=');
+        const QString name = equals > 0 ? a.left(equals) : a;
+        if (!kValueOptions.contains(name))
+            return QStringLiteral("Unknown option \"%1\".").arg(name);
+        QString value;
+        if (equals > 0)
+            value = a.mid(equals + 1);
+        else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--")))
+            value = arguments[++i];
+        if (value.isEmpty())
+            return QStringLiteral("The option %1 needs a value.").arg(name);
+        if (line.has(name))
+            return QStringLiteral("The option %1 is given twice.").arg(name);
+        line.options[name] = value;
+    }
+    return {};
+}
+
+// What the command line leaves out or gets wrong; "" when it names a report completely.
+QString usageProblem(const CommandLine& line, std::optional<reports::BookingReportKind>& kind, QDate& day)
+{
+    if (line.words.isEmpty() || line.words[0] != QLatin1String("report"))
+        return QStringLiteral("Unknown word \"%1\".").arg(line.words.value(0));
+    if (line.words.size() < 2)
+        return QStringLiteral("Name the list: by-date, by-reason or by-staff.");
+    kind = reports::bookingReportKindNamed(line.words[1]);
+    if (!kind)
+        return QStringLiteral("Unknown list \"%1\": by-date, by-reason or by-staff.").arg(line.words[1]);
+    if (line.words.size() > 2)
+        return QStringLiteral("Unknown word \"%1\".").arg(line.words[2]);
+    if (!line.has("--data"))
+        return QStringLiteral("The option --data DIR is needed.");
+    if (!line.has("--date"))
+        return QStringLiteral("The option --date YYYY-MM-DD is needed.");
+    day = QDate::fromString(line.option("--date"), QStringLiteral("yyyy-MM-dd"));
+    if (!day.isValid())
+        return QStringLiteral("\"%1\" is not a date of the form YYYY-MM-DD.").arg(line.option("--date"));
+    if (*kind == reports::BookingReportKind::ByReason && line.option("--reason").trimmed().isEmpty())
+        return QStringLiteral("The list by-reason needs --reason CODE.");
+    if (*kind == reports::BookingReportKind::ByStaff && line.option("--staff").trimmed().isEmpty())
+        return QStringLiteral("The list by-staff needs --staff ID.");
+    if (line.has("--pdf") == line.has("--printer"))
+        return QStringLiteral("Give either --pdf FILE or --printer NAME.");
+    return {};
+}
+
+bool liesIn(const QString& file, const QString& folder)
+{
+    const QString fileFolder = QFileInfo(QFileInfo(file).absolutePath()).canonicalFilePath();
+    return !fileFolder.isEmpty() && fileFolder == QFileInfo(folder).canonicalFilePath();
+}
+
+}  // namespace
+
+bool isReportCommand(const QStringList& arguments)
+{
+    for (int i = 0; i < arguments.size(); ++i) {
+        if (kValueOptions.contains(arguments[i]))
+            ++i;  // the option's value, which may be a folder named "report"
+        else if (arguments[i] == QLatin1String("report"))
+            return true;
+    }
+    return false;
+}
+
+bool prepareReportCommand(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool report = isReportCommand(arguments);
+    if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return report;
+}
+
+int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
+{
+    CommandLine line;
+    std::optional<reports::BookingReportKind> kind;
+    QDate day;
+    QString problem = parse(arguments, line);
+    if (problem.isEmpty())
+        problem = usageProblem(line, kind, day);
+    if (!problem.isEmpty()) {
+        err << problem << '\n' << kUsage;
+        err.flush();
+        return kUsageError;
+    }
+
+    const QString folder = line.option("--data");
+    const QString pdf = line.option("--pdf");
+    const QString printerName = line.option("--printer");
+    problem = dataFolderProblem(folder);
+    const int printer = line.has("--printer") ? reports::printerIndexOf(printerName) : -1;
+    if (problem.isEmpty() && line.has("--printer") && printer < 0)
+        problem = QStringLiteral("The printer \"%1\" is not installed.").arg(printerName);
+    if (problem.isEmpty() && line.has("--pdf") && liesIn(pdf, folder))
+        problem = QStringLiteral("The PDF file \"%1\" would go into the data folder, which the command only reads.")
+                      .arg(QDir::toNativeSeparators(pdf));
+    if (!problem.isEmpty()) {
+        err << problem << '\n';
+        err.flush();
+        return kFailure;
+    }
+
+    try {
+        engine::Table::Options readOnly;
+        readOnly.access = engine::Table::Access::ReadOnly;
+        const auto control = engine::Table::open(folder.toStdString(), "QMCntrl.DBF", readOnly);
+        const auto company = data::firstCompanyCode(*control);
+        if (!company) {
+            err << "The control table has no company.\n";
+            err.flush();
+            return kFailure;
+        }
+
+        engine::SqlDatabase database(folder.toStdString());
+        reports::BookingReportInput input;
+        input.iCoyCode = *company;
+        input.dtReserve = day;
+        input.iPrinter = printer;
+        input.sService = line.option("--reason");
+        input.sServer = line.option("--staff");
+        const auto report = reports::bookingReport(*kind, database, input);
+
+        std::unique_ptr<QPrinter> device;
+        if (line.has("--pdf")) {
+            device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            device->setOutputFormat(QPrinter::PdfFormat);
+            device->setOutputFileName(pdf);
+        } else {
+            device = std::make_unique<QPrinter>(reports::printerAt(printer), QPrinter::HighResolution);
+        }
+        report->setUpPrinter(*device);
+        const int pages = report->render(*device);
+        if (pages == 0) {
+            err << (line.has("--pdf") ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf)
+                                      : QStringLiteral("The printer \"%1\" could not print.").arg(printerName))
+                << '\n';
+            err.flush();
+            return kFailure;
+        }
+        out << (line.has("--pdf") ? QStringLiteral("Wrote %1 (%2 page(s)).").arg(pdf).arg(pages)
+                                  : QStringLiteral("Printed %1 page(s) on %2.").arg(pages).arg(printerName))
+            << '\n';
+        out.flush();
+        return 0;
+    } catch (const engine::EngineError& e) {
+        err << e.what() << '\n';
+        err.flush();
+        return kFailure;
+    }
+}
+
+}  // namespace brevant::app

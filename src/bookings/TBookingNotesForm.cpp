@@ -1,0 +1,44 @@
+#include "bookings/TBookingNotesForm.h"
+
+#include "ui/common/CentredWindow.h"
+
+#include "bookings/TVRPOSBookingsForm.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brevant::bookings {
+
+TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("View bookings notes"));
+    notes = new QPlainTextEdit(this);
+    notes->setReadOnly(true);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notes, 1);
+    layout->addWidget(closeButton, 0, Qt::AlignHCenter);
+    resize(440, 300);
+    ui::keepCentredOnParent(this);
+}
+
+bool TBookingNotesForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TBookingNotesForm::FormActivate()
+{
+    if (VRPOSBookingsForm)
+        notes->setPlainText(VRPOSBookingsForm->currentNotes());
+}
+
+
+}  // namespace brevant::bookings

@@ -1,0 +1,27 @@
+#pragma once
+
+// The notes viewer: the whole notes of the booking double-clicked in the bookings screen's
+// grid, read-only, closed by "Close".
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace brevant::bookings {
+
+class TBookingNotesForm : public QDialog {
+public:
+    TBookingNotesForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
+
+    // Shows the notes of the bookings screen's current row.
+    void FormActivate();
+
+    QPlainTextEdit* notes = nullptr;
+    QPushButton* closeButton = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+}  // namespace brevant::bookings

@@ -1,0 +1,119 @@
+#include "bookings/TClearBookingsForm.h"
+
+#include "data/BookingTables.h"
+#include "data/CompanyContext.h"
+#include "engine/EngineError.h"
+#include "engine/Table.h"
+#include "ui/common/CentredWindow.h"
+#include "ui/common/Clock.h"
+#include "ui/common/DateValue.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace brevant::bookings {
+
+TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* parent)
+    : QDialog(parent), dataFolder_(std::move(dataFolder))
+{
+    setWindowTitle(QStringLiteral("Clear previous bookings prior to selected date."));
+    ui::setBackgroundColour(this, QColor(240, 255, 255));
+    upTo = new QDateEdit(this);
+    upTo->setCalendarPopup(true);
+    upTo->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    for (QPushButton* button : {clearButton, cancelButton})
+        button->setAutoDefault(false);
+    connect(clearButton, &QPushButton::clicked, this, &TClearBookingsForm::ClearClick);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(clearButton);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Clear bookings up to (and including) :"), this));
+    layout->addWidget(upTo);
+    layout->addLayout(buttons);
+    resize(420, 140);
+    ui::keepCentredOnParent(this);
+}
+
+TClearBookingsForm::~TClearBookingsForm() = default;
+
+bool TClearBookingsForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QDialog::event(event);
+}
+
+void TClearBookingsForm::FormActivate()
+{
+    // Only the first activation: a later one (after the question) must keep the chosen day.
+    if (activated_)
+        return;
+    activated_ = true;
+    setWindowTitle(QStringLiteral("Clear previous bookings prior to selected date."));
+    upTo->setDate(ui::now().addDays(-1).date());
+    try {
+        BookingTable = engine::Table::open(dataFolder_.toStdString(), data::vrbooking::kTable);
+        data::linkToCompany(*BookingTable, iCoyCode);
+    } catch (const engine::EngineError& e) {
+        BookingTable.reset();
+        ui::showError(this, e);
+    }
+}
+
+void TClearBookingsForm::ClearClick()
+{
+    if (!ui::prompts().question(this, QStringLiteral("Confirm you wish to delete these bookings.")))
+        return;
+    if (ClearBookings()) {
+        accept();
+        return;
+    }
+    ui::prompts().beep();
+    ui::prompts().message(this, ui::Prompts::Kind::Information,
+                          QStringLiteral("Clearing parties failed.  Was someone accessing them?"));
+}
+
+bool TClearBookingsForm::ClearBookings()
+{
+    if (!BookingTable)
+        return false;
+    const QDate last = upTo->date();
+    try {
+        engine::Table& bookings = *BookingTable;
+        // The rows to go are noted first: deleting moves the cursor on by itself.
+        std::vector<uint32_t> old;
+        for (bool more = bookings.first(); more; more = bookings.next()) {
+            const QDate booked = ui::qDateOf(bookings.value(data::vrbooking::BOOKDATE));
+            if (!(booked.isValid() && booked > last))
+                old.push_back(bookings.recno());
+        }
+        for (const uint32_t recno : old)
+            if (bookings.go(recno))
+                bookings.remove();
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    return true;
+}
+
+void TClearBookingsForm::done(int result)
+{
+    BookingTable.reset();
+    QDialog::done(result);
+}
+
+}  // namespace brevant::bookings

@@ -1,0 +1,213 @@
+// The program run as a command that prints a booking list, the way a nightly job runs it:
+// without a display and without a sign-in.
+
+#include "app/ReportCommand.h"
+#include "data/DemoFolder.h"
+#include "engine/SqlDatabase.h"
+#include "reports/BookingReports.h"
+#include "reports/PdfPages.h"
+#include "reports/PrinterList.h"
+#include "support/ExternalProcess.h"
+#include "support/TempFolder.h"
+#include "ui/common/DateValue.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace brevant::test {
+namespace {
+
+const QString kProgram = QStringLiteral(BREVANT_TOOLS_DIR) + "/brevant-bookings";
+const QDate kToday(2026, 12, 16);
+
+// Runs the program with no display and no Qt platform chosen.
+ProcessResult runCommand(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(kProgram, arguments);
+    ProcessResult result;
+    if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = "the program did not run to its end";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+// Every file of the folder with its contents.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        contents[entry.path().filename().string()] = fileBytes(entry.path());
+    return contents;
+}
+
+class ReportCommandTest : public ::testing::Test {
+protected:
+    ReportCommandTest() { data::createDemoFolder(data(), ui::engineDate(kToday)); }
+
+    std::filesystem::path data() const { return folder / "data"; }
+    QString dataArg() const { return QString::fromStdString(data().string()); }
+    QString pdfArg() const { return QString::fromStdString(pdf().string()); }
+    std::filesystem::path pdf() const { return folder / "list.pdf"; }
+
+    // The text the bookings screen's report prints for the same list.
+    std::string screenText(reports::BookingReportKind kind, const QString& service, const QString& server)
+    {
+        engine::SqlDatabase database(data());
+        reports::BookingReportInput input;
+        input.iCoyCode = data::demo::kCompany;
+        input.dtReserve = kToday;
+        input.sService = service;
+        input.sServer = server;
+        const auto report = reports::bookingReport(kind, database, input);
+        const std::string path = (folder / "screen.pdf").string();
+        EXPECT_TRUE(report->printToPdf(QString::fromStdString(path)));
+        return pdfText(path);
+    }
+
+    TempFolder folder;
+};
+
+TEST(IsReportCommand, TheWordReportOutsideAnOptionsValueAsksForAReport)
+{
+    EXPECT_TRUE(app::isReportCommand({"--data", "d", "report", "by-date"}));
+    EXPECT_TRUE(app::isReportCommand({"report"}));
+    EXPECT_FALSE(app::isReportCommand({}));
+    EXPECT_FALSE(app::isReportCommand({"--data", "d"}));
+    EXPECT_FALSE(app::isReportCommand({"--data", "report"}));  // a data folder named so opens the windows
+    EXPECT_FALSE(app::isReportCommand({"--data=report"}));
+}
+
+TEST_F(ReportCommandTest, WritesEachListToAPdfFileAsTheScreenPrintsItAndLeavesTheDataAlone)
+{
+    const struct {
+        QStringList arguments;
+        reports::BookingReportKind kind;
+        QString service;
+        QString server;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{"report", "by-date"}, reports::BookingReportKind::ByDate, "", "",
+         {"Bookings list", "For bookings on : 16 December 2026", "Arrival time : 09 : 00am", "Name : Mere Jones",
+          "Name : Sue Walker", "Total bookings : 4"}},
+        {{"report", "by-reason", "--reason", "CUT"}, reports::BookingReportKind::ByReason, "CUT", "",
+         {"For bookings on : 16 December 2026", "Service : CUT Cut and style", "Name : Liam Park",
+          "Total bookings for this service : 1"}},
+        {{"report", "by-staff", "--staff=102"}, reports::BookingReportKind::ByStaff, "", "102",
+         {"Bookings on : 16 December 2026 for Carla Esposito", "Name : Hemi Ngata",
+          "Total bookings for this staff member : 1"}},
+    };
+    const auto before = folderContents(data());
+    for (const auto& c : cases) {
+        std::filesystem::remove(pdf());
+        const auto result =
+            runCommand(QStringList{"--data", dataArg()} + c.arguments + QStringList{"--date", "2026-12-16", "--pdf", pdfArg()});
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(pdf().string()), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("1 page"), std::string::npos) << result.out;
+        const std::string text = pdfText(pdf().string());
+        EXPECT_TRUE(inOrder(text, c.expected)) << text;
+        EXPECT_EQ(occurrences(text, "Ray Baker"), 0) << "the other company's booking";
+        EXPECT_EQ(text, screenText(c.kind, c.service, c.server));
+    }
+    EXPECT_EQ(folderContents(data()), before);
+}
+
+TEST_F(ReportCommandTest, AWrongCommandLineGivesItsUsage)
+{
+    const QStringList pdfOut{"--pdf", pdfArg()};
+    const struct {
+        QStringList arguments;  // after --data DIR
+        const char* message;
+    } cases[] = {
+        {QStringList{"report", "by-date"} + pdfOut, "--date"},
+        {QStringList{"report", "by-date", "--date", "16/12/2026"} + pdfOut, "\"16/12/2026\" is not a date"},
+        {QStringList{"report", "by-date", "--date", "2026-02-30"} + pdfOut, "\"2026-02-30\" is not a date"},
+        {QStringList{"report", "by-date", "--date"} + pdfOut, "--date needs a value"},
+        {QStringList{"report", "by-reason", "--date", "2026-12-16"} + pdfOut, "--reason"},
+        {QStringList{"report", "by-reason", "--reason", " ", "--date", "2026-12-16"} + pdfOut, "--reason"},
+        {QStringList{"report", "by-staff", "--date", "2026-12-16"} + pdfOut, "--staff"},
+        {QStringList{"report", "by-date", "--date", "2026-12-16", "--printer", "Any"} + pdfOut, "either --pdf"},
+        {{"report", "by-date", "--date", "2026-12-16"}, "either --pdf"},
+        {QStringList{"report", "by-week", "--date", "2026-12-16"} + pdfOut, "\"by-week\""},
+        {QStringList{"report", "--date", "2026-12-16"} + pdfOut, "by-date, by-reason or by-staff"},
+        {QStringList{"report", "by-date", "extra", "--date", "2026-12-16"} + pdfOut, "\"extra\""},
+        {QStringList{"report", "by-date", "--colour", "red", "--date", "2026-12-16"} + pdfOut, "\"--colour\""},
+    };
+    for (const auto& c : cases) {
+        const auto result = runCommand(QStringList{"--data", dataArg()} + c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: brevant-bookings"), std::string::npos) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(pdf()));
+    }
+}
+
+TEST_F(ReportCommandTest, AFolderThatIsNotADataFolderOrAnUnknownPrinterIsNamed)
+{
+    const QString empty = QString::fromStdString((folder / "empty").string());
+    std::filesystem::create_directory(folder / "empty");
+    const QStringList list{"report", "by-date", "--date", "2026-12-16"};
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {QStringList{"--data", empty} + list + QStringList{"--pdf", pdfArg()},
+         "is not a data folder: it has no control table"},
+        {QStringList{"--data", empty + "/missing"} + list + QStringList{"--pdf", pdfArg()}, "does not exist"},
+        {QStringList{"--data", dataArg()} + list + QStringList{"--printer", "No Such Printer 7"},
+         "The printer \"No Such Printer 7\" is not installed"},
+        {QStringList{"--data", dataArg()} + list + QStringList{"--pdf", dataArg() + "/list.pdf"},
+         "into the data folder"},
+    };
+    const auto before = folderContents(data());
+    for (const auto& c : cases) {
+        const auto result = runCommand(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(result.exitCode, 1) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf()));
+    EXPECT_EQ(folderContents(data()), before);
+}
+
+TEST_F(ReportCommandTest, PrintsOnANamedPrinter)
+{
+    // The PDF queue that scripts/start-print-server sets up.
+    const QString queue = "BrevantPDF";
+    if (reports::printerIndexOf(queue) < 0)
+        GTEST_SKIP() << "No printer queue " << queue.toStdString() << ": run scripts/start-print-server as root";
+    const auto before = folderContents(data());
+    const auto result = runCommand(
+        {"--data", dataArg(), "report", "by-staff", "--staff", "101", "--date", "2026-12-16", "--printer", queue});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("Printed 1 page(s) on BrevantPDF"), std::string::npos) << result.out;
+    EXPECT_EQ(folderContents(data()), before);
+}
+
+TEST_F(ReportCommandTest, AMissingBookingsTableGivesTheEnginesMessage)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
+        if (QString::fromStdString(entry.path().filename().string()).startsWith("vrbooking", Qt::CaseInsensitive))
+            std::filesystem::remove(entry.path());
+    const auto result = runCommand({"--data", dataArg(), "report", "by-date", "--date", "2026-12-16", "--pdf", pdfArg()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(QString::fromStdString(result.err).indexOf("vrbooking", 0, Qt::CaseInsensitive), -1) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf()));
+}
+
+}  // namespace
+}  // namespace brevant::test
