@@ -188,6 +188,8 @@ TEST_F(ReportCommandTest, PrintsOnANamedPrinter)
 {
     // The PDF queue that scripts/start-print-server sets up.
     const QString queue = "BrevantPDF";
+    if (reports::printerIndexOf(queue) < 0 && qEnvironmentVariableIsSet("BREVANT_REQUIRE_PRINT_QUEUE"))
+        FAIL() << "No printer queue " << queue.toStdString() << ": scripts/start-print-server did not set it up";
     if (reports::printerIndexOf(queue) < 0)
         GTEST_SKIP() << "No printer queue " << queue.toStdString() << ": run scripts/start-print-server as root";
     const auto before = folderContents(data());
