@@ -9,6 +9,7 @@
 #include "reports/PrinterList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <map>
@@ -138,6 +139,9 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
 
     const QString folder = line.option("--data");
     const QString pdf = line.option("--pdf");
+    // The PDF is written beside its place and moved there only when complete, so that a failure
+    // part-way leaves no half-written list where a nightly job expects a whole one.
+    const QString partial = line.has("--pdf") ? pdf + QStringLiteral(".part") : QString();
     const QString printerName = line.option("--printer");
     problem = dataFolderProblem(folder);
     const int printer = line.has("--printer") ? reports::printerIndexOf(printerName) : -1;
@@ -176,18 +180,30 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         if (line.has("--pdf")) {
             device = std::make_unique<QPrinter>(QPrinter::HighResolution);
             device->setOutputFormat(QPrinter::PdfFormat);
-            device->setOutputFileName(pdf);
+            device->setOutputFileName(partial);
         } else {
             device = std::make_unique<QPrinter>(reports::printerAt(printer), QPrinter::HighResolution);
         }
         report->setUpPrinter(*device);
         const int pages = report->render(*device);
         if (pages == 0) {
+            device.reset();
+            if (!partial.isEmpty())
+                QFile::remove(partial);
             err << (line.has("--pdf") ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf)
                                       : QStringLiteral("The printer \"%1\" could not print.").arg(printerName))
                 << '\n';
             err.flush();
             return kFailure;
+        }
+        if (line.has("--pdf")) {
+            device.reset();
+            QFile::remove(pdf);
+            if (!QFile::rename(partial, pdf)) {
+                err << QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf) << '\n';
+                err.flush();
+                return kFailure;
+            }
         }
         out << (line.has("--pdf") ? QStringLiteral("Wrote %1 (%2 page(s)).").arg(pdf).arg(pages)
                                   : QStringLiteral("Printed %1 page(s) on %2.").arg(pages).arg(printerName))
@@ -195,6 +211,9 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         out.flush();
         return 0;
     } catch (const engine::EngineError& e) {
+        // The printer (and so the file) is closed by now.
+        if (!partial.isEmpty())
+            QFile::remove(partial);
         err << e.what() << '\n';
         err.flush();
         return kFailure;

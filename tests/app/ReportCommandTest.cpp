@@ -211,5 +211,18 @@ TEST_F(ReportCommandTest, AMissingBookingsTableGivesTheEnginesMessage)
     EXPECT_FALSE(std::filesystem::exists(pdf()));
 }
 
+TEST_F(ReportCommandTest, ATableThatFailsWhileTheListIsDrawnLeavesNoPdf)
+{
+    // The services are read booking by booking, after the list has started printing.
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
+        if (QString::fromStdString(entry.path().filename().string()).compare("vrservice.dbf", Qt::CaseInsensitive) == 0)
+            std::filesystem::resize_file(entry.path(), 40);
+    const auto result = runCommand({"--data", dataArg(), "report", "by-date", "--date", "2026-12-16", "--pdf", pdfArg()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(QString::fromStdString(result.err).indexOf("vrservice", 0, Qt::CaseInsensitive), -1) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(pdf()));
+    EXPECT_FALSE(std::filesystem::exists(pdf().string() + ".part"));
+}
+
 }  // namespace
 }  // namespace brevant::test
