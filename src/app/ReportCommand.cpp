@@ -137,6 +137,12 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         return kUsageError;
     }
 
+    // A failure of the data, the printer or the file: its message, and the exit code.
+    auto fail = [&err](const QString& message) {
+        err << message << '\n';
+        err.flush();
+        return kFailure;
+    };
     const QString folder = line.option("--data");
     const QString pdf = line.option("--pdf");
     // The PDF is written beside its place and moved there only when complete, so that a failure
@@ -150,22 +156,16 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (problem.isEmpty() && line.has("--pdf") && liesIn(pdf, folder))
         problem = QStringLiteral("The PDF file \"%1\" would go into the data folder, which the command only reads.")
                       .arg(QDir::toNativeSeparators(pdf));
-    if (!problem.isEmpty()) {
-        err << problem << '\n';
-        err.flush();
-        return kFailure;
-    }
+    if (!problem.isEmpty())
+        return fail(problem);
 
     try {
         engine::Table::Options readOnly;
         readOnly.access = engine::Table::Access::ReadOnly;
         const auto control = engine::Table::open(folder.toStdString(), "QMCntrl.DBF", readOnly);
         const auto company = data::firstCompanyCode(*control);
-        if (!company) {
-            err << "The control table has no company.\n";
-            err.flush();
-            return kFailure;
-        }
+        if (!company)
+            return fail(QStringLiteral("The control table has no company."));
 
         engine::SqlDatabase database(folder.toStdString());
         reports::BookingReportInput input;
@@ -190,20 +190,14 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
             device.reset();
             if (!partial.isEmpty())
                 QFile::remove(partial);
-            err << (line.has("--pdf") ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf)
-                                      : QStringLiteral("The printer \"%1\" could not print.").arg(printerName))
-                << '\n';
-            err.flush();
-            return kFailure;
+            return fail(line.has("--pdf") ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf)
+                                          : QStringLiteral("The printer \"%1\" could not print.").arg(printerName));
         }
         if (line.has("--pdf")) {
             device.reset();
             QFile::remove(pdf);
-            if (!QFile::rename(partial, pdf)) {
-                err << QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf) << '\n';
-                err.flush();
-                return kFailure;
-            }
+            if (!QFile::rename(partial, pdf))
+                return fail(QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf));
         }
         out << (line.has("--pdf") ? QStringLiteral("Wrote %1 (%2 page(s)).").arg(pdf).arg(pages)
                                   : QStringLiteral("Printed %1 page(s) on %2.").arg(pages).arg(printerName))
@@ -214,9 +208,7 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
         // The printer (and so the file) is closed by now.
         if (!partial.isEmpty())
             QFile::remove(partial);
-        err << e.what() << '\n';
-        err.flush();
-        return kFailure;
+        return fail(QString::fromStdString(e.what()));
     }
 }
 

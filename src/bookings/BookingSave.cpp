@@ -4,6 +4,7 @@
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
 #include "ui/common/DateValue.h"
+#include "ui/common/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -54,27 +55,27 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
         }
         bookings.postChange([&] {
             bookings.setValue(COYCODE, engine::Value(iCoyCode));
-            bookings.setValue(SERVICE, engine::Value(entry.reason.toStdString()));
-            bookings.setValue(PARTY, engine::Value(entry.name.toStdString()));
-            bookings.setValue(ARRIVAL, engine::Value(entry.arrival.toStdString()));
+            bookings.setValue(SERVICE, ui::textValue(entry.reason));
+            bookings.setValue(PARTY, ui::textValue(entry.name));
+            bookings.setValue(ARRIVAL, ui::textValue(entry.arrival));
             bookings.setValue(BOOKDATE, ui::dateValue(entry.bookingDate));
             if (!entry.customer.trimmed().isEmpty())
-                bookings.setValue(CLICODE, engine::Value(entry.customer.toStdString()));
+                bookings.setValue(CLICODE, ui::textValue(entry.customer));
             if (entry.reminder) {
                 bookings.setValue(PARTYSIZE, engine::Value(1));
                 bookings.setValue(REMDATE, ui::dateValue(entry.reminderDate));
-                bookings.setValue(REMTIME, engine::Value(entry.reminderTime.toStdString()));
+                bookings.setValue(REMTIME, ui::textValue(entry.reminderTime));
             } else {
                 bookings.setValue(PARTYSIZE, engine::Value(0));
                 bookings.setValue(REMDATE, ui::dateValue(today.addDays(-730)));
                 bookings.setValue(REMTIME, engine::Value("00:00:00"));
             }
-            bookings.setValue(NOTES, engine::Value(entry.notes.toStdString()));
+            bookings.setValue(NOTES, ui::textValue(entry.notes));
             if (!bookingId) {
                 bookings.setValue(TABLESTAT, engine::Value("Open"));
                 bookings.setValue(ARRIVED, engine::Value("No"));
             }
-            bookings.setValue(SERVER, engine::Value(entry.staffId.toStdString()));
+            bookings.setValue(SERVER, ui::textValue(entry.staffId));
             bookings.setValue(TYPE, engine::Value("POS"));
         });
     } catch (const engine::EngineError&) {

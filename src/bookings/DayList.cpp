@@ -3,6 +3,7 @@
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
 #include "ui/common/DateValue.h"
+#include "ui/common/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -27,6 +28,14 @@ int64_t DayList::bookingId(int row) const
 {
     const int column = rows_.columnIndex(data::vrbooking::BOOKINGID);
     return row >= 0 && row < size() && column >= 0 ? rows_.rows[size_t(row)][size_t(column)].asInt() : -1;
+}
+
+int DayList::rowOf(int64_t id) const
+{
+    for (int row = 0; row < size(); ++row)
+        if (bookingId(row) == id)
+            return row;
+    return -1;
 }
 
 std::optional<uint32_t> DayList::recno(int row) const
@@ -54,10 +63,8 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
     switch (mode) {
     case Mode::Added: return size() - 1;
     case Mode::Edited:
-        if (size() == iCnt)
-            for (int row = 0; row < size(); ++row)
-                if (bookingId(row) == remembered)
-                    return row;
+        if (const int row = rowOf(remembered); size() == iCnt && row >= 0)
+            return row;
         return 0;
     case Mode::Plain: break;
     }
@@ -67,7 +74,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 int DayList::run(const char* sql, const QDate& day, const char* parameter, const QString& value)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day)).set(parameter, engine::Value(value.toStdString()));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day)).set(parameter, ui::textValue(value));
     rows_ = database_.query(sql, parameters);
     return rows_.empty() ? -1 : 0;
 }

@@ -37,6 +37,8 @@ public:
     int size() const { return int(rows_.size()); }
     // BOOKINGID of a row, the key by which a booking is found again.
     int64_t bookingId(int row) const;
+    // The row of the booking, -1 when it is not listed.
+    int rowOf(int64_t bookingId) const;
     // The row's record number in VRBOOKING when the list was run, a hint for finding it again.
     std::optional<uint32_t> recno(int row) const;
     // Drops a row from the list without running the query again (after its booking is deleted).

@@ -3,6 +3,7 @@
 #include "bookings/TimeText.h"
 #include "data/BookingTables.h"
 #include "services/ServiceLookup.h"
+#include "ui/common/TextValue.h"
 
 #include <map>
 
@@ -10,17 +11,11 @@ namespace brevant::bookings {
 
 namespace {
 
-QString text(const engine::SqlResult& result, const std::vector<engine::Value>& row, const char* column)
-{
-    const int c = result.columnIndex(column);
-    return c < 0 ? QString() : QString::fromStdString(row[size_t(c)].asString());
-}
-
 // The first value of a one-column lookup, or "" when there is none.
 QString lookUp(engine::SqlDatabase& database, const std::string& sql, engine::SqlParameters parameters)
 {
     const auto result = database.query(sql, parameters);
-    return result.empty() ? QString() : QString::fromStdString(result.rows[0][0].asString());
+    return result.empty() ? QString() : ui::textOf(result.rows[0][0]);
 }
 
 }  // namespace
@@ -32,23 +27,23 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
     // A day has a few dozen bookings at most; each distinct code is looked up once.
     std::map<QString, QString> staff, phones, reasons;
     std::vector<DayListLine> lines;
-    for (const auto& row : rows.rows) {
+    for (size_t row = 0; row < rows.size(); ++row) {
         DayListLine line;
-        line.name = text(rows, row, PARTY);
-        line.note = text(rows, row, NOTES);
-        line.arrival = SetToAMPM(text(rows, row, ARRIVAL));
-        line.arrivalMinute = StripSeconds(text(rows, row, ARRIVAL));
-        line.bookingDate = QDate::fromString(text(rows, row, BOOKDATE), Qt::ISODate);
-        line.reminderDate = QDate::fromString(text(rows, row, REMDATE), Qt::ISODate);
-        line.sent = text(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
-        const QString server = text(rows, row, SERVER);
+        line.name = ui::cellText(rows, row, PARTY);
+        line.note = ui::cellText(rows, row, NOTES);
+        line.arrival = SetToAMPM(ui::cellText(rows, row, ARRIVAL));
+        line.arrivalMinute = StripSeconds(ui::cellText(rows, row, ARRIVAL));
+        line.bookingDate = QDate::fromString(ui::cellText(rows, row, BOOKDATE), Qt::ISODate);
+        line.reminderDate = QDate::fromString(ui::cellText(rows, row, REMDATE), Qt::ISODate);
+        line.sent = ui::cellText(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
+        const QString server = ui::cellText(rows, row, SERVER);
         if (!server.isEmpty()) {
             if (!staff.count(server))
                 staff[server] = lookUp(database, "SELECT FNAME FROM QELPWORD WHERE USERNO =:sUserNo",
-                                       engine::SqlParameters().set("sUserNo", engine::Value(server.toStdString())));
+                                       engine::SqlParameters().set("sUserNo", ui::textValue(server)));
             line.staff = staff[server];
         }
-        const QString customer = text(rows, row, CLICODE);
+        const QString customer = ui::cellText(rows, row, CLICODE);
         if (!customer.isEmpty()) {
             if (!phones.count(customer)) {
                 const std::string key = customer.toStdString() + "-" + std::to_string(iCoyCode);
@@ -57,7 +52,7 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
             }
             line.phone = phones[customer];
         }
-        const QString service = text(rows, row, SERVICE);
+        const QString service = ui::cellText(rows, row, SERVICE);
         if (!service.isEmpty()) {
             if (!reasons.count(service)) {
                 const auto found = services::findService(database, iCoyCode, service);

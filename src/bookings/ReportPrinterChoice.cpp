@@ -2,6 +2,7 @@
 
 #include "data/BookingTables.h"
 #include "reports/PrinterList.h"
+#include "ui/common/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -9,7 +10,7 @@ ReportPrinter reportPrinterFrom(engine::Table& global)
 {
     if (!global.first())
         return {};
-    const QString name = QString::fromStdString(global.value(data::vrglobal::REPORTPRN).asString()).trimmed();
+    const QString name = ui::trimmedText(global, data::vrglobal::REPORTPRN);
     if (name.isEmpty())
         return {};
     return {name, reports::printerIndexOf(name)};

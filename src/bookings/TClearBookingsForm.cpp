@@ -82,9 +82,7 @@ void TClearBookingsForm::ClearClick()
         accept();
         return;
     }
-    ui::prompts().beep();
-    ui::prompts().message(this, ui::Prompts::Kind::Information,
-                          QStringLiteral("Clearing parties failed.  Was someone accessing them?"));
+    ui::refuse(this, QStringLiteral("Clearing parties failed.  Was someone accessing them?"));
 }
 
 bool TClearBookingsForm::ClearBookings()

@@ -41,6 +41,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowLookup.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -66,19 +67,11 @@ namespace {
 
 constexpr int kReminderInterval = 30000;
 constexpr int kHelpContext = 2030;
-const QString kPreviewCaption = QStringLiteral("Booking");
-
-QString text(const engine::Value& value) { return QString::fromStdString(value.asString()); }
 
 void twoBeeps()
 {
     ui::prompts().beep();
     ui::prompts().beep();
-}
-
-void tell(QWidget* parent, const QString& message)
-{
-    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
 }
 
 // What both reminder e-mails hand the e-mail screen.
@@ -371,7 +364,7 @@ void TVRPOSBookingsForm::openTables()
     staffList_.clear();
     const auto staff = connection_->query("SELECT USERNO, FNAME, LNAME FROM QELPWORD ORDER BY LNAME");
     for (const auto& row : staff.rows)
-        staffList_.push_back({text(row[0]).trimmed(), text(row[1]).trimmed(), text(row[2]).trimmed()});
+        staffList_.push_back({ui::textOf(row[0]).trimmed(), ui::textOf(row[1]).trimmed(), ui::textOf(row[2]).trimmed()});
     staffReminderButton->setVisible(engine::fileExistsIgnoringCase(folder, "VRStaff.dbf"));
 }
 
@@ -392,8 +385,7 @@ void TVRPOSBookingsForm::closeTables()
 void TVRPOSBookingsForm::closeEvent(QCloseEvent* event)
 {
     if (bAdding || bEditing) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Cannot exit.  Either cancel or save."));
+        ui::refuse(this, QStringLiteral("Cannot exit.  Either cancel or save."));
         event->ignore();
         return;
     }
@@ -409,6 +401,12 @@ int TVRPOSBookingsForm::currentRow() const
         return -1;
     const int row = grid->currentIndex().row();
     return row >= 0 && row < dayList_->size() ? row : 0;
+}
+
+bool TVRPOSBookingsForm::findCurrentBooking()
+{
+    const int row = currentRow();
+    return row >= 0 && BookingTable && findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row));
 }
 
 void TVRPOSBookingsForm::selectRow(int row)
@@ -454,31 +452,30 @@ void TVRPOSBookingsForm::fillGrid(int row)
 void TVRPOSBookingsForm::ShowBookingDetails()
 {
     BookingEntryPanel* p = entryPanel;
-    const int row = currentRow();
-    if (row < 0 || !BookingTable) {
+    if (currentRow() < 0 || !BookingTable) {
         p->reasonDescription->clear();
         return;
     }
     using namespace data::vrbooking;
     try {
-        if (!findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+        if (!findCurrentBooking())
             return;
         fillingFields_ = true;
         const engine::Table& b = *BookingTable;
-        p->reasonCode->setText(text(b.value(SERVICE)).trimmed());
+        p->reasonCode->setText(ui::trimmedText(b, SERVICE));
         if (p->reasonCode->text().isEmpty())
             p->reasonDescription->clear();
-        p->customerCode->setText(text(b.value(CLICODE)).trimmed());
-        p->name->setText(text(b.value(PARTY)).trimmed());
-        p->arrival->setText(text(b.value(ARRIVAL)).trimmed());
+        p->customerCode->setText(ui::trimmedText(b, CLICODE));
+        p->name->setText(ui::trimmedText(b, PARTY));
+        p->arrival->setText(ui::trimmedText(b, ARRIVAL));
         p->bookingDate->setDate(ui::qDateOf(b.value(BOOKDATE)));
-        p->notes->setPlainText(text(b.value(NOTES)));
-        p->staffId->setText(text(b.value(SERVER)).trimmed());
+        p->notes->setPlainText(ui::textOf(b.value(NOTES)));
+        p->staffId->setText(ui::trimmedText(b, SERVER));
         if (p->staffId->text().isEmpty())
             p->staffName->clear();
         p->reminder->setChecked(b.value(PARTYSIZE).asInt() != 0);
         p->reminderDate->setDate(ui::qDateOf(b.value(REMDATE)));
-        p->reminderTime->setText(text(b.value(REMTIME)).trimmed());
+        p->reminderTime->setText(ui::trimmedText(b, REMTIME));
         SetReminderFields();
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
@@ -611,8 +608,7 @@ void TVRPOSBookingsForm::GridDoubleClick()
 QString TVRPOSBookingsForm::currentNotes() const
 {
     const int row = currentRow();
-    const int column = row < 0 ? -1 : dayList_->rows().columnIndex(data::vrbooking::NOTES);
-    return column < 0 ? QString() : text(dayList_->rows().rows[size_t(row)][size_t(column)]);
+    return row < 0 ? QString() : ui::cellText(dayList_->rows(), size_t(row), data::vrbooking::NOTES);
 }
 
 void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
@@ -620,13 +616,11 @@ void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
     if (reports::refuseWhilePreviewOpen(reports::bookingReportCaption(), this))
         return;
     if (kind == reports::BookingReportKind::ByReason && reasonSearch->text().trimmed().isEmpty()) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Please enter a booking reason code in the reason search field."));
+        ui::refuse(this, QStringLiteral("Please enter a booking reason code in the reason search field."));
         return;
     }
     if (kind == reports::BookingReportKind::ByStaff && staffSearch->text().trimmed().isEmpty()) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Please enter a staff id into the staff search field."));
+        ui::refuse(this, QStringLiteral("Please enter a staff id into the staff search field."));
         return;
     }
     if (!connection_)
@@ -653,8 +647,7 @@ void TVRPOSBookingsForm::StaffProfilesClick()
     // while a new shop has no users yet, and then the first administrator must be created.
     const auto& user = staff::signedInUser();
     if (user && user->accessLevel != 1) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Only a system administrator can open the staff profiles."));
+        ui::refuse(this, QStringLiteral("Only a system administrator can open the staff profiles."));
         return;
     }
     openScreen<staff::TSecurityForm>(true, {});
@@ -662,9 +655,8 @@ void TVRPOSBookingsForm::StaffProfilesClick()
 
 void TVRPOSBookingsForm::BackClick()
 {
-    if (ui::GetHandle(kPreviewCaption)) {
-        twoBeeps();
-        tell(this, QStringLiteral("The bookings preview is still active.  Close it."));
+    if (ui::GetHandle(reports::bookingReportCaption())) {
+        ui::refuse(this, QStringLiteral("The bookings preview is still active.  Close it."), 2);
         return;
     }
     close();
@@ -682,8 +674,7 @@ void TVRPOSBookingsForm::NewBookingClick()
 void TVRPOSBookingsForm::EditClick()
 {
     if (currentRow() < 0) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("No bookings for the selected date.  Change date?"));
+        ui::refuse(this, QStringLiteral("No bookings for the selected date.  Change date?"));
         return;
     }
     iCnt = dayList_->size();
@@ -708,7 +699,7 @@ void TVRPOSBookingsForm::DeleteClick()
     if (row < 0)
         return;
     try {
-        if (findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+        if (findCurrentBooking())
             BookingTable->remove();
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
@@ -730,8 +721,7 @@ void TVRPOSBookingsForm::SaveClick()
     BookingEntryPanel* p = entryPanel;
     const BookingEntry entry = p->entry();
     if (const auto refusal = checkBookingEntry(entry)) {
-        twoBeeps();
-        tell(this, refusal->message);
+        ui::refuse(this, refusal->message, 2);
         switch (refusal->focus) {
         case EntryField::Arrival: p->arrival->setFocus(); break;
         case EntryField::ReminderDate: p->reminderDate->setFocus(); break;
@@ -743,8 +733,7 @@ void TVRPOSBookingsForm::SaveClick()
     if (bEditing)
         bookingId = dayList_->bookingId(currentRow());
     if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, ui::today())) {
-        twoBeeps();
-        tell(this, QStringLiteral("Could not save this booking. Try again."));
+        ui::refuse(this, QStringLiteral("Could not save this booking. Try again."), 2);
         return;
     }
     const DayList::Mode mode = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
@@ -872,7 +861,7 @@ void TVRPOSBookingsForm::CheckForClient()
     if (!(bAdding || bEditing) || code.isEmpty() || !connection_)
         return;
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sCliCode", engine::Value(code.toStdString()));
+    data::setCompany(parameters, iCoyCode).set("sCliCode", ui::textValue(code));
     try {
         const auto found = connection_->query(
             "SELECT FULLNAME FROM CLIENTS WHERE COYCODE =:iCoyCode AND CLICODE =:sCliCode", parameters);
@@ -880,7 +869,7 @@ void TVRPOSBookingsForm::CheckForClient()
             p->save->setEnabled(false);
             return;
         }
-        p->name->setText(text(found.rows[0][0]).trimmed());
+        p->name->setText(ui::textOf(found.rows[0][0]).trimmed());
         p->save->setEnabled(true);
     } catch (const engine::EngineError& e) {
         p->save->setEnabled(false);
@@ -972,13 +961,10 @@ void TVRPOSBookingsForm::Timer1Timer()
     reminderWindow = window;
     connect(window, &QDialog::finished, this, [this, bookingId] {
         iLastId = bookingId;
-        if (dayList_)
-            for (int row = 0; row < dayList_->size(); ++row)
-                if (dayList_->bookingId(row) == bookingId) {
-                    selectRow(row);
-                    ShowBookingDetails();
-                    break;
-                }
+        if (const int row = dayList_ ? dayList_->rowOf(bookingId) : -1; row >= 0) {
+            selectRow(row);
+            ShowBookingDetails();
+        }
         // Adding or editing meanwhile keeps the timer stopped until "Save" or "Cancel".
         if (bBrowsing)
             startReminderTimer();
@@ -1033,8 +1019,8 @@ namespace {
 BookingForMail bookingForMail(const engine::Table& booking)
 {
     using namespace data::vrbooking;
-    return {text(booking.value(PARTY)).trimmed(), text(booking.value(NOTES)), ui::qDateOf(booking.value(BOOKDATE)),
-            text(booking.value(ARRIVAL)).trimmed()};
+    return {ui::trimmedText(booking, PARTY), ui::textOf(booking.value(NOTES)), ui::qDateOf(booking.value(BOOKDATE)),
+            ui::trimmedText(booking, ARRIVAL)};
 }
 
 // Writes an address typed on the e-mail screen into the row the table is on, when it fits the
@@ -1051,13 +1037,16 @@ void storeNewAddress(engine::Table& table, const char* column, const QString& ad
 
 void TVRPOSBookingsForm::StaffReminderClick()
 {
-    const int row = currentRow();
-    if (row < 0 || !findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+    try {
+        if (!findCurrentBooking())
+            return;
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
         return;
-    const QString staffId = text(BookingTable->value(data::vrbooking::SERVER)).trimmed();
+    }
+    const QString staffId = ui::trimmedText(*BookingTable, data::vrbooking::SERVER);
     if (staffId.isEmpty()) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
+        ui::refuse(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
         return;
     }
     const BookingForMail booking = bookingForMail(*BookingTable);
@@ -1065,8 +1054,8 @@ void TVRPOSBookingsForm::StaffReminderClick()
     QString address;
     try {
         staff = engine::Table::open(dataFolder_.toStdString(), data::vrstaff::kTable);
-        if (staff->locate(data::vrstaff::STAFFID, engine::Value(staffId.toStdString())))
-            address = text(staff->value(data::vrstaff::EMAIL)).trimmed();
+        if (staff->locate(data::vrstaff::STAFFID, ui::textValue(staffId)))
+            address = ui::trimmedText(*staff, data::vrstaff::EMAIL);
         else
             staff.reset();
     } catch (const engine::EngineError& e) {
@@ -1091,13 +1080,17 @@ void TVRPOSBookingsForm::StaffReminderClick()
 
 void TVRPOSBookingsForm::EmailReminderClick()
 {
-    const int row = currentRow();
-    if (row < 0 || !findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row)))
+    try {
+        if (!findCurrentBooking())
+            return;
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
         return;
-    const QString customer = text(BookingTable->value(data::vrbooking::CLICODE)).trimmed();
+    }
+    const int row = currentRow();
+    const QString customer = ui::trimmedText(*BookingTable, data::vrbooking::CLICODE);
     if (customer.isEmpty()) {
-        ui::prompts().beep();
-        tell(this, QStringLiteral("Please make sure the booking is for a regular customer."));
+        ui::refuse(this, QStringLiteral("Please make sure the booking is for a regular customer."));
         return;
     }
     const int64_t bookingId = dayList_->bookingId(row);
@@ -1106,9 +1099,9 @@ void TVRPOSBookingsForm::EmailReminderClick()
     bool customerFound = false;
     QString address;
     try {
-        customerFound = CliwipTable->locate(data::cliwip::CLICODE, engine::Value(customer.toStdString()));
+        customerFound = CliwipTable->locate(data::cliwip::CLICODE, ui::textValue(customer));
         if (customerFound)
-            address = text(CliwipTable->value(data::cliwip::EMAILID)).trimmed();
+            address = ui::trimmedText(*CliwipTable, data::cliwip::EMAILID);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
         return;
@@ -1118,7 +1111,7 @@ void TVRPOSBookingsForm::EmailReminderClick()
         [this, customer, customerFound, bookingId, recno](email::TEmailOrderForm& screen) {
             if (!screen.sNewAddr.isEmpty() && customerFound && CliwipTable) {
                 try {
-                    if (CliwipTable->locate(data::cliwip::CLICODE, engine::Value(customer.toStdString())))
+                    if (CliwipTable->locate(data::cliwip::CLICODE, ui::textValue(customer)))
                         storeNewAddress(*CliwipTable, data::cliwip::EMAILID, screen.sNewAddr);
                 } catch (const engine::EngineError& e) {
                     ui::showError(this, e);

@@ -174,6 +174,9 @@ private:
 
     ui::CellColours cellColours(const QModelIndex& cell, bool selected) const;
     void selectRow(int row);
+    // Puts BookingTable on the day list's current booking; false when there is none, or when
+    // it is no longer in the table.
+    bool findCurrentBooking();
 
     QString dataFolder_;
     QString settingsFile_;

@@ -1,5 +1,7 @@
 #include "bookings/TimeText.h"
 
+#include "ui/common/TwelveHourClock.h"
+
 namespace brevant::bookings {
 
 namespace {
@@ -36,13 +38,7 @@ QString SetToAMPM(const QString& time)
     TimeParts p;
     if (!splitTime(time, p))
         return {};
-    if (p.h < 12)
-        return p.hour + QStringLiteral(" : ") + p.minute + QStringLiteral("am");
-    if (p.h == 12)
-        return QStringLiteral("12 : ") + p.minute + (p.minute == QLatin1String("00") ? QStringLiteral("noon") : QStringLiteral("pm"));
-    if (p.h == 24)
-        return QStringLiteral("12 midnight");
-    return QString::number(p.h - 12) + QStringLiteral(" : ") + p.minute + QStringLiteral("pm");
+    return ui::twelveHourText(p.hour, p.h, p.minute);
 }
 
 QString StripSeconds(const QString& time)

@@ -13,6 +13,7 @@
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kHelpContext = 1320;
 const QString kStartingSortOrder = QStringLiteral("DESC");
-
 
 // Selected rows blue, closed customers yellow, the others money green.
 ui::CellColours clientCellColours(const ClientListModel& model, const QModelIndex& cell, bool selected)
@@ -168,9 +168,7 @@ void TClientListForm::FormActivate()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
-    const QString busName =
-        companyFound ? QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()).trimmed()
-                     : QString();
+    const QString busName = companyFound ? ui::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME) : QString();
     setWindowTitle(QStringLiteral("Customer list for : ") + busName);
 }
 

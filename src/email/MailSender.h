@@ -20,7 +20,7 @@
 namespace brevant::email {
 
 struct SmtpLogin {
-    QString userName;
+    QString userName;  // as typed; a server whose row logs in with the "From" address uses that
     QString password;
 };
 

@@ -1,6 +1,7 @@
 #include "email/MimeMessage.h"
 
 #include "email/AddressList.h"
+#include "ui/common/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,6 +28,21 @@ bool isAscii(const QString& text)
         if (c.unicode() > 0x7e)
             return false;
     return true;
+}
+
+// Text a mail reader would not take as it stands: beyond ASCII, or looking like an encoded word.
+bool needsEncodedWords(const QString& text) { return !isAscii(text) || text.contains(QStringLiteral("=?")); }
+
+// ASCII text as a quoted string, its quotes and backslashes escaped.
+QByteArray quotedString(const QString& text)
+{
+    QByteArray quoted = "\"";
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            quoted += '\\';
+        quoted += static_cast<char>(c.unicode());
+    }
+    return quoted + '"';
 }
 
 QByteArray randomHex(int bytes)
@@ -69,7 +85,7 @@ QByteArray encodedWords(const QString& text)
 QByteArray headerText(const QString& text)
 {
     const QString clean = withoutControlCharacters(text);
-    if (isAscii(clean) && !clean.contains(QStringLiteral("=?")) && clean.size() <= 66)
+    if (!needsEncodedWords(clean) && clean.size() <= 66)
         return clean.toLatin1();
     return encodedWords(clean);
 }
@@ -77,20 +93,10 @@ QByteArray headerText(const QString& text)
 QByteArray displayName(const QString& name)
 {
     static const QString kSpecials = QStringLiteral("()<>[]:;@\\,.\"");
-    if (!isAscii(name) || name.contains(QStringLiteral("=?")))
+    if (needsEncodedWords(name))
         return encodedWords(name);
-    bool needsQuotes = false;
-    for (const QChar c : name)
-        needsQuotes = needsQuotes || kSpecials.contains(c);
-    if (!needsQuotes)
-        return name.toLatin1();
-    QByteArray quoted = "\"";
-    for (const QChar c : name) {
-        if (c == u'"' || c == u'\\')
-            quoted += '\\';
-        quoted += static_cast<char>(c.unicode());
-    }
-    return quoted + '"';
+    const bool needsQuotes = std::any_of(name.begin(), name.end(), [](QChar c) { return kSpecials.contains(c); });
+    return needsQuotes ? quotedString(name) : name.toLatin1();
 }
 
 QByteArray addressHeader(const char* name, const std::vector<MailAddress>& addresses)
@@ -178,15 +184,8 @@ QByteArray base64Lines(const QByteArray& data)
 QByteArray fileNameParameter(const char* parameter, const QString& fileName)
 {
     const QString clean = withoutControlCharacters(fileName);
-    if (isAscii(clean) && clean.size() <= 60) {
-        QByteArray quoted;
-        for (const QChar c : clean) {
-            if (c == u'"' || c == u'\\')
-                quoted += '\\';
-            quoted += static_cast<char>(c.unicode());
-        }
-        return QByteArray(parameter) + "=\"" + quoted + "\"";
-    }
+    if (isAscii(clean) && clean.size() <= 60)
+        return QByteArray(parameter) + "=" + quotedString(clean);
     const QByteArray encoded = clean.toUtf8().toPercentEncoding();
     QList<QByteArray> pieces;
     for (qsizetype i = 0; i < encoded.size();) {
@@ -213,10 +212,9 @@ QByteArray fileNameParameter(const char* parameter, const QString& fileName)
 QByteArray attachmentPart(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AttachmentError(QStringLiteral("The attachment \"%1\" cannot be read: %2").arg(path, file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray data = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
         throw AttachmentError(QStringLiteral("The attachment \"%1\" cannot be read: %2").arg(path, file.errorString()));
     const QString fileName = QFileInfo(path).fileName();
     return "Content-Type: " + contentTypeOf(path).toLatin1() + ";" + kCrLf + ' ' + fileNameParameter("name", fileName)
@@ -248,7 +246,7 @@ QByteArray buildMimeMessage(const OutgoingMail& mail)
     const QString fromAddress = from.empty() ? QString() : from.front().address;
 
     QByteArray message;
-    message += "Date: " + rfc5322Date(QDateTime::currentDateTime()) + kCrLf;
+    message += "Date: " + rfc5322Date(ui::now()) + kCrLf;
     message += addressHeader("From", from.empty() ? from : std::vector<MailAddress>{from.front()});
     if (to.empty() && cc.empty())
         message += "To: undisclosed-recipients:;" + kCrLf;  // only Bcc recipients

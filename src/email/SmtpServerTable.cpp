@@ -2,7 +2,6 @@
 
 #include "ui/common/IniFile.h"
 
-#include <QFile>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -60,30 +59,13 @@ std::optional<SmtpServer> parseLine(const QString& line, const QString& domain)
     return server;
 }
 
-// IniFile reads a missing section and a missing key alike, so the section header is looked for
-// in the file itself.
-bool hasSection(const QString& settingsFile, const QString& section)
-{
-    QFile file(settingsFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString wanted = QLatin1Char('[') + section + QLatin1Char(']');
-    while (!file.atEnd()) {
-        QString line = QString::fromLatin1(file.readLine()).trimmed();
-        line.remove(u' ');
-        if (line.startsWith(wanted, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 SmtpServer smtpServerFor(const QString& settingsFile, const QString& domain)
 {
     const QString lowerDomain = domain.trimmed().toLower();
     ui::IniFile ini(settingsFile);
-    if (!hasSection(settingsFile, kSection)) {
+    if (!ini.hasSection(kSection)) {
         for (const auto& [key, line] : builtInTable())
             ini.setValue(kSection, key, line);
         ini.save();  // a settings file that cannot be written still gets the built-in table

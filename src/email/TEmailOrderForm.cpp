@@ -12,10 +12,10 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/IniFile.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -42,12 +42,11 @@ constexpr int kHelpContext = 1590;
 const QString kSection = QStringLiteral("EmailOrderForm");
 const QString kNameKey = QStringLiteral("Name");
 
+// A refusal that puts the focus on the field to correct.
 void refuse(QWidget* parent, const QString& message, QWidget* focus)
 {
-    ui::prompts().beep();
-    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
-    if (focus)
-        focus->setFocus();
+    ui::refuse(parent, message);
+    focus->setFocus();
 }
 
 }  // namespace
@@ -168,9 +167,8 @@ void TEmailOrderForm::FormActivate()
         CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
         CntrlTable->setOrder(data::qmcntrl::COYCODE);
         if (data::seekCompany(*CntrlTable, iCoyCode)) {
-            businessName = QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()).trimmed();
-            const QString signature =
-                QString::fromStdString(CntrlTable->value(data::qmcntrl::SIGNAME).asString()).trimmed();
+            businessName = ui::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
+            const QString signature = ui::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
             if (!signature.isEmpty())
                 fromEdit->setText(signature);
         }
@@ -195,10 +193,9 @@ void TEmailOrderForm::FormActivate()
 
 void TEmailOrderForm::loadStandardText()
 {
-    sFileName = standardTextFileName(sType);
-    if (sFileName.isEmpty())
+    const QString path = standardTextPath();
+    if (path.isEmpty())
         return;
-    const QString path = QDir(sPath).filePath(sFileName);
     if (!QFileInfo::exists(path)) {
         createStandardText(path);
         return;
@@ -207,7 +204,13 @@ void TEmailOrderForm::loadStandardText()
     if (const auto text = readStandardText(path))
         body->setPlainText(*text);
     else
-        refuse(this, QStringLiteral("Could not open the message text file!"), nullptr);
+        ui::refuse(this, QStringLiteral("Could not open the message text file!"));
+}
+
+QString TEmailOrderForm::standardTextPath()
+{
+    sFileName = standardTextFileName(sType);
+    return sFileName.isEmpty() ? QString() : QDir(sPath).filePath(sFileName);
 }
 
 void TEmailOrderForm::FromChanged()
@@ -248,11 +251,6 @@ void TEmailOrderForm::refreshAttachments()
 
 void TEmailOrderForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        // The screen is left by "Exit" or by sending.
-        event->accept();
-        return;
-    }
     if (event->key() == Qt::Key_Delete && attachmentsList->hasFocus()) {
         const int row = attachmentsList->indexOfTopLevelItem(attachmentsList->currentItem());
         if (row >= 0 && row < attachments_.size()) {
@@ -284,9 +282,8 @@ bool TEmailOrderForm::SendMail()
         return false;
     }
     const SmtpServer server = smtpServerFor(settingsFile_, sHostStr);
-    const SmtpLogin login{server.login == LoginName::FromAddress ? fromEdit->text().trimmed()
-                                                                 : userNameEdit->text().trimmed(),
-                          passwordEdit->text()};
+    // The server's row says whether the user name or the "From" address logs in.
+    const SmtpLogin login{userNameEdit->text().trimmed(), passwordEdit->text()};
     OutgoingMail mail;
     mail.from = fromEdit->text().trimmed();
     mail.to = toEdit->text();
@@ -323,9 +320,7 @@ void TEmailOrderForm::SendMessageClick()
     bMessageSent = SendMail();
     if (!bMessageSent)
         return;
-    sFileName = standardTextFileName(sType);
-    if (retainMessage->isChecked() && !sFileName.isEmpty())
-        writeStandardText(QDir(sPath).filePath(sFileName), body->toPlainText());
+    // Closing keeps the standard text when "Retain message" is ticked.
     ui::prompts().message(this, ui::Prompts::Kind::Information, QStringLiteral("Message sent successfully."));
     if (sEmailAddress.trimmed().isEmpty())
         sNewAddr = toEdit->text().trimmed();
@@ -344,18 +339,10 @@ void TEmailOrderForm::ExitClick()
     reject();
 }
 
-void TEmailOrderForm::closeEvent(QCloseEvent* event)
-{
-    // The window has no close box: it is left by "Exit" or by a successful send.
-    if (!closing_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
 void TEmailOrderForm::done(int result)
 {
+    // The window has no close box: Escape and the window system's close requests end here and
+    // are refused; it is left by "Exit" or by a successful send.
     if (!closing_ || sending_)
         return;
     closeDown();
@@ -366,11 +353,9 @@ void TEmailOrderForm::closeDown()
 {
     CntrlTable.reset();
     passwordEdit->clear();
-    sFileName = standardTextFileName(sType);
-    if (!sFileName.isEmpty() && retainMessage->isChecked()
-        && !writeStandardText(QDir(sPath).filePath(sFileName), body->toPlainText())) {
-        refuse(this, QStringLiteral("Could not write standard message text!"), nullptr);
-    }
+    const QString path = standardTextPath();
+    if (!path.isEmpty() && retainMessage->isChecked() && !writeStandardText(path, body->toPlainText()))
+        ui::refuse(this, QStringLiteral("Could not write standard message text!"));
     ui::IniFile settings(settingsFile_);
     settings.setValue(kSection, kNameKey, userNameEdit->text().trimmed());
     settings.save();

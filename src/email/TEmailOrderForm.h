@@ -71,11 +71,12 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
     void loadStandardText();
+    // The kind's standard text file in the program folder, "" for a kind without one.
+    QString standardTextPath();
     void refreshAttachments();
     // The closing steps: the standard text kept when asked for, the placement and user name.
     void closeDown();

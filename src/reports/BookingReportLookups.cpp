@@ -1,40 +1,32 @@
 #include "reports/BookingReportLookups.h"
 
 #include "data/CompanyContext.h"
+#include "ui/common/TextValue.h"
 
 namespace brevant::reports {
-
-namespace {
-
-QString textOf(const engine::Value& value)
-{
-    return QString::fromStdString(value.asString()).trimmed();
-}
-
-}  // namespace
 
 std::optional<StaffMember> findStaffMember(engine::SqlDatabase& database, const QString& userNo)
 {
     if (userNo.trimmed().isEmpty())
         return std::nullopt;
     engine::SqlParameters parameters;
-    parameters.set("sUserNo", engine::Value(userNo.toStdString()));
+    parameters.set("sUserNo", ui::textValue(userNo));
     const auto found = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo", parameters);
     if (found.empty())
         return std::nullopt;
-    return StaffMember{textOf(found.rows[0][0]), textOf(found.rows[0][1])};
+    return StaffMember{ui::textOf(found.rows[0][0]).trimmed(), ui::textOf(found.rows[0][1]).trimmed()};
 }
 
 BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyCode, const QString& service)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", engine::Value(service.toStdString()));
+    data::setCompany(parameters, iCoyCode).set("sServCode", ui::textValue(service));
     const auto found = database.query(
         "SELECT SERVDESCR, HASMENU FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode "
         "AND SERVTYPE = 'POS'",
         parameters);
     BookingServiceLines lines;
-    lines.service = service + u' ' + (found.empty() ? QString() : textOf(found.rows[0][0]));
+    lines.service = service + u' ' + (found.empty() ? QString() : ui::textOf(found.rows[0][0]).trimmed());
     if (!found.empty() && found.rows[0][1].asInt() != 0)
         lines.menuNote = QStringLiteral("Set service.");
     return lines;

@@ -3,6 +3,7 @@
 #include "data/CompanyContext.h"
 #include "reports/BookingReportLookups.h"
 #include "ui/common/DateValue.h"
+#include "ui/common/TextValue.h"
 
 #include <QLocale>
 #include <functional>
@@ -49,8 +50,8 @@ public:
             engine::SqlParameters parameters;
             data::setCompany(parameters, input_.iCoyCode)
                 .set("dtReserve", ui::dateValue(input_.dtReserve))
-                .set("sService", engine::Value(input_.sService.toStdString()))
-                .set("sServer", engine::Value(input_.sServer.toStdString()));
+                .set("sService", ui::textValue(input_.sService))
+                .set("sServer", ui::textValue(input_.sServer));
             setDataSet(database_.query(rowQuery, parameters));
         };
     }

@@ -9,10 +9,7 @@ bool refuseWhilePreviewOpen(const QString& caption, QWidget* parent)
 {
     if (caption.isEmpty() || ui::GetHandle(caption) == nullptr)
         return false;
-    ui::prompts().beep();
-    ui::prompts().beep();
-    ui::prompts().message(parent, ui::Prompts::Kind::Information,
-                          QStringLiteral("The preview is already active.  Reselect it."));
+    ui::refuse(parent, QStringLiteral("The preview is already active.  Reselect it."), 2);
     return true;
 }
 

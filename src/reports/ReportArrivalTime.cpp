@@ -2,6 +2,7 @@
 // table: "hh:mm:ss" as the screens save it, but older rows hold "hhmm" or "h:mm".
 
 #include "reports/BookingReports.h"
+#include "ui/common/TwelveHourClock.h"
 
 #include <algorithm>
 
@@ -30,14 +31,7 @@ QString reportArrivalTime(const QString& arrival)
 
     if (!isNumber(hourText))
         return {};
-    const int hour = hourText.toInt();
-    if (hour < 12)
-        return hourText + QStringLiteral(" : ") + minutes + QStringLiteral("am");
-    if (hour == 12)
-        return QStringLiteral("12 : ") + minutes + (minutes == QLatin1String("00") ? QStringLiteral("noon") : QStringLiteral("pm"));
-    if (hour == 24)
-        return QStringLiteral("12 midnight");
-    return QString::number(hour - 12) + QStringLiteral(" : ") + minutes + QStringLiteral("pm");
+    return ui::twelveHourText(hourText, hourText.toInt(), minutes);
 }
 
 }  // namespace brevant::reports

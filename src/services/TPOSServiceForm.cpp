@@ -12,6 +12,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -49,12 +50,6 @@ QString withoutTrailingBlanks(QString text)
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
-}
-
-void refuse(QWidget* parent, const QString& message)
-{
-    ui::prompts().beep();
-    ui::prompts().message(parent, ui::Prompts::Kind::Information, message);
 }
 
 }  // namespace
@@ -202,7 +197,7 @@ void TPOSServiceForm::OpenTables()
     CntrlTable->setOrder(data::qmcntrl::COYCODE);
     QString busName;
     if (data::seekCompany(*CntrlTable, iCoyCode))
-        busName = withoutTrailingBlanks(QString::fromStdString(CntrlTable->value(data::qmcntrl::BUSNAME).asString()));
+        busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
     setWindowTitle(kCaptionPrefix + busName);
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
     runList(0);
@@ -330,7 +325,7 @@ void TPOSServiceForm::CodeLeft()
         EdTableNo->setPalette(palette);
         return;
     }
-    refuse(this, QStringLiteral("Duplicated reason code.  Please enter a unique code."));
+    ui::refuse(this, QStringLiteral("Duplicated reason code.  Please enter a unique code."));
     saveButton->setEnabled(false);
     EdTableNo->setFocus();
 }
@@ -348,18 +343,18 @@ bool TPOSServiceForm::CheckDuplicate()
 void TPOSServiceForm::SaveItem()
 {
     if (typedCode().isEmpty()) {
-        refuse(this, QStringLiteral("Please include a reason code."));
+        ui::refuse(this, QStringLiteral("Please include a reason code."));
         if (EdTableNo->isEnabled())
             EdTableNo->setFocus();
         return;
     }
     if (withoutTrailingBlanks(EdDescr->text()).isEmpty()) {
-        refuse(this, QStringLiteral("Please include a description for the reason."));
+        ui::refuse(this, QStringLiteral("Please include a description for the reason."));
         EdDescr->setFocus();
         return;
     }
     if (!SaveFields()) {
-        refuse(this, QStringLiteral("Something went wrong. The record was not saved."));
+        ui::refuse(this, QStringLiteral("Something went wrong. The record was not saved."));
         return;
     }
     const uint32_t saved = ServiceTable->recno();
@@ -383,7 +378,7 @@ bool TPOSServiceForm::goToRecord(int row)
         return false;
     // Another program may have changed the record since the list was run.
     return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
-           withoutTrailingBlanks(QString::fromStdString(ServiceTable->value(data::vrservice::SERVCODE).asString())) ==
+           withoutTrailingBlanks(ui::textOf(ServiceTable->value(data::vrservice::SERVCODE))) ==
                model_->code(row);
 }
 
@@ -400,8 +395,8 @@ bool TPOSServiceForm::SaveFields()
         }
         ServiceTable->postChange([&] {
             ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
-            ServiceTable->setValue(SERVCODE, engine::Value(typedCode().toStdString()));
-            ServiceTable->setValue(SERVDESCR, engine::Value(EdDescr->text().toStdString()));
+            ServiceTable->setValue(SERVCODE, ui::textValue(typedCode()));
+            ServiceTable->setValue(SERVDESCR, ui::textValue(EdDescr->text()));
             ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
         });
         return true;
@@ -413,11 +408,11 @@ bool TPOSServiceForm::SaveFields()
 void TPOSServiceForm::DeleteClick()
 {
     if (hasMenuBox->isChecked()) {
-        refuse(this, QStringLiteral("Can only edit here. Select 'Standard service' on bookings form to delete."));
+        ui::refuse(this, QStringLiteral("Can only edit here. Select 'Standard service' on bookings form to delete."));
         return;
     }
     if (!RemoveTable())
-        refuse(this, QStringLiteral("Deletion did not succeed.  Is someone else accessing this table?"));
+        ui::refuse(this, QStringLiteral("Deletion did not succeed.  Is someone else accessing this table?"));
 }
 
 bool TPOSServiceForm::RemoveTable()

@@ -3,6 +3,7 @@
 #include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
 #include "staff/TSignInForm.h"
+#include "ui/common/TextValue.h"
 
 namespace brevant::staff {
 
@@ -33,15 +34,15 @@ std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& datab
     if (typedText.empty() || !data::CheckPWordChars(typedText) || data::allowedCharacterCount(typedText) > data::kMaxPasswordLength)
         return SignInRefusal::WrongIdOrPassword;
     const auto found = database.query("SELECT FNAME, LNAME, PWORD, ACTIVE, ACCESLEVEL FROM QELPWORD WHERE USERNO =:sUserNo",
-                                      engine::SqlParameters().set("sUserNo", engine::Value(userNo.trimmed().toStdString())));
+                                      engine::SqlParameters().set("sUserNo", ui::textValue(userNo.trimmed())));
     const std::string stored = data::GetEncryptedPassword(typedText);
     for (const auto& row : found.rows) {
         if (row[2].asString() != stored)
             continue;
         if (!row[3].asBool())
             return SignInRefusal::Inactive;
-        return SignedInUser{userNo.trimmed(), QString::fromStdString(row[0].asString()),
-                            QString::fromStdString(row[1].asString()), int(row[4].asInt())};
+        return SignedInUser{userNo.trimmed(), ui::textOf(row[0]),
+                            ui::textOf(row[1]), int(row[4].asInt())};
     }
     return SignInRefusal::WrongIdOrPassword;
 }

@@ -12,6 +12,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -39,13 +40,6 @@ const char* const kLevelCaptions[] = {
     "Periodic user - Front counter operations and  reports",
     "Reports and enquiries only",
 };
-
-QString text(const engine::Table& row, const char* column)
-{
-    return QString::fromStdString(row.value(column).asString()).trimmed();
-}
-
-engine::Value textValue(const QString& s) { return engine::Value(s.toStdString()); }
 
 void warnError(QWidget* parent, const QString& message)
 {
@@ -260,7 +254,7 @@ void TSecurityForm::navigate(bool (engine::Table::*step)())
 
 bool TSecurityForm::findStaffRow(const QString& id)
 {
-    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, textValue(id));
+    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, ui::textValue(id));
 }
 
 void TSecurityForm::DisplayFields()
@@ -274,12 +268,12 @@ void TSecurityForm::DisplayFields()
     }
     displaying_ = true;
     const engine::Table& row = *PasswordTable;
-    const QString id = text(row, user::USERNO);
+    const QString id = ui::trimmedText(row, user::USERNO);
     staffId->setText(id);
     // The id may not have changed (a new user just saved), but it is no longer a new one.
     staffIdNote->clear();
-    firstName->setText(text(row, user::FNAME));
-    lastName->setText(text(row, user::LNAME));
+    firstName->setText(ui::trimmedText(row, user::FNAME));
+    lastName->setText(ui::trimmedText(row, user::LNAME));
     discountLimit->setText(QString::number(row.value(user::DISCLIMIT).asDouble(), 'f', 2));
     changeButton->setVisible(true);
     confirmButton->setVisible(true);
@@ -297,7 +291,7 @@ void TSecurityForm::InitFields()
     if (!LookupTable)
         return;
     // The next id follows the highest in id order; the first user is the administrator, 100.
-    const QString nextId = LookupTable->last() ? QString::number(text(*LookupTable, user::USERNO).toInt() + 1)
+    const QString nextId = LookupTable->last() ? QString::number(ui::trimmedText(*LookupTable, user::USERNO).toInt() + 1)
                                                : QStringLiteral("100");
     staffId->setText(nextId);
     firstName->setText(QStringLiteral(" "));
@@ -330,7 +324,7 @@ void TSecurityForm::StaffIdChanged(const QString& typed)
 {
     if (!LookupTable)
         return;
-    if (LookupTable->locate(user::USERNO, textValue(typed.trimmed()))) {
+    if (LookupTable->locate(user::USERNO, ui::textValue(typed.trimmed()))) {
         staffIdNote->clear();
         DisplayFields();
     } else {
@@ -390,7 +384,7 @@ void TSecurityForm::writeSettings(const std::optional<std::string>& encodedPassw
 {
     engine::Table& row = *PasswordTable;
     if (encodedPassword)
-        row.setValue(user::PWORD, textValue(QString::fromStdString(*encodedPassword).trimmed()));
+        row.setValue(user::PWORD, ui::textValue(QString::fromStdString(*encodedPassword).trimmed()));
     row.setValue(user::ACTIVE, engine::Value(activePassword->isChecked()));
     row.setValue(user::EXPIREDAYS, engine::Value(0));
     row.setValue(user::EXPIRES, engine::Value(false));
@@ -453,9 +447,9 @@ bool TSecurityForm::SaveStaff()
             row.edit();
         row.postChange([&] {
             if (bAppending)
-                row.setValue(user::USERNO, textValue(staffId->text().trimmed()));
-            row.setValue(user::FNAME, textValue(firstName->text().trimmed()));
-            row.setValue(user::LNAME, textValue(lastName->text().trimmed()));
+                row.setValue(user::USERNO, ui::textValue(staffId->text().trimmed()));
+            row.setValue(user::FNAME, ui::textValue(firstName->text().trimmed()));
+            row.setValue(user::LNAME, ui::textValue(lastName->text().trimmed()));
             writeSettings(encoded, *limit);
         });
     } catch (const engine::EngineError&) {
@@ -472,7 +466,7 @@ void TSecurityForm::SaveClick()
     const QString id = staffId->text().trimmed();
     // USERNO identifies a user everywhere (staff ids of bookings, VRSTAFF, TIMCODE): a new user
     // never takes an id that is already used.
-    if (bAppending && LookupTable->locate(user::USERNO, textValue(id))) {
+    if (bAppending && LookupTable->locate(user::USERNO, ui::textValue(id))) {
         beepAndWarn(this, QStringLiteral("Staff id %1 already belongs to another staff member.  Choose another id.").arg(id));
         staffId->setFocus();
         return;
@@ -500,7 +494,7 @@ bool TSecurityForm::CreateNewStaffDetails()
         return true;
     try {
         StaffTable->insert();
-        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, textValue(id)); });
+        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, ui::textValue(id)); });
     } catch (const engine::EngineError&) {
         return false;
     }
@@ -518,12 +512,12 @@ bool TSecurityForm::CreateEmployee()
         EmployeeTable->insert();
         EmployeeTable->postChange([&] {
             EmployeeTable->setValue(employee::COYCODE, engine::Value(iCoyCode));
-            EmployeeTable->setValue(employee::EMPCODE, textValue(staffId->text()));
+            EmployeeTable->setValue(employee::EMPCODE, ui::textValue(staffId->text()));
             EmployeeTable->setValue(employee::EMPCOY,
-                                    textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
-            EmployeeTable->setValue(employee::EMPFNAME, textValue(firstName->text()));
-            EmployeeTable->setValue(employee::EMPLNAME, textValue(lastName->text()));
-            EmployeeTable->setValue(employee::EMPFULLNA, textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
+                                    ui::textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
+            EmployeeTable->setValue(employee::EMPFNAME, ui::textValue(firstName->text()));
+            EmployeeTable->setValue(employee::EMPLNAME, ui::textValue(lastName->text()));
+            EmployeeTable->setValue(employee::EMPFULLNA, ui::textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
             EmployeeTable->setValue(employee::INVLINENO, engine::Value(1));
             EmployeeTable->setValue(employee::ACTIVE, engine::Value(1));
         });

@@ -7,6 +7,7 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -26,11 +27,6 @@ namespace brevant::staff {
 namespace {
 
 using namespace data::vrstaff;
-
-QString text(const engine::Table& row, const char* column)
-{
-    return QString::fromStdString(row.value(column).asString()).trimmed();
-}
 
 // The empty date (which other programs show as 30 December 1899) means "not recorded": the
 // picker then offers today.
@@ -136,11 +132,11 @@ void TStaffDetailsForm::FormActivate()
         {hoursFrom, PRESTART}, {hoursTo, PRESTOP}, {daysOn, DAYSON}};
     for (const auto& [edit, column] : texts) {
         edit->setMaxLength(int(row.field(column).length));
-        edit->setText(text(row, column));
+        edit->setText(ui::trimmedText(row, column));
     }
     birthday->setDate(recordedOrToday(row.value(BIRTHDAY)));
     start->setDate(recordedOrToday(row.value(STARTDAY)));
-    const QString type = text(row, EMPTYPE);
+    const QString type = ui::trimmedText(row, EMPTYPE);
     if (type.isEmpty())
         employmentType->setCurrentIndex(0);
     else if (const int listed = employmentType->findData(type); listed >= 0)
@@ -159,16 +155,16 @@ void TStaffDetailsForm::SaveClick()
                 {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
                 {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE}};
             for (const auto& [edit, column] : texts)
-                row.setValue(column, engine::Value(edit->text().toStdString()));
+                row.setValue(column, ui::textValue(edit->text()));
             row.setValue(BIRTHDAY, ui::dateValue(birthday->date()));
             row.setValue(STARTDAY, ui::dateValue(start->date()));
             row.setValue(CURRON, engine::Value(0));
             if (employmentType->currentIndex() >= 0)
-                row.setValue(EMPTYPE, engine::Value(employmentType->currentData().toString().toStdString()));
+                row.setValue(EMPTYPE, ui::textValue(employmentType->currentData().toString()));
             row.setValue(STACTIVE, engine::Value(active->isChecked() ? 1 : 0));
-            row.setValue(PRESTART, engine::Value(hoursFrom->text().toStdString()));
-            row.setValue(PRESTOP, engine::Value(hoursTo->text().toStdString()));
-            row.setValue(DAYSON, engine::Value(daysOn->text().toStdString()));
+            row.setValue(PRESTART, ui::textValue(hoursFrom->text()));
+            row.setValue(PRESTOP, ui::textValue(hoursTo->text()));
+            row.setValue(DAYSON, ui::textValue(daysOn->text()));
         });
     } catch (const engine::EngineError&) {
         ui::prompts().beep();

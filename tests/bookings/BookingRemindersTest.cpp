@@ -12,7 +12,6 @@
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
 #include "ui/common/Clock.h"
-#include "ui/common/IniFile.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -204,10 +203,7 @@ class ReminderMail : public bt::BookingsScreenTest {
 protected:
     void routeTo(const bt::SmtpTestServer& server)
     {
-        ui::IniFile settings(settingsFile());
-        settings.setValue(QStringLiteral("SmtpServers"), QStringLiteral("harbourside.example"), server.serverTableLine());
-        settings.setValue(QStringLiteral("Email"), QStringLiteral("CaFile"), bt::testCertificates().caFile);
-        ASSERT_TRUE(settings.save());
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"), server.serverTableLine());
     }
 
     // The e-mail screen the click opened, activated as the window system would.
@@ -235,29 +231,14 @@ protected:
         t->postChange([&] { t->setValue(column, engine::Value(value)); });
     }
 
-    // The table's file, whatever the letter case of its name.
-    QString tableFile(const char* table) const
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
-            if (QString::fromStdString(entry.path().filename().string())
-                    .compare(QString::fromLatin1(table) + ".dbf", Qt::CaseInsensitive) == 0)
-                return QString::fromStdString(entry.path().string());
-        ADD_FAILURE() << "no table " << table;
-        return {};
-    }
-
+    // A column of the live row whose key column holds `key`, as python3-dbf reads it.
     QString columnByPython(const char* table, const char* keyColumn, const char* key, const char* column)
     {
-        const auto result = bt::runPython(R"(
-import dbf, sys
-t = dbf.Table(sys.argv[1]); t.open(dbf.READ_ONLY)
-for r in t:
-    if not dbf.is_deleted(r) and str(r[sys.argv[2].lower()]).strip() == sys.argv[3]:
-        print(str(r[sys.argv[4].lower()]).strip()); break
-)",
-                                          {tableFile(table), keyColumn, key, column});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return QString::fromStdString(result.out).trimmed();
+        for (const QJsonObject& row : rowsByPython(table))
+            if (!row["deleted"].toBool() && row[keyColumn].toString() == QLatin1String(key))
+                return row[column].toString();
+        ADD_FAILURE() << "no row " << key << " in " << table;
+        return {};
     }
 
     const QString kPassword = QStringLiteral("Pa55-w0rd!x");
@@ -394,13 +375,9 @@ TEST_F(ReminderMail, AFailedSendLeavesTheBookingUnmarked)
         bt::SmtpTestServer::Options options;
         options.untrustedCertificate = c.untrusted;
         bt::SmtpTestServer server(options);
-        routeTo(server);
-        if (c.down) {
-            ui::IniFile settings(settingsFile());
-            settings.setValue(QStringLiteral("SmtpServers"), QStringLiteral("harbourside.example"),
-                              QStringLiteral("localhost,%1,starttls,user name").arg(bt::closedPort()));
-            settings.save();
-        }
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"),
+                        c.down ? QStringLiteral("localhost,%1,starttls,user name").arg(bt::closedPort())
+                               : server.serverTableLine());
         const int64_t id = addBooking(jonesBooking());
         auto& f = open();
         chooseRow(bt::rowOf(f, QStringLiteral("Mrs Jones")));

@@ -2,6 +2,7 @@
 
 #include "bookings/DayListModel.h"
 #include "data/DemoFolder.h"
+#include "engine/FolderFiles.h"
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
 #include "ui/common/Clock.h"
@@ -77,8 +78,12 @@ int64_t BookingsScreenTest::addBooking(const std::map<std::string, engine::Value
     return table->value("BOOKINGID").asInt();
 }
 
-std::map<int, QJsonObject> BookingsScreenTest::bookingsByPython()
+std::vector<QJsonObject> BookingsScreenTest::rowsByPython(const char* table)
 {
+    const auto file = engine::findFileIgnoringCase(dataFolder(), std::string(table) + ".dbf");
+    EXPECT_TRUE(file.has_value()) << "no table " << table;
+    if (!file)
+        return {};
     const auto result = runPython(R"(
 import dbf, json, sys, datetime
 t = dbf.Table(sys.argv[1])
@@ -99,11 +104,19 @@ for r in t:
 print(json.dumps(rows))
 t.close()
 )",
-                                  {QString::fromStdString((dataFolder() / "VRBooking.dbf").string())});
+                                  {QString::fromStdString(file->string())});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::map<int, QJsonObject> rows;
+    std::vector<QJsonObject> rows;
     for (const auto& row : QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array())
-        rows[row.toObject()["BOOKINGID"].toInt()] = row.toObject();
+        rows.push_back(row.toObject());
+    return rows;
+}
+
+std::map<int, QJsonObject> BookingsScreenTest::bookingsByPython()
+{
+    std::map<int, QJsonObject> rows;
+    for (const QJsonObject& row : rowsByPython("VRBOOKING"))
+        rows[row["BOOKINGID"].toInt()] = row;
     return rows;
 }
 

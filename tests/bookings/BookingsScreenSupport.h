@@ -46,7 +46,10 @@ protected:
 
     // Adds a VRBOOKING row as another program would; text values by column name.
     int64_t addBooking(const std::map<std::string, engine::Value>& values);
-    // Every VRBOOKING row as python3-dbf reads it (deleted ones with "deleted": true), by BOOKINGID.
+    // Every row of a table of the data folder as python3-dbf reads it, deleted ones with
+    // "deleted": true, text without trailing blanks, dates as ISO text.
+    std::vector<QJsonObject> rowsByPython(const char* table);
+    // Every VRBOOKING row so, by BOOKINGID.
     std::map<int, QJsonObject> bookingsByPython();
 
     // Types into a field as the user does, replacing what it held.

@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -155,11 +154,7 @@ TEST(MailSender, AttachmentsArriveByteForByte)
         allBytes += static_cast<char>(i);
     allBytes = allBytes.repeated(400);  // ~100 KB
     const QString path = QString::fromStdString((folder / "Übersicht.bin").string());
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(allBytes);
-    }
+    bt::writeFile(folder / "Übersicht.bin", allBytes.toStdString());
     bt::SmtpTestServer server({.tls = TlsMode::Implicit});
     OutgoingMail mail = bookingMail();
     mail.attachments = {path};

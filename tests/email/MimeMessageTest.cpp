@@ -8,7 +8,6 @@
 #include "support/TempFolder.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -31,11 +30,8 @@ OutgoingMail plainMail()
 
 QString writeFile(const bt::TempFolder& folder, const std::string& name, const QByteArray& data)
 {
-    const QString path = QString::fromStdString((folder / name).string());
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-    return path;
+    bt::writeFile(folder / name, data.toStdString());
+    return QString::fromStdString((folder / name).string());
 }
 
 // Every line ends in CRLF, stays within 78 characters and is plain 7-bit text.

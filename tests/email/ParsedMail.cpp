@@ -3,7 +3,6 @@
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,10 +30,7 @@ ParsedMail parseMail(const QByteArray& message)
 {
     TempFolder folder;
     const QString file = QString::fromStdString((folder / "message.eml").string());
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(message) != message.size())
-        throw std::runtime_error("cannot write the message to parse");
-    out.close();
+    writeFile(folder / "message.eml", message.toStdString());
     const ProcessResult result =
         runProcess(QStringLiteral("/usr/bin/python3"), {QStringLiteral(BREVANT_TESTS_DIR "/email/parse_mail.py"), file});
     if (result.exitCode != 0)

@@ -2,8 +2,10 @@
 
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
+#include "ui/common/IniFile.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -29,13 +31,6 @@ void openssl(const QStringList& arguments)
         throw std::runtime_error("openssl " + arguments.join(u' ').toStdString() + " failed: " + result.err);
 }
 
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        throw std::runtime_error("cannot write " + path.toStdString());
-}
-
 // A new EC key and a certificate for it, self-signed when no authority is given.
 void makeCertificate(const QString& folder, const QString& name, const QString& subject, const QString& extensions,
                      const QString& authorityName = {})
@@ -43,7 +38,7 @@ void makeCertificate(const QString& folder, const QString& name, const QString& 
     const QString key = folder + "/" + name + ".key";
     const QString cert = folder + "/" + name + ".pem";
     const QString extensionFile = folder + "/" + name + ".ext";
-    writeText(extensionFile, extensions.toUtf8());
+    writeFile(extensionFile.toStdString(), extensions.toStdString());
     if (authorityName.isEmpty()) {
         openssl({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key,
                  "-out", cert, "-days", "3650", "-subj", subject, "-config", extensionFile, "-extensions", "v3"});
@@ -191,6 +186,14 @@ int closedPort()
     if (port == 0)
         throw std::runtime_error("no free port on 127.0.0.1");
     return port;
+}
+
+void routeDomain(const QString& settingsFile, const QString& domain, const QString& serverTableLine)
+{
+    ui::IniFile settings(settingsFile);
+    settings.setValue(QStringLiteral("SmtpServers"), domain, serverTableLine);
+    settings.setValue(QStringLiteral("Email"), QStringLiteral("CaFile"), testCertificates().caFile);
+    ASSERT_TRUE(settings.save());
 }
 
 }  // namespace brevant::test

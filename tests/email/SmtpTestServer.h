@@ -71,4 +71,8 @@ private:
 // A port on 127.0.0.1 where nothing listens (a mail server that is down).
 int closedPort();
 
+// Sends the mail of `domain` to the server of `serverTableLine` (as serverTableLine() gives it)
+// through the settings file, which also comes to trust the tests' certificate authority.
+void routeDomain(const QString& settingsFile, const QString& domain, const QString& serverTableLine);
+
 }  // namespace brevant::test

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -52,10 +53,7 @@ protected:
     // Sends the demo company's domain to `server`, trusting the test certificate authority.
     void routeTo(const bt::SmtpTestServer& server)
     {
-        ui::IniFile settings(settingsFile());
-        settings.setValue(QStringLiteral("SmtpServers"), QStringLiteral("harbourside.example"), server.serverTableLine());
-        settings.setValue(QStringLiteral("Email"), QStringLiteral("CaFile"), bt::testCertificates().caFile);
-        ASSERT_TRUE(settings.save());
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"), server.serverTableLine());
     }
 
     // Creates the screen as the bookings screen does, lets `prepare` set the opener's values,
@@ -273,12 +271,9 @@ TEST_F(EmailScreen, AFailedSendKeepsTheScreenOpenAndExitThenAsks)
         bt::SmtpTestServer::Options options;
         options.untrustedCertificate = std::string(c.name) == "certificate not trusted";
         bt::SmtpTestServer server(options);
-        routeTo(server);
-        if (const QString line = c.route(); !line.isEmpty()) {
-            ui::IniFile settings(settingsFile());
-            settings.setValue(QStringLiteral("SmtpServers"), QStringLiteral("harbourside.example"), line);
-            settings.save();
-        }
+        const QString line = c.route();
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"),
+                        line.isEmpty() ? server.serverTableLine() : line);
         email::TEmailOrderForm& s = open([](email::TEmailOrderForm& opener) { opener.sText = QStringLiteral("Body"); });
         typeAccount(QString::fromLatin1(c.password));
         s.toEdit->setText(QStringLiteral("ann@example.com"));
@@ -315,11 +310,7 @@ TEST_F(EmailScreen, AnAttachedFileIsListedAndArrivesIntact)
     for (int i = 0; i < 3000; ++i)
         bytes.append(char(i * 7 % 256));
     const QString file = pathText(folder / "Job sheet 1042.pdf");
-    {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
+    bt::writeFile(folder / "Job sheet 1042.pdf", bytes.toStdString());
     email::TEmailOrderForm& s = open([&](email::TEmailOrderForm& opener) { opener.sFileLoc = file; });
     ASSERT_EQ(s.attachmentsList->topLevelItemCount(), 1);
     EXPECT_EQ(s.attachmentsList->topLevelItem(0)->text(0), QStringLiteral("Job sheet 1042.pdf"));
@@ -363,4 +354,16 @@ TEST_F(EmailScreen, TheUserNameAndPlacementAreKeptButNeverThePassword)
             continue;
         EXPECT_EQ(bt::fileBytes(entry.path()).find("Pa55-w0rd!x"), std::string::npos) << entry.path();
     }
+}
+
+TEST_F(EmailScreen, NeitherEscapeNorACloseRequestLeavesTheScreen)
+{
+    email::TEmailOrderForm& s = open();
+    s.toEdit->setText(QStringLiteral("ann@example.com"));
+    QTest::keyClick(s.toEdit, Qt::Key_Escape);
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.close());
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.toEdit->text(), QStringLiteral("ann@example.com"));
+    EXPECT_TRUE(texts().empty());
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace brevant::test {
 
@@ -27,5 +28,7 @@ std::filesystem::path fixturesDir();
 
 // The whole contents of a file, to compare before and after an operation.
 std::string fileBytes(const std::filesystem::path& file);
+// Writes `bytes` as the whole file, creating or replacing it; throws when it cannot.
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace brevant::test

@@ -17,6 +17,7 @@ public:
     explicit IniFile(QString path);
 
     std::optional<QString> value(const QString& section, const QString& key) const;
+    bool hasSection(const QString& section) const { return findSection(section).header >= 0; }
     // Changes the key's line, or adds it (and the section) when missing.
     void setValue(const QString& section, const QString& key, const QString& value);
     // Writes the file, creating it when needed; false when it cannot be written.

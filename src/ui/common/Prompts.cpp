@@ -42,6 +42,13 @@ std::unique_ptr<Prompts>& current()
 
 Prompts& prompts() { return *current(); }
 
+void refuse(QWidget* parent, const QString& message, int beeps)
+{
+    for (int i = 0; i < beeps; ++i)
+        prompts().beep();
+    prompts().message(parent, Prompts::Kind::Information, message);
+}
+
 void showError(QWidget* parent, const std::exception& error)
 {
     prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(error.what()));

@@ -26,6 +26,9 @@ public:
 
 // The prompts in use; the real dialogs unless a test replaced them.
 Prompts& prompts();
+// How the screens refuse something: a beep (or two, where the screen gives two), then the
+// message.
+void refuse(QWidget* parent, const QString& message, int beeps = 1);
 // An error message with the text of the failure (the table engine's names the file).
 void showError(QWidget* parent, const std::exception& error);
 
