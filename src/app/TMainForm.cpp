@@ -7,6 +7,7 @@
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,6 +50,8 @@ TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     layout->addStretch(3);
     layout->addWidget(status_);
 
+    // Enabled once a company has been read.
+    openBookings_->setEnabled(false);
     connect(openBookings_, &QPushButton::clicked, this, &TMainForm::AdvSmoothButton1Click);
     connect(close_, &QPushButton::clicked, this, &TMainForm::AdvSmoothButton2Click);
 
@@ -66,7 +69,15 @@ bool TMainForm::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void TMainForm::FormActivate()
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FormActivate();
+}
+
+void TMainForm::FormActivate() { readCompany(false); }
+
+bool TMainForm::readCompany(bool alwaysReport)
 {
     // Connect and open the control table in physical order; when the folder or the table is
     // missing, the table engine's message says so.
@@ -74,20 +85,27 @@ void TMainForm::FormActivate()
     try {
         CntrlTable = engine::Table::open(dataFolder_.toStdString(), "QMCntrl.DBF");
         const auto company = data::firstCompanyCode(*CntrlTable);
-        if (!company) {
-            openBookings_->setEnabled(false);
-            return;
-        }
+        openBookings_->setEnabled(company.has_value());
+        if (!company)
+            return false;
+        lastProblem_.clear();
         iCoyCode = *company;
-        openBookings_->setEnabled(true);
+        return true;
     } catch (const engine::EngineError& e) {
         openBookings_->setEnabled(false);
-        ui::showError(this, e);
+        const QString problem = QString::fromStdString(e.what());
+        if (alwaysReport || problem != lastProblem_)
+            ui::showError(this, e);
+        lastProblem_ = problem;
+        return false;
     }
 }
 
 void TMainForm::AdvSmoothButton1Click()
 {
+    // The company may have changed since the window was last activated.
+    if (!readCompany(true))
+        return;
     // The bookings screen keeps the main window out of use while it is open, and is destroyed
     // when it closes.
     auto* screen = new bookings::TVRPOSBookingsForm(dataFolder_, settingsFile, this);

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -39,11 +40,18 @@ private slots:
     void AdvSmoothButton2Click();  // "Close"
 
 private:
-    // Runs whenever the window becomes active: connect, open the control table, read the company.
+    // Runs when the window is shown and whenever it becomes active: connect, open the control
+    // table, read the company. A window that is shown but never activated (no window manager,
+    // or another window has the focus) still knows its company.
     void FormActivate();
+    // Reads the company again; true when there is one. A failure of the engine is shown once
+    // until it changes (its message box activates the window again), or always when
+    // `alwaysReport` (the user asked for the bookings screen).
+    bool readCompany(bool alwaysReport);
     void FormClose();
 
     QString dataFolder_;
+    QString lastProblem_;
     std::unique_ptr<engine::Table> CntrlTable;
     QPushButton* openBookings_ = nullptr;
     QPushButton* close_ = nullptr;

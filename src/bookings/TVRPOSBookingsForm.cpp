@@ -337,7 +337,7 @@ void TVRPOSBookingsForm::openTables()
     const std::filesystem::path folder = dataFolder_.toStdString();
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
-    CntrlTable->setOrder(data::qmcntrl::COYCODE);
+    data::requireCompany(*CntrlTable, iCoyCode);
     auto linked = [&](const char* table) {
         auto opened = engine::Table::open(folder, table);
         data::linkToCompany(*opened, iCoyCode);
@@ -346,7 +346,6 @@ void TVRPOSBookingsForm::openTables()
     BookingTable = linked(data::vrbooking::kTable);
     ServiceTable = linked(data::vrservice::kTable);
     ClientsTable = linked(data::clients::kTable);
-    data::seekCompany(*CntrlTable, iCoyCode);
     CliwipTable = linked(data::cliwip::kTable);
     dayList_ = std::make_unique<DayList>(*connection_, iCoyCode);
     reminderList_ = std::make_unique<DayList>(*connection_, iCoyCode);

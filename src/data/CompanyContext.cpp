@@ -1,5 +1,7 @@
 #include "data/CompanyContext.h"
 
+#include "engine/EngineError.h"
+
 namespace brevant::data {
 
 namespace {
@@ -32,6 +34,13 @@ bool seekCompany(engine::Table& control, int iCoyCode)
     if (control.order() != "COYCODE")
         control.setOrder("COYCODE");
     return control.seek(companyKey(control, iCoyCode));
+}
+
+void requireCompany(engine::Table& control, int iCoyCode)
+{
+    if (!seekCompany(control, iCoyCode))
+        throw engine::EngineError(engine::EngineError::Kind::NotFound, control.path(),
+                                  "the company " + std::to_string(iCoyCode) + " has no control record");
 }
 
 void linkToCompany(engine::Table& detail, int iCoyCode)

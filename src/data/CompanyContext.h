@@ -18,6 +18,11 @@ std::optional<int> firstCompanyCode(engine::Table& control);
 // seek; false when there is none.
 bool seekCompany(engine::Table& control, int iCoyCode);
 
+// The same seek for a screen that reads and writes the company's rows: a company without a
+// control record (a code never read, say 0) is refused with an error naming the control table,
+// so that no row is ever written for a company that no screen or report would find again.
+void requireCompany(engine::Table& control, int iCoyCode);
+
 // Links a detail table to the company: ordered by its "COYCODE" tag, showing only the
 // company's rows. Works whether the table stores the code as a number or as text.
 void linkToCompany(engine::Table& detail, int iCoyCode);

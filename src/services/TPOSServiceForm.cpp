@@ -195,9 +195,8 @@ void TPOSServiceForm::OpenTables()
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
     CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    QString busName;
-    if (data::seekCompany(*CntrlTable, iCoyCode))
-        busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
+    data::requireCompany(*CntrlTable, iCoyCode);
+    const QString busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
     setWindowTitle(kCaptionPrefix + busName);
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
     runList(0);

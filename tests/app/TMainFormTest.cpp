@@ -149,3 +149,64 @@ TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
     EXPECT_TRUE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
 }
+
+TEST(TMainForm, AWindowShownButNeverActivatedStillOpensBookingsForTheFirstCompany)
+{
+    // No window manager, or another window took the focus: the window is shown but never
+    // becomes the active window.
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
+    app::TMainForm form(QString::fromStdString((folder / "data").string()), true);
+    form.settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
+    form.show();
+    EXPECT_EQ(form.iCoyCode, 1);
+    ASSERT_TRUE(form.openBookingsButton()->isEnabled());
+    form.openBookingsButton()->click();
+
+    QPointer<bookings::TVRPOSBookingsForm> screen = bookings::VRPOSBookingsForm;
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->iCoyCode, 1);
+    screen->FormActivate();
+    EXPECT_TRUE(screen->bTablesOpen);
+    EXPECT_GT(screen->grid->model()->rowCount(), 0);
+    screen->backButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    makeControlTable(folder, {7, 2});
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    form.settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
+    form.show();
+    EXPECT_EQ(form.iCoyCode, 7);
+
+    // Another program empties the control table while the window waits.
+    {
+        auto control = engine::Table::open(folder.path(), "QMCNTRL");
+        while (control->first())
+            control->remove();
+    }
+    form.openBookingsButton()->click();
+    EXPECT_FALSE(bookings::VRPOSBookingsForm) << "no bookings screen without a company";
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, AMissingControlTableIsReportedOnceWhateverTheActivations)
+{
+    // The message box activates the window again when it closes; the same failure is not shown
+    // over and over.
+    bt::ScopedPromptRecorder prompts;
+    bt::TempFolder folder;
+    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
+    form.show();
+    activate(form);
+    activate(form);
+    EXPECT_EQ(prompts->shown.size(), 1u);
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+}

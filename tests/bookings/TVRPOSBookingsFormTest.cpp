@@ -511,13 +511,15 @@ TEST_F(Screen, TheReportPrinterComesFromTheCompanysGlobalRow)
         QString name;
         int index;
     };
-    std::vector<Case> cases = {{"no file", std::nullopt, "", -1},
-                               {"blank", QString(), "", -1},
+    std::vector<Case> cases = {{"blank", QString(), "", -1},
                                {"not installed", QStringLiteral("Back office laser"), "Back office laser", -1}};
     if (!installed.isEmpty())
         cases.push_back({"installed", installed.last(), installed.last(), int(installed.size()) - 1});
     else
         EXPECT_FALSE(qEnvironmentVariableIsSet("BREVANT_REQUIRE_PRINT_QUEUE")) << "no printer queue to choose";
+    // Removing the file comes last: the other cases write into it.
+    cases.push_back({"no file", std::nullopt, "", -1});
+    int casesRun = 0;
     for (const auto& c : cases) {
         if (!c.printer) {
             std::filesystem::remove(dataFolder() / "VRGlobal.dbf");
@@ -536,9 +538,9 @@ TEST_F(Screen, TheReportPrinterComesFromTheCompanysGlobalRow)
         EXPECT_EQ(reports::currentPrinterIndex(), c.index) << c.what;
         f.close();
         form.reset();
-        if (!c.printer)
-            break;  // the other cases need the file
+        ++casesRun;
     }
+    EXPECT_EQ(casesRun, int(cases.size()));
 }
 
 TEST_F(Screen, WithoutStaffDetailsTheStaffReminderIsHidden)
@@ -548,6 +550,24 @@ TEST_F(Screen, WithoutStaffDetailsTheStaffReminderIsHidden)
     auto& f = open();
     EXPECT_FALSE(f.staffReminderButton->isVisibleTo(&f));
     EXPECT_TRUE(f.bTablesOpen);
+}
+
+TEST_F(Screen, ACompanyWithoutAControlRecordIsRefusedAndNothingCanBeWritten)
+{
+    const auto before = bookingsByPython();
+    form = std::make_unique<bookings::TVRPOSBookingsForm>(QString::fromStdString(dataFolder().string()), settingsFile());
+    form->iCoyCode = 0;  // never read from the control table
+    form->show();
+    form->FormActivate();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    const QString message = QString::fromStdString(prompts->shown[0].text);
+    EXPECT_TRUE(message.contains("QMCNTRL", Qt::CaseInsensitive)) << prompts->shown[0].text;
+    EXPECT_TRUE(message.contains("company 0 has no control record")) << prompts->shown[0].text;
+    EXPECT_FALSE(form->bTablesOpen);
+    QTest::qWait(20);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(bookingsByPython().size(), before.size());
 }
 
 TEST_F(Screen, AMissingBookingTableIsReportedAndTheScreenCloses)
