@@ -32,6 +32,7 @@
 #include "reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/DateValue.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ColourLegend.h"
@@ -344,6 +345,11 @@ void TVRPOSBookingsForm::openTables()
         return opened;
     };
     BookingTable = linked(data::vrbooking::kTable);
+    ui::limitToColumn(entryPanel->reasonCode, *BookingTable, data::vrbooking::SERVICE);
+    ui::limitToColumn(entryPanel->customerCode, *BookingTable, data::vrbooking::CLICODE);
+    ui::limitToColumn(entryPanel->name, *BookingTable, data::vrbooking::PARTY);
+    ui::limitToColumn(entryPanel->notes, *BookingTable, data::vrbooking::NOTES);
+    ui::limitToColumn(entryPanel->staffId, *BookingTable, data::vrbooking::SERVER);
     ServiceTable = linked(data::vrservice::kTable);
     ClientsTable = linked(data::clients::kTable);
     CliwipTable = linked(data::cliwip::kTable);

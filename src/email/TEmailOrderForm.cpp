@@ -69,6 +69,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     bcEdit = line();
     subjectEdit = line();
     body = new QPlainTextEdit(this);
+    body->setTabChangesFocus(true);
     body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     requestReceipt = new QCheckBox(QStringLiteral("Request receipt"), this);
     passwordEdit = line();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <vector>
 
 namespace brevant::engine {
 
@@ -113,7 +114,7 @@ std::string CodePage::nameForMark(uint8_t mark)
 CodePage::CodePage(uint8_t mark) : mark_(mark), name_(nameForMark(mark))
 {
     iconv_t to = iconv_open("UTF-8", name_.c_str());
-    iconv_t from = iconv_open((name_ + "//TRANSLIT").c_str(), "UTF-8");
+    iconv_t from = iconv_open(name_.c_str(), "UTF-8");
     if (to == iconv_t(-1) || from == iconv_t(-1)) {
         // A code page this system's iconv lacks: read and write as Windows-1252.
         if (to != iconv_t(-1))
@@ -122,7 +123,7 @@ CodePage::CodePage(uint8_t mark) : mark_(mark), name_(nameForMark(mark))
             iconv_close(from);
         name_ = "CP1252";
         to = iconv_open("UTF-8", "CP1252");
-        from = iconv_open("CP1252//TRANSLIT", "UTF-8");
+        from = iconv_open("CP1252", "UTF-8");
     }
     toUtf8_ = to;
     fromUtf8_ = from;
@@ -180,6 +181,39 @@ std::string CodePage::toUtf8(std::string_view stored) const
     if (isAscii(stored))
         return std::string(stored);
     return convert(toUtf8_, stored);
+}
+
+std::string CodePage::unstorable(std::string_view text) const
+{
+    std::string missing;
+    if (isAscii(text))
+        return missing;
+    auto cd = static_cast<iconv_t>(fromUtf8_);
+    std::vector<std::string_view> seen;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::string_view character = text.substr(i, end - i);
+        i = end;
+        if (static_cast<unsigned char>(character[0]) < 0x80 ||
+            std::find(seen.begin(), seen.end(), character) != seen.end())
+            continue;
+        seen.push_back(character);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[16];
+        char* in = const_cast<char*>(character.data());
+        size_t inLeft = character.size();
+        char* out = buffer;
+        size_t outLeft = sizeof buffer;
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) == size_t(-1) || inLeft != 0) {
+            if (!missing.empty())
+                missing += ' ';
+            missing += character;
+        }
+    }
+    return missing;
 }
 
 std::string CodePage::fromUtf8(std::string_view text, size_t maxBytes) const

@@ -210,6 +210,14 @@ std::string FieldCodec::blankRecord() const
     return record;
 }
 
+std::string FieldCodec::storedText(const Field& field, const std::string& text, size_t maxBytes) const
+{
+    const std::string missing = codePage_.unstorable(text);
+    if (!missing.empty())
+        invalid(field, "cannot store the characters " + missing + " (the table's code page is " + codePage_.name() + ")");
+    return codePage_.fromUtf8(text, maxBytes);
+}
+
 void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record) const
 {
     if (field.isSystem() || field.isMemo())
@@ -224,14 +232,14 @@ void FieldCodec::encode(const Field& field, const Value& value, uint8_t* record)
     switch (field.type) {
     case 'C': {
         const std::string text = value.asString();
-        const std::string stored = field.isBinary() ? text.substr(0, field.length) : codePage_.fromUtf8(text, field.length);
+        const std::string stored = field.isBinary() ? text.substr(0, field.length) : storedText(field, text, field.length);
         std::memset(p, ' ', field.length);
         std::memcpy(p, stored.data(), stored.size());
         break;
     }
     case 'V': case 'Q': {
         const std::string text = value.asString();
-        const std::string stored = field.isBinary() ? text.substr(0, field.length) : codePage_.fromUtf8(text, field.length);
+        const std::string stored = field.isBinary() ? text.substr(0, field.length) : storedText(field, text, field.length);
         std::memset(p, 0, field.length);
         std::memcpy(p, stored.data(), stored.size());
         const bool shorter = stored.size() < field.length;

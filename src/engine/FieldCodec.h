@@ -22,8 +22,11 @@ public:
     Value decode(const Field& field, const uint8_t* record) const;
     // Writes `value` into `record`; throws an InvalidValue EngineError when it cannot be stored
     // (text that is not a number, a number too wide for its column, an impossible date).
-    // Text longer than a character column is cut to the column's width.
+    // Text longer than a character column is cut to the column's width; text with characters
+    // that the table's code page lacks is refused, never stored with stand-ins.
     void encode(const Field& field, const Value& value, uint8_t* record) const;
+    // The stored form of a text column's or a text memo's value; refuses as encode() does.
+    std::string storedText(const Field& field, const std::string& text, size_t maxBytes = std::string::npos) const;
 
     bool isNull(const Field& field, const uint8_t* record) const;
     void setNullFlag(const Field& field, uint8_t* record, bool null) const;

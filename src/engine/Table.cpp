@@ -414,7 +414,11 @@ void Table::setValue(const Field& field, const Value& value)
             pendingMemos_[index] = std::nullopt;
         } else {
             const std::string text = value.asString();
-            pendingMemos_[index] = field.isBinary() ? text : codePage_->fromUtf8(text);
+            try {
+                pendingMemos_[index] = field.isBinary() ? text : codec_->storedText(field, text);
+            } catch (const EngineError& e) {
+                throw EngineError(e.kind(), file_.path(), e.detail());  // the codec does not know the file
+            }
         }
     } else {
         try {

@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/ServiceListModel.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/FocusColouring.h"
@@ -195,10 +196,13 @@ void TPOSServiceForm::OpenTables()
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
     CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    data::requireCompany(*CntrlTable, iCoyCode);
-    const QString busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
+    QString busName;
+    if (data::seekCompany(*CntrlTable, iCoyCode))
+        busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
     setWindowTitle(kCaptionPrefix + busName);
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
+    ui::limitToColumn(EdTableNo, *ServiceTable, data::vrservice::SERVCODE);
+    ui::limitToColumn(EdDescr, *ServiceTable, data::vrservice::SERVDESCR);
     runList(0);
     bTablesOpen = true;
 }

@@ -2,6 +2,7 @@
 
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/Clock.h"
 #include "ui/common/DateValue.h"
 #include "ui/common/FocusColouring.h"
@@ -131,7 +132,7 @@ void TStaffDetailsForm::FormActivate()
         {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE},
         {hoursFrom, PRESTART}, {hoursTo, PRESTOP}, {daysOn, DAYSON}};
     for (const auto& [edit, column] : texts) {
-        edit->setMaxLength(int(row.field(column).length));
+        ui::limitToColumn(edit, row, column);
         edit->setText(ui::trimmedText(row, column));
     }
     birthday->setDate(recordedOrToday(row.value(BIRTHDAY)));

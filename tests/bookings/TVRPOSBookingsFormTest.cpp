@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -180,6 +181,40 @@ TEST_F(Screen, TheRoadOfABookingFromNewBookingToTheStoredRow)
     EXPECT_EQ(walkIn["REMTIME"].toString(), "00:00:00");
     EXPECT_EQ(walkIn["BOOKDATE"].toString(), "2026-12-16");
     EXPECT_NE(rowOf(f, walkInName), -1) << "listed on today's list";
+}
+
+TEST_F(Screen, EntryFieldsHoldOnlyWhatTheirColumnsStore)
+{
+    auto& f = open();
+    chooseDay(bt::kQuietDay);
+    click(f.newBookingButton);
+    auto& p = panel();
+    EXPECT_EQ(p.name->maxLength(), 200);
+    EXPECT_EQ(p.notes->maxLength(), 250);
+
+    // A name the data folder's code page cannot hold is refused, naming the characters.
+    bt::BookingsScreenTest::typeInto(p.name, QStringLiteral("Zoë Łukasz 王小明"));
+    EXPECT_EQ(p.name->text(), "");
+    const auto refused = messages();
+    ASSERT_EQ(refused.size(), 2u);
+    EXPECT_EQ(refused[0], "beep");
+    EXPECT_NE(refused[1].find("Ł 王 小 明"), std::string::npos) << refused[1];
+    bt::BookingsScreenTest::typeInto(p.name, QStringLiteral("Zoë O'Brien"));
+    leave(p.name);
+
+    // 313 characters come in through an input method; the box keeps 250, and 250 are stored.
+    p.notes->setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(QString(313, QLatin1Char('n')));
+    QApplication::sendEvent(p.notes, &commit);
+    EXPECT_EQ(p.notes->toPlainText().size(), 250);
+    bt::BookingsScreenTest::typeInto(p.arrival, "100000");
+    const auto before = bookingsByPython();
+    click(p.save);
+    const auto after = bookingsByPython();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.rbegin()->second["PARTY"].toString(), "Zoë O'Brien");
+    EXPECT_EQ(after.rbegin()->second["NOTES"].toString(), QString(250, QLatin1Char('n')));
 }
 
 TEST_F(Screen, EditingKeepsWhatThisProgramDoesNotWriteAndReturnsToTheBooking)

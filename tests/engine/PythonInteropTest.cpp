@@ -152,8 +152,8 @@ TEST(PythonInterop, TablesWrittenByTheEngineReadTheSameInPythonDbf)
     // Names as given and as Windows-1252 holds them.
     const std::vector<std::pair<std::string, std::string>> names = {
         {"José Álvarez", "José Álvarez"}, {"Jürgen Müller", "Jürgen Müller"}, {"Zoë € Noël", "Zoë € Noël"},
-        {"東京 Café", "?? Café"},          {"Ærøskøbing", "Ærøskøbing"},        {"plain", "plain"},
-        {"Ñandú", "Ñandú"},               {"Straße", "Straße"},                {"日本", "??"},
+        {"Þórður Café", "Þórður Café"},    {"Ærøskøbing", "Ærøskøbing"},        {"plain", "plain"},
+        {"Ñandú", "Ñandú"},               {"Straße", "Straße"},                {"Šárka ‰ „q“", "Šárka ‰ „q“"},
         {"Œuvre", "Œuvre"}};
     const std::vector<size_t> memoSizes = {0, 5, 56, 57, 200, 1000, 100000, 3, 64, 4000};
 

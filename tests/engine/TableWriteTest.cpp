@@ -536,7 +536,6 @@ TEST_F(TableWrite, NonAsciiTextRoundTripsThroughWindows1252)
     auto table = open("names");
     const std::string name = "José Müller zahlt 5 €";
     insertRow(*table, {{"NAME", name}, {"NOTES", "Grüße, " + name}});
-    insertRow(*table, {{"NAME", "Zhong 中 한"}, {"NOTES", "中文"}});
 
     const std::string file = bt::fileBytes(folder_ / "names.dbf");
     const size_t at = table->header().headerLength() + 1;
@@ -546,10 +545,36 @@ TEST_F(TableWrite, NonAsciiTextRoundTripsThroughWindows1252)
     ASSERT_TRUE(reader->first());
     EXPECT_EQ(reader->value("NAME").asString(), name);
     EXPECT_EQ(reader->value("NOTES").asString(), "Grüße, " + name);
-    ASSERT_TRUE(reader->next());
-    // Characters that Windows-1252 lacks are stored as '?'.
-    EXPECT_EQ(reader->value("NAME").asString(), "Zhong ? ?");
-    EXPECT_EQ(reader->value("NOTES").asString(), "??");
+}
+
+TEST_F(TableWrite, CharactersTheCodePageLacksAreRefusedNeverReplaced)
+{
+    create("names.dbf", {{.name = "NAME", .type = 'C', .length = 30}, {.name = "NOTES", .type = 'M'}});
+    auto table = open("names");
+    struct Case {
+        const char* column;
+        std::string text;
+        std::string named;  // the characters the refusal names
+    };
+    const std::vector<Case> cases = {
+        {"NAME", "Zoë Łukasz 王小明", "Ł 王 小 明"},  // ë fits; Ł would become "L" by transliteration
+        {"NAME", "Łukasz-O'Brien Łódź", "Ł ź"},         // ó fits
+        {"NOTES", "中文 and 中", "中 文"},
+        {"NAME", "smile 😀", "😀"},
+    };
+    for (const auto& c : cases) {
+        table->insert();
+        try {
+            table->setValue(c.column, Value(c.text));
+            ADD_FAILURE() << c.text << " was taken";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), EngineError::Kind::InvalidValue);
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("names.dbf"), std::string::npos) << e.what();
+        }
+        table->cancel();
+    }
+    EXPECT_EQ(table->recordCount(), 0u) << "nothing was written";
 }
 
 // --- Memos --------------------------------------------------------------------------------
