@@ -2,7 +2,7 @@
 
 // Staff: the users of the series' programs (QELPWORD, shared by all companies), their optional
 // personnel details (VRSTAFF), the jobs module's optional employee table (TIMCODE) and the
-// security log that the other programs write (SECLOG).
+// security log that all of them write (SECLOG).
 
 #include "data/TableDefinition.h"
 

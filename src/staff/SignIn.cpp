@@ -2,6 +2,7 @@
 
 #include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
+#include "staff/SecurityEvents.h"
 #include "staff/TSignInForm.h"
 #include "ui/common/TextValue.h"
 
@@ -45,6 +46,25 @@ std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& datab
                             ui::textOf(row[1]), int(row[4].asInt())};
     }
     return SignInRefusal::WrongIdOrPassword;
+}
+
+std::variant<SignedInUser, SignInRefusal> checkAndRecordSignIn(engine::SqlDatabase& database, const QString& userNo,
+                                                               const QString& password)
+{
+    const auto result = checkSignIn(database, userNo, password);
+    if (const auto* user = std::get_if<SignedInUser>(&result)) {
+        recordSecurityEvent(database.folder(), {SecurityAction::SignedIn, user->userNo, user->firstName, user->lastName});
+        return result;
+    }
+    SecurityEvent failed{SecurityAction::SignInFailed, userNo.trimmed(), {}, {}};
+    const auto owner = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo",
+                                      engine::SqlParameters().set("sUserNo", ui::textValue(userNo.trimmed())));
+    if (!owner.rows.empty()) {
+        failed.firstName = ui::textOf(owner.rows[0][0]);
+        failed.lastName = ui::textOf(owner.rows[0][1]);
+    }
+    recordSecurityEvent(database.folder(), failed);
+    return result;
 }
 
 const std::optional<SignedInUser>& signedInUser() { return current; }

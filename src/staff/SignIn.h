@@ -37,6 +37,11 @@ bool signIn(const QString& dataFolder, QWidget* parent = nullptr);
 std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& database, const QString& userNo,
                                                       const QString& password);
 
+// checkSignIn, with its outcome written to the folder's security log: the user signed in, or the
+// typed id failed (with the names of the user it belongs to, if any). The password is not logged.
+std::variant<SignedInUser, SignInRefusal> checkAndRecordSignIn(engine::SqlDatabase& database, const QString& userNo,
+                                                               const QString& password);
+
 // The user signed in for this run; nothing when nobody had to sign in.
 const std::optional<SignedInUser>& signedInUser();
 void setSignedInUser(std::optional<SignedInUser> user);

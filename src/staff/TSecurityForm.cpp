@@ -4,6 +4,7 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "staff/SecurityEvents.h"
 #include "staff/TSecurityLogForm.h"
 #include "staff/TStaffDetailsForm.h"
 #include "ui/common/Clock.h"
@@ -478,6 +479,8 @@ void TSecurityForm::SaveClick()
         beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
         return;
     }
+    if (inserted)
+        recordSecurityEvent(dataFolder_.toStdString(), {SecurityAction::UserAdded, id, firstName->text(), lastName->text()});
     if ((inserted || !bHasDetails) && !CreateNewStaffDetails())
         beepAndWarn(this, QStringLiteral("Could not create staff details.  Please delete and try again."));
     DisplayFields();
@@ -553,7 +556,9 @@ void TSecurityForm::DeleteClick()
         // The employee row stays: jobs may still name the employee.
         if (findStaffRow(id))
             StaffTable->remove();
+        const SecurityEvent deleted{SecurityAction::UserDeleted, id, firstName->text(), lastName->text()};
         PasswordTable->remove();
+        recordSecurityEvent(dataFolder_.toStdString(), deleted);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

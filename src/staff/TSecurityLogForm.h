@@ -1,7 +1,7 @@
 #pragma once
 
-// The security log that the series' other programs write: its events, newest day first, and
-// "Clear all events". This program writes no events itself.
+// The security log that this and the series' other programs write: its events, newest day first,
+// and "Clear all events".
 
 #include <QDialog>
 #include <memory>

@@ -50,7 +50,7 @@ void TSignInForm::SignInClick()
 {
     std::variant<SignedInUser, SignInRefusal> result = SignInRefusal::WrongIdOrPassword;
     try {
-        result = checkSignIn(database_, staffId->text(), password->text());
+        result = checkAndRecordSignIn(database_, staffId->text(), password->text());
     } catch (const engine::EngineError& e) {
         password->clear();
         ui::showError(this, e);

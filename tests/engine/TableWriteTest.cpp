@@ -422,7 +422,8 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     EXPECT_TRUE(changedOnlyWithin(before, bt::fileBytes(dbf),
                                   {kLastUpdate, columnRange(5, "CAPTION"), columnRange(5, "ACQVALUE")}));
 
-    // Another handle changes a different column between this edit's start and its post.
+    // Another handle changes a different column between this edit's start and its post, to a value
+    // the record did not hold: a post that wrote back its stale copy would undo it.
     const std::string before2 = bt::fileBytes(dbf);
     ASSERT_TRUE(table->go(7));
     table->edit();
@@ -430,7 +431,7 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     auto other = open("dbase_30");
     ASSERT_TRUE(other->go(7));
     other->edit();
-    other->setValue("DRAWER", "Drawer 3");
+    other->setValue("DRAWER", "Drawer 8");
     other->post();
     other->remove();
     table->post();
@@ -439,7 +440,7 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     EXPECT_TRUE(changedOnlyWithin(before2, after2,
                                   {kLastUpdate, {flag7, flag7 + 1}, columnRange(7, "CABINET"), columnRange(7, "DRAWER")}));
     EXPECT_EQ(table->value("CABINET").asString(), "Cabinet 9");
-    EXPECT_EQ(table->value("DRAWER").asString(), "Drawer 3");
+    EXPECT_EQ(table->value("DRAWER").asString(), "Drawer 8");
     EXPECT_TRUE(table->isDeleted());  // the other handle's delete stays
 
     // A memo edit changes the pointer of that column only, and appends to the memo file.

@@ -1,20 +1,28 @@
 // Signing in at start-up, through the real dialog on a demo folder: the right password lets the
 // user in with their access level, anything else is refused without saying which part was wrong,
-// an inactive password is refused, and a folder without users asks nothing.
+// an inactive password is refused, and a folder without users asks nothing. Each attempt is
+// written to the security log, which a missing or locked log does not stop.
 
+#include "SecurityLogRows.h"
 #include "data/DemoFolder.h"
 #include "data/PasswordEncoding.h"
 #include "data/TableDefinition.h"
 #include "engine/SqlDatabase.h"
+#include "engine/FileLock.h"
 #include "engine/Table.h"
 #include "staff/SignIn.h"
+#include "staff/TSecurityLogForm.h"
 #include "staff/TSignInForm.h"
+#include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
+#include "ui/common/Clock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
@@ -131,5 +139,89 @@ TEST_F(SignIn, TheTypedPasswordIsWrittenNowhere)
         std::ifstream in(file.path(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(bytes.find(secret), std::string::npos) << file.path();
+    }
+}
+
+TEST_F(SignIn, EachAttemptIsLoggedWithTheTypedIdButNeverThePassword)
+{
+    ui::setNow(QDateTime(QDate(2026, 12, 17), QTime(8, 4, 5)));
+    struct Case {
+        const char* id;
+        const char* password;
+        int userNo;
+        const char* firstName;
+        const char* lastName;
+        const char* purpose;
+    };
+    const std::vector<Case> cases = {
+        {"101", "demo", 101, "Ben", "Tarrant", "Signed in"},
+        {"100", "Wr0ng_pass", 100, "Aroha", "Wiremu", "Sign-in failed"},
+        {"103", "demo", 103, "Dev", "Raman", "Sign-in failed"},  // not active
+        {"999", "Zz_secret9", 999, "", "", "Sign-in failed"},
+    };
+    for (const auto& c : cases) {
+        staff::TSignInForm form(*database);
+        form.show();
+        form.staffId->setText(c.id);
+        form.password->setText(c.password);
+        form.signInButton->click();
+    }
+    ui::setNow(QDateTime());
+
+    const auto rows = bt::securityLogRowsAfter(folder / "data", 6);
+    ASSERT_EQ(rows.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(rows[i]["USERNO"].toInt(), cases[i].userNo) << i;
+        EXPECT_EQ(rows[i]["FNAME"].toString().toStdString(), cases[i].firstName) << i;
+        EXPECT_EQ(rows[i]["LNAME"].toString().toStdString(), cases[i].lastName) << i;
+        EXPECT_EQ(rows[i]["PURPOSE"].toString().toStdString(), cases[i].purpose) << i;
+        EXPECT_EQ(rows[i]["ENDATE"].toString().toStdString(), "2026-12-17") << i;
+        EXPECT_EQ(rows[i]["ENTIME"].toString().toStdString(), "08:04") << i;
+    }
+    const std::string log = bt::fileBytes(folder / "data" / "SECLOG.dbf");
+    for (const char* password : {"Wr0ng_pass", "Zz_secret9"})
+        EXPECT_EQ(log.find(password), std::string::npos) << password;
+
+    // The security log screen lists them first, as the newest day.
+    staff::TSecurityLogForm screen(QString::fromStdString((folder / "data").string()));
+    screen.show();
+    screen.FormActivate();
+    const auto* model = screen.grid->model();
+    for (int row = 0; row < int(cases.size()); ++row) {
+        EXPECT_EQ(model->index(row, 0).data().toString().toStdString(), cases[size_t(row)].firstName) << row;
+        EXPECT_EQ(model->index(row, 3).data().toString().toStdString(), "08:04") << row;
+        EXPECT_EQ(model->index(row, 4).data().toString().toStdString(), cases[size_t(row)].purpose) << row;
+    }
+}
+
+TEST_F(SignIn, AMissingOrLockedLogDoesNotStopTheSignIn)
+{
+    struct Case {
+        const char* log;
+        std::function<std::unique_ptr<bt::LockHolder>()> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"locked",
+         [&] {
+             return std::make_unique<bt::LockHolder>(folder / "data", "SECLOG.dbf",
+                                                     engine::LockLayout{false, 0, 0}.headerLockOffset());
+         }},
+        {"missing",
+         [&] {
+             std::filesystem::remove(folder / "data" / "SECLOG.dbf");
+             return nullptr;
+         }},
+    };
+    for (const auto& c : cases) {
+        const auto held = c.prepare();
+        staff::setSignedInUser(std::nullopt);
+        staff::TSignInForm form(*database);
+        form.show();
+        form.staffId->setText("101");
+        form.password->setText("demo");
+        form.signInButton->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted) << c.log;
+        EXPECT_TRUE(staff::signedInUser()) << c.log;
+        EXPECT_TRUE(prompts->shown.empty()) << c.log;
     }
 }

@@ -1,14 +1,19 @@
 // The security screen on a demo folder (users 100 to 103): ids of new users, deleting, new-user
 // entry and its cancelling, confirming settings and passwords, the personnel and employee rows
 // a save creates with and without the optional tables, and the refusals that keep USERNO unique
-// and passwords within what the stored form can hold. Rows are read back with python3-dbf.
+// and passwords within what the stored form can hold, and the security log of users added and
+// deleted. Rows are read back with python3-dbf.
 
+#include "SecurityLogRows.h"
 #include "data/DemoFolder.h"
 #include "data/PasswordEncoding.h"
+#include "engine/FileLock.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
 #include "staff/TSecurityForm.h"
+#include "staff/TSecurityLogForm.h"
 #include "support/ExternalProcess.h"
+#include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
 #include "ui/common/Clock.h"
@@ -23,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -488,4 +494,72 @@ TEST_F(SecurityScreen, StaffDetailsNeedsAPersonnelRow)
             details = w;
     ASSERT_NE(details, nullptr);
     details->close();
+}
+
+TEST_F(SecurityScreen, AddingAndDeletingAUserIsLoggedAndTheSecurityLogListsIt)
+{
+    ui::setNow(QDateTime(kToday.addDays(1), QTime(14, 30, 15)));
+    auto form = open();
+    addUser(*form, "Erin", "Hollis", "secret1");
+    ASSERT_EQ(form->staffId->text(), "104");
+    form->changeButton->click();  // changing an existing user is no new user
+    form->newPassword->setText("secret2");
+    form->repeatPassword->setText("secret2");
+    form->saveButton->click();
+    form->firstButton->click();
+    form->deleteButton->click();  // the administrator is refused
+    form->lastButton->click();
+    prompts.answers = {false, true};
+    form->deleteButton->click();  // Cancel
+    form->deleteButton->click();
+    ASSERT_TRUE(rowWhere(kUsers, "USERNO", "104").isEmpty());
+
+    struct Expected {
+        int userNo;
+        const char* purpose;
+    };
+    const Expected expected[] = {{104, "New user"}, {104, "User deleted"}};
+    const auto logged = bt::securityLogRowsAfter(data(), 6);
+    ASSERT_EQ(logged.size(), std::size(expected));
+    for (size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i]["USERNO"].toInt(), expected[i].userNo) << i;
+        EXPECT_EQ(logged[i]["FNAME"].toString().toStdString(), "Erin") << i;
+        EXPECT_EQ(logged[i]["LNAME"].toString().toStdString(), "Hollis") << i;
+        EXPECT_EQ(logged[i]["PURPOSE"].toString().toStdString(), expected[i].purpose) << i;
+        EXPECT_EQ(logged[i]["ENDATE"].toString().toStdString(), "2026-12-17") << i;
+        EXPECT_EQ(logged[i]["ENTIME"].toString().toStdString(), "14:30") << i;
+    }
+
+    // "Security Log" on the screen lists them first, as the newest day.
+    form->securityLogButton->click();
+    auto* log = form->findChild<staff::TSecurityLogForm*>();
+    ASSERT_TRUE(log);
+    log->FormActivate();
+    const auto* model = log->grid->model();
+    for (int row = 0; row < int(std::size(expected)); ++row) {
+        EXPECT_EQ(model->index(row, 1).data().toString().toStdString(), "Hollis") << row;
+        EXPECT_EQ(model->index(row, 4).data().toString().toStdString(), expected[row].purpose) << row;
+    }
+    log->exitButton->click();
+}
+
+TEST_F(SecurityScreen, AUserIsSavedAndDeletedWhileTheLogIsLockedOrMissing)
+{
+    for (const char* state : {"locked", "missing"}) {
+        std::unique_ptr<bt::LockHolder> another;
+        if (std::string(state) == "locked")
+            another = std::make_unique<bt::LockHolder>(data(), "SECLOG.dbf", engine::LockLayout{false, 0, 0}.headerLockOffset());
+        else
+            std::filesystem::remove(data() / "SECLOG.dbf");
+        auto form = open();
+        addUser(*form, "Erin", "Hollis", "secret1");
+        EXPECT_EQ(rowWhere(kUsers, "USERNO", "104")["LNAME"].toString().toStdString(), "Hollis") << state;
+        EXPECT_FALSE(form->bAppending) << state;
+        prompts.answers = {true};
+        form->deleteButton->click();
+        EXPECT_TRUE(rowWhere(kUsers, "USERNO", "104").isEmpty()) << state;
+        ASSERT_EQ(prompts.shown.size(), 1u) << state << ": only the question";
+        prompts.shown.clear();
+        form->exitButton->click();
+    }
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace brevant::ui {
@@ -37,6 +38,43 @@ TEST(Prompts, OkCancelQuestionOffersOkAndCancel)
         EXPECT_EQ(prompts().okCancel(nullptr, QStringLiteral("Confirm deletion of staff profile.")), c.answer);
         EXPECT_EQ(offered, QMessageBox::Ok | QMessageBox::Cancel);
         EXPECT_EQ(title, kApplicationTitle);
+    }
+}
+
+// Presses Enter on the message box that the next prompt opens, once it is shown; `found` tells
+// whether one was.
+void pressEnterOnNextBox(bool* found)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, found] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            *found = true;
+            poll->stop();
+            poll->deleteLater();
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+    });
+    poll->start();
+}
+
+// Enter must never answer a question about deleting or clearing with Yes or OK.
+TEST(Prompts, EnterAnswersNoOrCancelToEveryQuestion)
+{
+    struct Case {
+        const char* kind;
+        bool (Prompts::*ask)(QWidget*, const QString&);
+    };
+    for (const Case c : {Case{"Yes/No", &Prompts::question}, Case{"OK/Cancel", &Prompts::okCancel}}) {
+        bool found = false;
+        pressEnterOnNextBox(&found);
+        const bool answer = (prompts().*c.ask)(nullptr, QStringLiteral("Delete this booking?"));
+        EXPECT_TRUE(found) << c.kind;
+        EXPECT_FALSE(answer) << c.kind << ": Enter answered Yes or OK";
     }
 }
 

@@ -19,15 +19,16 @@ public:
         case Kind::Error: QMessageBox::critical(parent, kApplicationTitle, text); break;
         }
     }
+    // Questions ask before deleting or clearing: Enter takes the answer that changes nothing.
     bool question(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     }
     bool okCancel(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
+        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Ok;
     }
     void beep() override { QApplication::beep(); }
 };

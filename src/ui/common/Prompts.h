@@ -16,10 +16,10 @@ public:
     enum class Kind { Information, Warning, Error };
     virtual ~Prompts() = default;
     virtual void message(QWidget* parent, Kind kind, const QString& text) = 0;
-    // A Yes/No question; true for Yes.
+    // A Yes/No question; true for Yes. Enter answers No.
     virtual bool question(QWidget* parent, const QString& text) = 0;
-    // An OK/Cancel question; true for OK. Prompts that do not tell the two kinds of question
-    // apart answer it as a Yes/No question.
+    // An OK/Cancel question; true for OK; Enter answers Cancel. Prompts that do not tell the two
+    // kinds of question apart answer it as a Yes/No question.
     virtual bool okCancel(QWidget* parent, const QString& text) { return question(parent, text); }
     virtual void beep() = 0;
 };
