@@ -7,6 +7,7 @@
 #include "staff/SecurityEvents.h"
 #include "staff/TSecurityLogForm.h"
 #include "staff/TStaffDetailsForm.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/Clock.h"
 #include "ui/common/DateValue.h"
 #include "ui/common/FocusColouring.h"
@@ -208,6 +209,8 @@ void TSecurityForm::FormActivate()
     try {
         PasswordTable = engine::Table::open(folder, user::kTable, hideDeleted);
         PasswordTable->setOrder(user::USERNO);
+        ui::limitToColumn(firstName, *PasswordTable, user::FNAME);
+        ui::limitToColumn(lastName, *PasswordTable, user::LNAME);
         LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
         LookupTable->setOrder(user::USERNO);
         if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {

@@ -333,6 +333,24 @@ TEST_F(SecurityScreen, SavingANewUserCreatesABarePersonnelRowAndTheEmployeeWithT
     EXPECT_EQ(employee["ACTIVE"].toInt(), 1);
 }
 
+TEST_F(SecurityScreen, ANameTheUserTableCannotHoldIsRefusedNotChanged)
+{
+    auto form = open();
+    form->newStaffButton->click();
+    form->firstName->setText("Erin");
+    form->lastName->setText("Hollis");
+    form->lastName->selectAll();
+    form->lastName->insert(QStringLiteral("Łukasz-O'Brien"));  // as a paste brings it in
+    EXPECT_EQ(form->lastName->text(), "Hollis");
+    EXPECT_TRUE(promptMentions("Ł"));
+    form->lastName->selectAll();
+    form->lastName->insert(QStringLiteral("Müller-O'Brien"));
+    form->newPassword->setText("Tide_9");
+    form->repeatPassword->setText("Tide_9");
+    form->saveButton->click();
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "104")["LNAME"].toString(), "Müller-O'Brien");
+}
+
 TEST_F(SecurityScreen, WithoutTheStaffTableOnlyTheUserIsWrittenAndStaffDetailsIsHidden)
 {
     removeTable("VRStaff.dbf", "VRStaff.cdx");
