@@ -1,5 +1,6 @@
 #include "bookings/BookingEntryPanel.h"
 
+#include "bookings/BookingSave.h"
 #include "bookings/TimeText.h"
 #include "ui/common/LimitedTextBox.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -154,10 +156,22 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     layout->addStretch();
     layout->addLayout(buttons);
 
-    // The 12-hour forms follow the times as they are typed.
-    connect(arrival, &QLineEdit::textChanged, this, [this] { arrival12->setText(SetToAMPM(maskedText(arrival))); });
+    // The 12-hour forms follow the times as they are typed, once a time is a real one: a
+    // half-typed or impossible time ("13:99:00") shows nothing rather than "13 : 99pm".
+    auto twelveHourForm = [](const QLineEdit* time) {
+        const QString text = maskedText(time);
+        return isValidTimeText(text) ? SetToAMPM(text) : QString();
+    };
+    connect(arrival, &QLineEdit::textChanged, this, [=, this] { arrival12->setText(twelveHourForm(arrival)); });
     connect(reminderTime, &QLineEdit::textChanged, this,
-            [this] { reminder12->setText(SetToAMPM(maskedText(reminderTime))); });
+            [=, this] { reminder12->setText(twelveHourForm(reminderTime)); });
+
+    // Escape does what "Cancel" does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (cancel->isEnabled())
+            cancel->click();
+    });
 }
 
 BookingEntry BookingEntryPanel::entry() const

@@ -217,6 +217,50 @@ TEST_F(Screen, EntryFieldsHoldOnlyWhatTheirColumnsStore)
     EXPECT_EQ(after.rbegin()->second["NOTES"].toString(), QString(250, QLatin1Char('n')));
 }
 
+TEST_F(Screen, TheTwelveHourFormsShowOnlyRealTimes)
+{
+    auto& f = open();
+    click(f.newBookingButton);
+    auto& p = panel();
+    p.reminder->click();
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{"1399", ""},       {"133000", "1 : 30pm"}, {"139900", ""},
+                          {"096000", ""},     {"0930", ""},           {"240000", "12 midnight"},
+                          {"250000", ""},     {"120000", "12 : 00noon"}};
+    for (const auto& c : cases) {
+        bt::BookingsScreenTest::typeInto(p.arrival, c.typed);
+        EXPECT_EQ(p.arrival12->text(), c.shown) << c.typed;
+        bt::BookingsScreenTest::typeInto(p.reminderTime, c.typed);
+        EXPECT_EQ(p.reminder12->text(), c.shown) << c.typed;
+    }
+}
+
+TEST_F(Screen, EscapeInTheEntryPanelCancelsTheEntry)
+{
+    auto& f = open();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto before = bookingsByPython();
+    click(f.newBookingButton);
+    auto& p = panel();
+    bt::BookingsScreenTest::typeInto(p.name, "Walk-in");
+    QTest::keyClick(p.name, Qt::Key_Escape);
+    EXPECT_TRUE(f.bBrowsing);
+    EXPECT_FALSE(p.isVisible());
+
+    chooseRow(0);
+    click(f.editButton);
+    ASSERT_TRUE(f.bEditing);
+    p.notes->setFocus();
+    QTest::keyClick(p.notes, Qt::Key_Escape);
+    EXPECT_TRUE(f.bBrowsing);
+    EXPECT_EQ(bookingsByPython().size(), before.size());
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(Screen, EditingKeepsWhatThisProgramDoesNotWriteAndReturnsToTheBooking)
 {
     auto values = booking("Edit me", "12:00:00", bt::kToday);
