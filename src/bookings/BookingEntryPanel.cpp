@@ -150,6 +150,13 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     buttons->addWidget(save);
     buttons->addWidget(cancel);
 
+    // Texts that come from the data (a long description, a message) are cut at the panel's edge
+    // rather than widening it.
+    for (QLabel* label : {reasonDescription, staffName}) {
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(120);
+    }
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(fields);
@@ -194,8 +201,14 @@ void BookingEntryPanel::showReminderFields(bool shown)
 {
     for (QWidget* widget : {static_cast<QWidget*>(reminderDateCaption), static_cast<QWidget*>(reminderDate),
                             static_cast<QWidget*>(reminderTimeCaption), static_cast<QWidget*>(reminderTime),
-                            static_cast<QWidget*>(reminder12)})
+                            static_cast<QWidget*>(reminder12)}) {
+        // The panel keeps the room of hidden reminder fields, so that ticking the box never
+        // changes its size, nor the window's.
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
         widget->setVisible(shown);
+    }
 }
 
 }  // namespace brevant::bookings

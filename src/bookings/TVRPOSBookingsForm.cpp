@@ -157,13 +157,12 @@ void TVRPOSBookingsForm::buildScreen()
     calendarBox->addWidget(calendar);
     calendarBox->addLayout(years);
 
-    // The legends of the grid's colours.
+    // The legends of the grid's colours, in a row above the buttons.
     dueTodayLegend = ui::newColourLegend(QStringLiteral("Due today"), kDueTodayColour, this);
-    auto* legends = new QVBoxLayout;
+    auto* legends = new QHBoxLayout;
     legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder due  "), kReminderDueColour, this));
     legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder sent  "), kReminderSentColour, this));
     legends->addWidget(dueTodayLegend);
-    legends->addStretch();
 
     // The booking buttons, the reports and the reminders.
     newBookingButton = button(QStringLiteral("New booking"), &TVRPOSBookingsForm::NewBookingClick);
@@ -188,12 +187,16 @@ void TVRPOSBookingsForm::buildScreen()
         box->addStretch();
         return box;
     };
+    auto* buttonColumns = new QHBoxLayout;
+    buttonColumns->addLayout(column({newBookingButton, editButton, deleteButton}));
+    buttonColumns->addLayout(column({byDateButton, byReasonButton, byStaffButton}));
+    buttonColumns->addLayout(column({checkRemindersButton, activateRemindersButton, staffReminderButton, emailReminderButton}));
+    auto* actions = new QVBoxLayout;
+    actions->addLayout(legends);
+    actions->addLayout(buttonColumns);
     auto* top = new QHBoxLayout;
     top->addLayout(calendarBox);
-    top->addLayout(legends);
-    top->addLayout(column({newBookingButton, editButton, deleteButton}));
-    top->addLayout(column({byDateButton, byReasonButton, byStaffButton}));
-    top->addLayout(column({checkRemindersButton, activateRemindersButton, staffReminderButton, emailReminderButton}));
+    top->addLayout(actions);
     top->addStretch();
 
     // The day list.
@@ -217,13 +220,16 @@ void TVRPOSBookingsForm::buildScreen()
     centre->addWidget(new QLabel(QStringLiteral("Double-click the booking to view the notes."), this));
 
     entryPanel = new BookingEntryPanel(this);
-    entryPanel->setFixedWidth(480);
+    entryPanel->setFixedWidth(450);
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(centre, 1);
     layout->addWidget(entryPanel);
-    resize(1280, 760);
+    // The smallest size is the one with the entry panel shown, so that adding or editing never
+    // widens the window nor moves it off its stored placement: the grid gives up the room.
+    setMinimumSize(layout->minimumSize());
+    resize(1340, 700);
 
     // Screens and actions that come with later versions.
     availableLater_ = {reasonItemsButton, customersButton, entryPanel->newCustomer};
@@ -233,38 +239,48 @@ void TVRPOSBookingsForm::buildScreen()
 
 QWidget* TVRPOSBookingsForm::buildSearches()
 {
+    // Two lines, so that the captions never run into each other on a small screen.
     auto* box = new QWidget(this);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto field = [&](const QString& caption, int width) {
-        layout->addWidget(new QLabel(caption, box));
+    auto* lines = new QVBoxLayout(box);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    lines->addLayout(first);
+    lines->addLayout(second);
+    auto field = [&](QHBoxLayout* line, const QString& caption, int width) {
+        auto* label = new QLabel(caption, box);
         auto* edit = new QLineEdit(box);
         edit->setFixedWidth(width);
+        label->setBuddy(edit);
         ui::colourWhileFocused(edit);
-        layout->addWidget(edit);
+        line->addWidget(label);
+        line->addWidget(edit);
         return edit;
     };
-    auto picker = [&] {
+    auto picker = [&](QHBoxLayout* line) {
         auto* button = new QToolButton(box);
         button->setText(QStringLiteral("..."));
-        layout->addWidget(button);
+        line->addWidget(button);
         return button;
     };
-    nameSearch = field(QStringLiteral("Search by name :"), 160);
-    layout->addSpacing(12);
-    reasonSearch = field(QStringLiteral("List by reason :"), 110);
-    reasonSearch->setMaxLength(30);
-    reasonSearchPicker = picker();
-    reasonSearchLabel = new QLabel(box);
-    reasonSearchLabel->setMinimumWidth(160);
-    layout->addWidget(reasonSearchLabel);
-    staffSearch = field(QStringLiteral("List by staff id :"), 70);
+    // A looked-up name or description is cut at the edge rather than widening the screen.
+    auto description = [&](QHBoxLayout* line) {
+        auto* label = new QLabel(box);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        label->setMinimumWidth(140);
+        line->addWidget(label, 1);
+        return label;
+    };
+    nameSearch = field(first, QStringLiteral("Search by name :"), 160);
+    first->addSpacing(12);
+    staffSearch = field(first, QStringLiteral("List by staff id :"), 70);
     staffSearch->setMaxLength(25);
-    staffSearchPicker = picker();
-    staffSearchLabel = new QLabel(box);
-    staffSearchLabel->setMinimumWidth(140);
-    layout->addWidget(staffSearchLabel);
-    layout->addStretch();
+    staffSearchPicker = picker(first);
+    staffSearchLabel = description(first);
+    reasonSearch = field(second, QStringLiteral("List by reason :"), 110);
+    reasonSearch->setMaxLength(30);
+    reasonSearchPicker = picker(second);
+    reasonSearchLabel = description(second);
     connect(reasonSearchPicker, &QToolButton::clicked, this, [this] { pickReason(reasonSearch); });
     connect(staffSearchPicker, &QToolButton::clicked, this, [this] { pickStaff(staffSearch); });
     connect(nameSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::NameSearchChanged);

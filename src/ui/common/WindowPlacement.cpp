@@ -3,6 +3,8 @@
 #include "ui/common/IniFile.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace brevant::ui {
@@ -57,6 +59,31 @@ void restoreWindowPlacement(QWidget& window, const QString& settingsFile, const 
     placement.setWidth(readInteger(ini, section, QStringLiteral("Width"), placement.width()));
     placement.setHeight(readInteger(ini, section, QStringLiteral("Height"), placement.height()));
     window.setGeometry(placement);
+    fitIntoScreen(window);
+}
+
+void fitIntoScreen(QWidget& window)
+{
+    QRect placement = window.geometry();
+    const QScreen* screen = QGuiApplication::screenAt(placement.center());
+    bool onAScreen = false;
+    for (const QScreen* each : QGuiApplication::screens())
+        onAScreen = onAScreen || each->availableGeometry().intersects(placement);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame (title bar and borders) is known once the window is shown; before, none is.
+    const QRect frame = window.frameGeometry();
+    const QMargins margins(placement.left() - frame.left(), placement.top() - frame.top(),
+                           frame.right() - placement.right(), frame.bottom() - placement.bottom());
+    const QRect available = screen->availableGeometry().marginsRemoved(margins);
+    placement.setWidth(std::min(placement.width(), available.width()));
+    placement.setHeight(std::min(placement.height(), available.height()));
+    if (!onAScreen)
+        placement.moveCenter(available.center());
+    if (placement != window.geometry())
+        window.setGeometry(placement);
 }
 
 void storeWindowPlacement(const QWidget& window, const QString& settingsFile, const QString& section)
