@@ -89,6 +89,38 @@ TEST(IsReportCommand, TheWordReportOutsideAnOptionsValueAsksForAReport)
     EXPECT_FALSE(app::isReportCommand({"--data=report"}));
 }
 
+TEST(ProgramCommandLine, HelpAndVersionPrintWithoutADisplayOrADataFolder)
+{
+    const struct {
+        QStringList arguments;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {{"--help"}, {"Usage: brevant-bookings [--data DIR]", "brevant-bookings --data DIR report by-date", "--version"}},
+        {{"-h"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"--data", "/no/such/folder", "--help"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"report", "by-date", "--help"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"--version"}, {"Brevant Bookings module V 7.6\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = runCommand(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(inOrder(result.out, c.printed)) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(runCommand({"--version"}).out, "Brevant Bookings module V 7.6\n");
+}
+
+TEST_F(ReportCommandTest, AListThatCannotBeWrittenShowsOnlyTheProgramsMessage)
+{
+    const QString unwritable = QString::fromStdString((folder / "missing" / "list.pdf").string());
+    const auto result =
+        runCommand({"--data", dataArg(), "report", "by-date", "--date", "2026-12-16", "--pdf", unwritable});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "The PDF file \"" + unwritable.toStdString() + "\" could not be written.\n");
+    EXPECT_EQ(result.out, "");
+}
+
 TEST_F(ReportCommandTest, WritesEachListToAPdfFileAsTheScreenPrintsItAndLeavesTheDataAlone)
 {
     const struct {
