@@ -22,9 +22,6 @@ const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "-
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-const char* const kUsage =
-    "Usage: brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
-    "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n";
 
 struct CommandLine {
     std::map<QString, QString> options;  // "--date" → "2026-12-16"
@@ -101,6 +98,12 @@ bool liesIn(const QString& file, const QString& folder)
 
 }  // namespace
 
+QString reportCommandSynopsis()
+{
+    return QStringLiteral("brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
+                          "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n");
+}
+
 bool isReportCommand(const QStringList& arguments)
 {
     for (int i = 0; i < arguments.size(); ++i) {
@@ -132,7 +135,7 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     if (problem.isEmpty())
         problem = usageProblem(line, kind, day);
     if (!problem.isEmpty()) {
-        err << problem << '\n' << kUsage;
+        err << problem << '\n' << "Usage: " << reportCommandSynopsis();
         err.flush();
         return kUsageError;
     }

@@ -13,6 +13,10 @@
 
 namespace brevant::app {
 
+// The command's synopsis, "brevant-bookings --data DIR report ..." on two lines, the second
+// indented to follow "Usage: ".
+QString reportCommandSynopsis();
+
 // Whether the arguments (without the program name) ask for a report rather than the windows.
 bool isReportCommand(const QStringList& arguments);
 

@@ -1,7 +1,9 @@
-// Start-up: a booking list printed from the command line; otherwise the help file, the task
-// bar, the title; the data folder; the main window.
+// Start-up: --help and --version; a booking list printed from the command line; otherwise the
+// help file, the task bar, the title; the data folder; the main window.
 
 #include "app/DataFolderChoice.h"
+#include "app/HelpAndVersion.h"
+#include "app/QuietQtMessages.h"
 #include "app/ReportCommand.h"
 #include "ui/common/ProgramFolder.h"
 #include "app/TMainForm.h"
@@ -16,7 +18,14 @@
 
 int main(int argc, char** argv)
 {
+    {
+        QTextStream out(stdout);
+        if (brevant::app::answerHelpOrVersion(argc, argv, out))
+            return 0;
+    }
     const bool reportCommand = brevant::app::prepareReportCommand(argc, argv);
+    if (reportCommand)
+        brevant::app::keepQtMessagesOffTheTerminal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brevant-bookings"));
     QApplication::setOrganizationName(QStringLiteral("Brevant"));

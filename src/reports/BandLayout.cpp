@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace brevant::reports {
@@ -34,19 +35,39 @@ QString itemText(const ReportItem& item, const ReportRow& row, int pageNumber, c
     return {};
 }
 
-// Splits one paragraph into lines no wider than `width`; a word wider than that gets a line of
-// its own.
+// How many characters from the start of `word` fit in `width`: at least its first letter, and
+// never part of a letter.
+qsizetype lettersThatFit(const QString& word, const QFontMetricsF& metrics, double width)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
+    qsizetype fits = letters.toNextBoundary();
+    for (qsizetype next = letters.toNextBoundary(); next > 0 && metrics.horizontalAdvance(word.left(next)) <= width;
+         next = letters.toNextBoundary())
+        fits = next;
+    return fits;
+}
+
+// Splits one paragraph into lines no wider than `width`, at blanks; a word wider than a line
+// (a long code or link) is broken between letters rather than run past the right edge.
 QStringList wrapAtBlanks(const QString& paragraph, const QFontMetricsF& metrics, double width)
 {
     QStringList lines;
     QString line;
     for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
         const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-        if (line.isEmpty() || metrics.horizontalAdvance(candidate) <= width) {
+        if (metrics.horizontalAdvance(candidate) <= width) {
             line = candidate;
-        } else {
+            continue;
+        }
+        if (!line.isEmpty())
             lines << line;
-            line = word;
+        line = word;
+        while (metrics.horizontalAdvance(line) > width) {
+            const qsizetype fits = lettersThatFit(line, metrics, width);
+            if (fits >= line.size())
+                break;  // a single letter wider than the line prints alone
+            lines << line.left(fits);
+            line = line.mid(fits);
         }
     }
     lines << line;

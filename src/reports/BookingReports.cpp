@@ -13,17 +13,18 @@ namespace brevant::reports {
 
 namespace {
 
-// The day's counter bookings of the company, in the order the table holds them within the day
-// (record order, so that a list prints the same however the statement is run).
+// The day's counter bookings of the company by arrival time ("hh:mm:ss" text sorts by time),
+// those of the same time in record order, so that a list prints the same however the
+// statement is run and each arrival time heads its bookings once.
 const char* const kDayBookings =
     "SELECT PARTY, ARRIVAL, NOTES, SERVICE, SERVER FROM VRBOOKING "
-    "WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY BOOKDATE, _RECNO";
+    "WHERE COYCODE =:iCoyCode AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY ARRIVAL, _RECNO";
 const char* const kReasonBookings =
     "SELECT PARTY, ARRIVAL, NOTES, SERVICE, SERVER FROM VRBOOKING "
-    "WHERE COYCODE =:iCoyCode AND SERVICE =:sService AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY BOOKDATE, _RECNO";
+    "WHERE COYCODE =:iCoyCode AND SERVICE =:sService AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY ARRIVAL, _RECNO";
 const char* const kStaffBookings =
     "SELECT PARTY, ARRIVAL, NOTES, SERVICE, SERVER FROM VRBOOKING "
-    "WHERE COYCODE =:iCoyCode AND SERVER =:sServer AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY BOOKDATE, _RECNO";
+    "WHERE COYCODE =:iCoyCode AND SERVER =:sServer AND BOOKDATE =:dtReserve AND TYPE = 'POS' ORDER BY ARRIVAL, _RECNO";
 
 constexpr double kWidthMm = 184.6;  // A4 less the margins
 constexpr double kLineMm = 6;

@@ -68,8 +68,7 @@ bool Report::preview(QWidget* parent)
     ReportPreviewWindow window(*this, parent);
     QEventLoop untilClosed;
     QObject::connect(&window, &ReportPreviewWindow::closed, &untilClosed, &QEventLoop::quit);
-    window.showMaximized();
-    window.pages()->fitToWidth();
+    window.showOverScreen();
     untilClosed.exec();
     return true;
 }

@@ -18,7 +18,8 @@ namespace brevant::reports {
 enum class ItemKind {
     StaticText,  // `text`
     DataText,    // the value of `field` in the band's current row
-    MemoText,    // `lines` (or else the value of `field`), wrapped at blanks within the width
+    MemoText,    // `lines` (or else the value of `field`), wrapped within the width: at blanks,
+                 // a word longer than a line between letters
     Image,       // `image`, scaled into the box keeping its proportions
     SystemDate,  // `text` followed by the program's today in `dateFormat`
     PageNumber,  // `text` followed by the number of the page being printed

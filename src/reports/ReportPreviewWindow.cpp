@@ -5,9 +5,13 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 
 namespace brevant::reports {
 
@@ -33,6 +37,19 @@ ReportPreviewWindow::ReportPreviewWindow(Report& report, QWidget* parent)
     connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { report_.render(*printer); });
     setCentralWidget(pages_);
     buildToolBar();
+    pages_->fitToWidth();
+}
+
+void ReportPreviewWindow::showOverScreen()
+{
+    // The window's own size is only that of its tool bar; given the available area (its frame
+    // included) first, it fills the screen even where the window system does not maximise it.
+    QScreen* target = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (target != nullptr) {
+        create();  // the frame is known once the window exists
+        setGeometry(target->availableGeometry().marginsRemoved(windowHandle()->frameMargins()));
+    }
+    showMaximized();
     pages_->fitToWidth();
 }
 
@@ -79,6 +96,15 @@ void ReportPreviewWindow::saveAsPdfWithDialog()
 bool ReportPreviewWindow::saveAsPdf(const QString& path)
 {
     return report_.printToPdf(path);
+}
+
+void ReportPreviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void ReportPreviewWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The report preview: a window of its own (not modal, so the program's other windows stay
-// usable) showing the pages, with zoom, page moves, printing and saving as PDF.
+// usable) showing the pages, with zoom, page moves, printing and saving as PDF. Escape closes it.
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -19,6 +19,9 @@ public:
 
     QPrintPreviewWidget* pages() const { return pages_; }
 
+    // Shows the window maximised over the screen's available area, at page width.
+    void showOverScreen();
+
     // Prints the report to its printer after the print dialog was accepted.
     void printWithDialog();
     // Asks for a file name (PDF the default format) and saves the report there.
@@ -30,6 +33,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildToolBar();

@@ -49,6 +49,7 @@ int ReportRenderer::run()
     if (!empty)
         printRows(rows);
     printBand(firstBandOf(BandKind::Summary), lastRow_);
+    printHeldHeaders(0);
     finishPage();
     painter_.end();
     return report_.pageNumber_;
@@ -100,7 +101,7 @@ void ReportRenderer::startPage()
         yMm_ += header->heightMm;
     }
     if (report_.pageNumber_ > 1)
-        printBand(firstBandOf(BandKind::ColumnHeader), lastRow_);
+        printBandNow(firstBandOf(BandKind::ColumnHeader), lastRow_);
     bodyTopMm_ = yMm_;
 }
 
@@ -128,11 +129,52 @@ void ReportRenderer::printBandAt(ReportBand* band, const ReportRow& row, double 
         band->afterPrint(*band);
 }
 
+bool ReportRenderer::atPageStart() const
+{
+    return yMm_ <= bodyTopMm_ + epsilonMm;
+}
+
 void ReportRenderer::printBand(ReportBand* band, const ReportRow& row)
 {
     if (band == nullptr || !runBeforePrint(*band, row))
         return;
-    const BandLayout layout(*band, row, report_.pageNumber_, today_, printer_);
+    BandLayout layout(*band, row, report_.pageNumber_, today_, printer_);
+    if (band->kind() == BandKind::GroupHeader) {
+        heldHeaders_.push_back({band, std::move(layout)});
+        return;
+    }
+    // What place() never cuts: a stretched band's designed part, any other band whole.
+    printHeldHeaders(layout.isStretched() ? layout.designedHeightMm() : layout.heightMm());
+    place(*band, layout);
+}
+
+void ReportRenderer::printBandNow(ReportBand* band, const ReportRow& row)
+{
+    if (band == nullptr || !runBeforePrint(*band, row))
+        return;
+    place(*band, BandLayout(*band, row, report_.pageNumber_, today_, printer_));
+}
+
+void ReportRenderer::printHeldHeaders(double nextBandStartMm)
+{
+    if (heldHeaders_.empty())
+        return;
+    const std::vector<HeldBand> headers = std::move(heldHeaders_);
+    heldHeaders_.clear();
+    double needed = nextBandStartMm;
+    for (const HeldBand& header : headers)
+        needed += header.layout.heightMm();
+    // On a fresh page they go in regardless: a new page would have no more room.
+    if (!atPageStart() && needed > bottomMm_ - yMm_ + epsilonMm) {
+        finishPage();
+        startPage();
+    }
+    for (const HeldBand& header : headers)
+        place(*header.band, header.layout);
+}
+
+void ReportRenderer::place(ReportBand& band, const BandLayout& layout)
+{
     const double left = report_.page.marginsMm.left();
     double from = 0;
     while (true) {
@@ -143,14 +185,14 @@ void ReportRenderer::printBand(ReportBand* band, const ReportRow& row)
             yMm_ += rest;
             break;
         }
-        const bool atPageStart = yMm_ <= bodyTopMm_ + epsilonMm;
+        const bool pageStart = atPageStart();
         // A band carries on across pages once started or when it is alone on its page; a
         // stretched band is cut between lines when its designed part fits; any other band moves
         // whole to the next page.
         double cut = from;
-        if (from > 0 || atPageStart || (layout.isStretched() && layout.designedHeightMm() <= room + epsilonMm))
+        if (from > 0 || pageStart || (layout.isStretched() && layout.designedHeightMm() <= room + epsilonMm))
             cut = layout.cutAtOrAbove(from, from + room);
-        if (cut <= from + epsilonMm && atPageStart)
+        if (cut <= from + epsilonMm && pageStart)
             cut = from + room;  // a piece taller than a page: print what fits
         if (cut > from + epsilonMm) {
             layout.draw(painter_, left, yMm_, from, cut);
@@ -159,8 +201,8 @@ void ReportRenderer::printBand(ReportBand* band, const ReportRow& row)
         finishPage();
         startPage();
     }
-    if (band->afterPrint)
-        band->afterPrint(*band);
+    if (band.afterPrint)
+        band.afterPrint(band);
 }
 
 }  // namespace brevant::reports

@@ -22,11 +22,24 @@ private:
     void printRows(const engine::SqlResult* rows);
     void startPage();
     void finishPage();
-    // Prints a band at the current position, breaking the page where it does not fit.
+    // Prints a band at the current position; group headers wait for the band after them.
     void printBand(ReportBand* band, const ReportRow& row);
+    // Prints a band at the current position at once (the column header of a new page).
+    void printBandNow(ReportBand* band, const ReportRow& row);
+    // Prints the waiting group headers, first moving to a new page when they and the part of
+    // the next band that must start on the same page do not fit.
+    void printHeldHeaders(double nextBandStartMm);
+    // Draws a laid-out band, breaking the page where it does not fit.
+    void place(ReportBand& band, const BandLayout& layout);
     // Prints a band at a fixed place without breaking (page header and footer).
     void printBandAt(ReportBand* band, const ReportRow& row, double topMm);
     bool runBeforePrint(ReportBand& band, const ReportRow& row);
+    bool atPageStart() const;
+
+    struct HeldBand {
+        ReportBand* band;
+        BandLayout layout;
+    };
 
     Report& report_;
     QPrinter& printer_;
@@ -37,6 +50,9 @@ private:
     double yMm_ = 0;
     double bodyTopMm_ = 0;  // below the page header and column header
     ReportRow lastRow_;
+    // Group headers laid out but not yet drawn: a header keeps with the band after it, so that
+    // no header is left alone at the foot of a page.
+    std::vector<HeldBand> heldHeaders_;
 };
 
 }  // namespace brevant::reports

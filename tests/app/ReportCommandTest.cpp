@@ -4,6 +4,7 @@
 #include "app/ReportCommand.h"
 #include "data/DemoFolder.h"
 #include "engine/SqlDatabase.h"
+#include "engine/Table.h"
 #include "reports/BookingReports.h"
 #include "reports/PdfPages.h"
 #include "reports/PrinterList.h"
@@ -12,8 +13,12 @@
 #include "ui/common/DateValue.h"
 
 #include <QProcess>
+#include <QThread>
+#include <QUuid>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace brevant::test {
 namespace {
@@ -41,6 +46,37 @@ ProcessResult runCommand(const QStringList& arguments)
     result.out = process.readAllStandardOutput().toStdString();
     result.err = process.readAllStandardError().toStdString();
     return result;
+}
+
+// Where the PDF queue that scripts/start-print-server sets up writes each printed job.
+const std::filesystem::path kQueueOutput = "/var/spool/brevant-pdf";
+
+std::set<std::filesystem::path> queueFiles()
+{
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kQueueOutput, error))
+        files.insert(entry.path());
+    return files;
+}
+
+// The complete PDF, not among `earlier`, that the queue wrote with `token` in its text.
+std::filesystem::path waitForQueueOutput(const std::set<std::filesystem::path>& earlier, const std::string& token)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& file : queueFiles()) {
+            if (earlier.count(file) || file.extension() != ".pdf")
+                continue;
+            const QString path = QString::fromStdString(file.string());
+            if (runProcess("pdfinfo", {path}).exitCode != 0)
+                continue;  // still being written
+            if (runProcess("pdftotext", {path, "-"}).out.find(token) != std::string::npos)
+                return file;
+        }
+        QThread::msleep(200);
+    }
+    return {};
 }
 
 // Every file of the folder with its contents.
@@ -76,6 +112,23 @@ protected:
         return pdfText(path);
     }
 
+    // Adds a counter booking of the company on the listed day.
+    void addBooking(const std::string& party, const std::string& server, const std::string& arrival)
+    {
+        auto table = engine::Table::open(data(), "VRBOOKING");
+        table->insert();
+        const std::map<std::string, engine::Value> values = {
+            {"COYCODE", engine::Value(data::demo::kCompany)}, {"PARTY", engine::Value(party)},
+            {"ARRIVAL", engine::Value(arrival)},              {"BOOKDATE", ui::dateValue(kToday)},
+            {"SERVER", engine::Value(server)},                {"TYPE", engine::Value("POS")},
+            {"SERVICE", engine::Value("")},                   {"NOTES", engine::Value("")},
+            {"REMDATE", ui::dateValue(kToday.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
+            {"TABLESTAT", engine::Value("Open")}};
+        for (const auto& [column, value] : values)
+            table->setValue(column, value);
+        table->post();
+    }
+
     TempFolder folder;
 };
 
@@ -87,6 +140,38 @@ TEST(IsReportCommand, TheWordReportOutsideAnOptionsValueAsksForAReport)
     EXPECT_FALSE(app::isReportCommand({"--data", "d"}));
     EXPECT_FALSE(app::isReportCommand({"--data", "report"}));  // a data folder named so opens the windows
     EXPECT_FALSE(app::isReportCommand({"--data=report"}));
+}
+
+TEST(ProgramCommandLine, HelpAndVersionPrintWithoutADisplayOrADataFolder)
+{
+    const struct {
+        QStringList arguments;
+        std::vector<std::string> printed;
+    } cases[] = {
+        {{"--help"}, {"Usage: brevant-bookings [--data DIR]", "brevant-bookings --data DIR report by-date", "--version"}},
+        {{"-h"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"--data", "/no/such/folder", "--help"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"report", "by-date", "--help"}, {"Usage: brevant-bookings [--data DIR]"}},
+        {{"--version"}, {"Brevant Bookings module V 7.6\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = runCommand(c.arguments);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(inOrder(result.out, c.printed)) << result.out;
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(runCommand({"--version"}).out, "Brevant Bookings module V 7.6\n");
+}
+
+TEST_F(ReportCommandTest, AListThatCannotBeWrittenShowsOnlyTheProgramsMessage)
+{
+    const QString unwritable = QString::fromStdString((folder / "missing" / "list.pdf").string());
+    const auto result =
+        runCommand({"--data", dataArg(), "report", "by-date", "--date", "2026-12-16", "--pdf", unwritable});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "The PDF file \"" + unwritable.toStdString() + "\" could not be written.\n");
+    EXPECT_EQ(result.out, "");
 }
 
 TEST_F(ReportCommandTest, WritesEachListToAPdfFileAsTheScreenPrintsItAndLeavesTheDataAlone)
@@ -192,12 +277,26 @@ TEST_F(ReportCommandTest, PrintsOnANamedPrinter)
         FAIL() << "No printer queue " << queue.toStdString() << ": scripts/start-print-server did not set it up";
     if (reports::printerIndexOf(queue) < 0)
         GTEST_SKIP() << "No printer queue " << queue.toStdString() << ": run scripts/start-print-server as root";
+    // Every list comes out of the queue under the same job title; a booking named with a fresh
+    // token tells this job's pages from those of other runs.
+    const std::string token = "Client" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+    addBooking(token, "101", "12:00:00");
+    const auto queued = queueFiles();
     const auto before = folderContents(data());
     const auto result = runCommand(
         {"--data", dataArg(), "report", "by-staff", "--staff", "101", "--date", "2026-12-16", "--printer", queue});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.out.find("Printed 1 page(s) on BrevantPDF"), std::string::npos) << result.out;
     EXPECT_EQ(folderContents(data()), before);
+
+    const std::filesystem::path printed = waitForQueueOutput(queued, token);
+    ASSERT_FALSE(printed.empty()) << "no page with " << token << " came out of the queue into " << kQueueOutput;
+    EXPECT_EQ(pdfPageCount(printed.string()), 1);
+    const std::string text = pdfText(printed.string());
+    EXPECT_TRUE(inOrder(text, {"Bookings on : 16 December 2026 for Ben Tarrant", "Name : Mere Jones",
+                               "Name : Liam Park", "Name : " + token, "Total bookings for this staff member : 3"}))
+        << text;
+    std::filesystem::remove(printed);
 }
 
 TEST_F(ReportCommandTest, AMissingBookingsTableGivesTheEnginesMessage)

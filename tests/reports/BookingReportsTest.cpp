@@ -10,7 +10,9 @@
 #include "ui/common/DateValue.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
+#include <set>
 
 namespace brevant::test {
 namespace {
@@ -174,7 +176,7 @@ TEST_F(BookingReportsTest, DateReportPrintsTheArrivalHeaderWheneverTheArrivalCha
         std::vector<const char*> arrivals;  // in the order the rows are added
         int headers;
     } cases[] = {
-        {{"09:30:00", "10:00:00", "09:30:00"}, 3},
+        {{"09:30:00", "10:00:00", "09:30:00"}, 2},
         {{"09:30:00", "09:30:00", "10:00:00"}, 2},
     };
     int folders = 0;
@@ -189,6 +191,110 @@ TEST_F(BookingReportsTest, DateReportPrintsTheArrivalHeaderWheneverTheArrivalCha
             EXPECT_TRUE(inOrder(text, {"Arrival time : 09 : 30am", "Name : Ann Example"})) << text;
             EXPECT_NE(text.find("Arrival time : 10 : 00am"), std::string::npos) << text;
             EXPECT_NE(text.find("Total bookings : 3"), std::string::npos) << text;
+        }
+    }
+}
+
+TEST_F(BookingReportsTest, EveryListRunsByArrivalTimeThenInTheOrderSaved)
+{
+    add({.party = "Late Client", .arrival = "15:30:00", .service = "CUT", .server = "102"});
+    add({.party = "Ten First", .arrival = "10:00:00", .service = "CUT", .server = "102"});
+    add({.party = "Early Client", .arrival = "09:30:00", .service = "CUT", .server = "102"});
+    add({.party = "Ten Second", .arrival = "10:00:00", .service = "CUT", .server = "102"});
+    const std::vector<std::string> order = {"Name : Early Client", "Name : Ten First", "Name : Ten Second",
+                                            "Name : Late Client"};
+    for (const KindCase& k : kKinds) {
+        const std::string text = printed(k.kind, input(k.service, k.server));
+        EXPECT_TRUE(inOrder(text, order)) << text;
+        EXPECT_NE(text.find(k.total + "4"), std::string::npos) << text;
+    }
+
+    const std::string byDate = printed(BookingReportKind::ByDate, input());
+    EXPECT_TRUE(inOrder(byDate, {"Arrival time : 09 : 30am", "Early Client", "Arrival time : 10 : 00am", "Ten First",
+                                 "Ten Second", "Arrival time : 3 : 30pm", "Late Client"}))
+        << byDate;
+    EXPECT_EQ(occurrences(byDate, "Arrival time :"), 3) << byDate;
+}
+
+TEST_F(BookingReportsTest, AnArrivalHeaderPrintsOnThePageOfItsFirstBooking)
+{
+    // Eight arrival times fill more than a page; one header falls where it fits but its
+    // booking does not.
+    for (int hour = 8; hour < 16; ++hour) {
+        const std::string arrival = QString("%1:00:00").arg(hour, 2, 10, QChar('0')).toStdString();
+        add({.party = "Hourly Client", .arrival = arrival.c_str()});
+    }
+    const std::string all = printed(BookingReportKind::ByDate, input());
+    EXPECT_EQ(occurrences(all, "Arrival time :"), 8) << all;
+    const std::string pdf = (folder / "list.pdf").string();
+    ASSERT_GE(pdfPageCount(pdf), 2);
+    for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+        const std::string text = pdfText(pdf, page);
+        const size_t lastHeader = text.rfind("Arrival time :");
+        if (lastHeader != std::string::npos) {
+            EXPECT_NE(text.find("Name : Hourly Client", lastHeader), std::string::npos) << "page " << page << '\n' << text;
+        }
+    }
+}
+
+// The words of the booking's notes on the first page: right of the "Notes :" label, from its
+// line down to the total.
+std::vector<PdfWord> notesWords(const std::string& pdf)
+{
+    const std::vector<PdfWord> words = pdfWords(pdf, 1);
+    double notesTop = -1;
+    double totalTop = 1e9;
+    for (const PdfWord& word : words) {
+        if (word.text == "Notes" && notesTop < 0)
+            notesTop = word.box.top();
+        if (word.text == "Total")
+            totalTop = word.box.top();
+    }
+    const double valueLeft = (12.7 + 30) * 72 / 25.4;  // well right of the label
+    std::vector<PdfWord> notes;
+    for (const PdfWord& word : words)
+        if (word.box.top() >= notesTop - 1 && word.box.top() < totalTop - 1 && word.box.left() > valueLeft)
+            notes.push_back(word);
+    return notes;
+}
+
+TEST_F(BookingReportsTest, LongNotesWrapWithinTheRightMargin)
+{
+    // Notes hold at most 250 characters.
+    const QString digits = QString("0123456789").repeated(25);
+    const QString words = QString("appointment ").repeated(20).trimmed();
+    const QString mixed = "see " + QString("abcdefghijklmnopqrstuvwxyz").repeated(8) + " before the cut";
+    const struct {
+        const char* name;
+        QString notes;
+        bool wordsWhole;  // wrapped only at blanks
+    } cases[] = {
+        {"one unbroken word", digits, false},
+        {"many words", words, true},
+        {"words and an unbroken one", mixed, false},
+    };
+    const double rightMargin = (210 - 12.7) * 72 / 25.4;
+    int folders = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useNewDemoFolder("notes" + std::to_string(++folders));
+        const std::string notes = c.notes.toStdString();
+        add({.notes = notes.c_str()});
+        printed(BookingReportKind::ByDate, input());
+        const std::vector<PdfWord> printedNotes = notesWords((folder / "list.pdf").string());
+        ASSERT_FALSE(printedNotes.empty());
+        std::set<double> lineTops;
+        QStringList texts;
+        for (const PdfWord& word : printedNotes) {
+            EXPECT_LE(word.box.right(), rightMargin + 0.5) << word.text;
+            lineTops.insert(std::round(word.box.top()));
+            texts << QString::fromStdString(word.text);
+        }
+        EXPECT_GE(lineTops.size(), 3u);
+        // Nothing lost: the note's text in order, broken only where the lines end.
+        EXPECT_EQ(texts.join("").toStdString(), QString(c.notes).remove(' ').toStdString());
+        if (c.wordsWhole) {
+            EXPECT_EQ(texts.join(' ').toStdString(), notes);
         }
     }
 }

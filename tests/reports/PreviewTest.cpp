@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QPrintPreviewWidget>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -57,6 +60,29 @@ TEST(PreviewTest, OpensMaximisedAtPageWidthWithoutBlockingOtherWindows)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_EQ(window.windowModality(), Qt::NonModal);
         EXPECT_TRUE(otherWindow.isEnabled());
+        checked = true;
+    }));
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(ui::GetHandle("Booking"), nullptr);
+}
+
+TEST(PreviewTest, FillsTheScreensAvailableAreaAndEscapeClosesIt)
+{
+    SampleReport report(manyBookings(30));
+    report.caption = "Booking";
+    bool checked = false;
+
+    EXPECT_TRUE(previewAndThen(report, [&](reports::ReportPreviewWindow& window) {
+        const QRect available = window.screen()->availableGeometry();
+        EXPECT_TRUE(window.isMaximized());
+        EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().width() << 'x'
+                                                                 << window.frameGeometry().height();
+        // A window system that does not maximise gets the same area, frame included, from the
+        // window itself.
+        EXPECT_EQ(window.normalGeometry(), available.marginsRemoved(window.windowHandle()->frameMargins()));
+        QWidget* focus = window.focusWidget() ? window.focusWidget() : window.pages();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
         checked = true;
     }));
     EXPECT_TRUE(checked);

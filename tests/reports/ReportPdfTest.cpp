@@ -89,6 +89,34 @@ TEST_F(ReportPdfTest, GroupHeaderPrintsWheneverTheValueDiffersFromThePreviousRow
     EXPECT_TRUE(inOrder(all, {"09:30", "Ann", "Bob", "10:00", "Cid", "09:30", "Dot", "Total bookings : 4"})) << all;
 }
 
+TEST_F(ReportPdfTest, GroupHeaderMovesToTheNextPageUnlessItsFirstRowFitsUnderIt)
+{
+    // Page one's body runs from 50.7 mm (page header, title, column header) to 276.3 mm (the
+    // footer); after the first group header Ann's band leaves `roomMm` for Bob's group header
+    // (10 mm) and Bob (9 mm).
+    const struct {
+        double roomMm;
+        int bobsHeaderPage;
+    } cases[] = {
+        {12, 2},  // the header alone would fit
+        {20, 1},  // header and row fit
+        {8, 2},   // not even the header fits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roomMm);
+        SampleReport report(std::vector<SampleBooking>{{"09:30", "Ann"}, {"10:00", "Bob"}});
+        report.detail().beforePrint = [&c](BandPrint& band) {
+            band.band.heightMm = band.row.text("PARTY") == "Ann" ? 276.3 - 60.7 - c.roomMm : 9;
+        };
+        const std::string pdf = print(report);
+        ASSERT_EQ(pdfPageCount(pdf), 2);
+        const std::string bobsPage = pdfText(pdf, c.bobsHeaderPage);
+        EXPECT_TRUE(inOrder(bobsPage, {"Arrival time : 10:00", "Bob"})) << bobsPage;
+        EXPECT_NE(pdfText(pdf, 1).find("Ann"), std::string::npos);
+        EXPECT_EQ(occurrences(pdfText(pdf), "Arrival time"), 2);
+    }
+}
+
 TEST_F(ReportPdfTest, EmptyDataSetPrintsTitleAndSummaryOnlyWhenAsked)
 {
     struct Case {

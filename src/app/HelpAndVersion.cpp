@@ -1,0 +1,45 @@
+#include "app/HelpAndVersion.h"
+
+#include "app/ReportCommand.h"
+#include "ui/common/ApplicationTitle.h"
+
+#include <QString>
+
+namespace brevant::app {
+
+namespace {
+
+QString usage()
+{
+    return QStringLiteral("Usage: brevant-bookings [--data DIR]\n       ") + reportCommandSynopsis() +
+           QStringLiteral(
+               "       brevant-bookings --help | --version\n"
+               "\n"
+               "Without \"report\" the program opens its windows on the data folder DIR; without --data,\n"
+               "on the folder set for the alias ZRN in ZRNCash.ini, or else on the demo data.\n"
+               "\n"
+               "With \"report\" it prints the day's list of bookings by arrival time (by-date), of one\n"
+               "reason (by-reason) or of one staff member (by-staff) without a window, into a PDF\n"
+               "file or on an installed printer (named as lpstat -p shows it). Exit codes: 0 printed,\n"
+               "1 the data folder, the printer or a table failed, 2 a wrong command line.\n");
+}
+
+}  // namespace
+
+bool answerHelpOrVersion(int argc, char** argv, QTextStream& out)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            out << usage();
+            return true;
+        }
+        if (argument == QLatin1String("--version")) {
+            out << ui::kApplicationTitle << '\n';
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace brevant::app
