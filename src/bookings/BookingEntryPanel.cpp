@@ -96,12 +96,12 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     title->setFont(titleFont);
 
     reasonCode = textField(kReasonLength, this);
-    reasonCode->setMaximumWidth(160);
+    reasonCode->setMaximumWidth(130);
     reasonPicker = pickerButton(this);
     reasonDescription = new QLabel(this);
     customerCode = textField(kCustomerLength, this);
     customerCode->setValidator(new UpperCase(customerCode));
-    customerCode->setMaximumWidth(160);
+    customerCode->setMaximumWidth(130);
     customerPicker = pickerButton(this);
     newCustomer = new QPushButton(QStringLiteral("New"), this);
     name = textField(kNameLength, this);
@@ -113,7 +113,7 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     notes->setFixedHeight(notes->fontMetrics().lineSpacing() * 4 + 12);
     staffId = textField(kStaffIdLength, this);
-    staffId->setMaximumWidth(160);
+    staffId->setMaximumWidth(130);
     staffPicker = pickerButton(this);
     staffName = new QLabel(this);
     reminder = new QCheckBox(QStringLiteral("Arrange reminder"), this);
@@ -155,7 +155,11 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     for (QLabel* label : {reasonDescription, staffName}) {
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setMinimumWidth(120);
+        static_cast<QBoxLayout*>(label->parentWidget()->layout())->setStretchFactor(label, 1);
     }
+    // Room for the longest 12-hour form ("12 : 00noon"), so that the hint never moves.
+    for (QLabel* label : {arrival12, reminder12})
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("12 : 00noon ")));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
