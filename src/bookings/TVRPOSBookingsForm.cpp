@@ -1048,8 +1048,10 @@ BookingForMail bookingForMail(const engine::Table& booking)
 // column; a longer one is not cut short into a wrong address.
 void storeNewAddress(engine::Table& table, const char* column, const QString& address)
 {
+    // An address the column cannot hold whole (too long, or with characters its code page
+    // lacks) is not kept rather than kept as a wrong one; the message went out all the same.
     const std::string value = address.toStdString();
-    if (value.size() > table.field(column).length)
+    if (value.size() > table.field(column).length || !table.codePage().unstorable(value).empty())
         return;
     table.edit();
     table.postChange([&] { table.setValue(column, engine::Value(value)); });

@@ -35,6 +35,14 @@ void makeControlTable(const bt::TempFolder& folder, std::initializer_list<int> c
     }
 }
 
+// Another program empties the control table.
+void removeEveryCompany(const bt::TempFolder& folder)
+{
+    auto control = engine::Table::open(folder.path(), "QMCNTRL");
+    while (control->first())
+        control->remove();
+}
+
 void activate(QWidget& window)
 {
     QEvent event(QEvent::WindowActivate);
@@ -88,11 +96,7 @@ TEST(TMainForm, TheFirstControlRecordInPhysicalOrderIsTheCompanyEachTimeTheWindo
     EXPECT_EQ(form.iCoyCode, 2);
 
     // All of them gone: the button is disabled again.
-    {
-        auto control = engine::Table::open(folder.path(), "QMCNTRL");
-        while (control->first())
-            control->remove();
-    }
+    removeEveryCompany(folder);
     activate(form);
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
@@ -186,11 +190,7 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     EXPECT_EQ(form.iCoyCode, 7);
 
     // Another program empties the control table while the window waits.
-    {
-        auto control = engine::Table::open(folder.path(), "QMCNTRL");
-        while (control->first())
-            control->remove();
-    }
+    removeEveryCompany(folder);
     form.openBookingsButton()->click();
     EXPECT_FALSE(bookings::VRPOSBookingsForm) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());

@@ -1,7 +1,6 @@
 #pragma once
 
-// The security log's rows as python3-dbf reads them: deleted rows left out, text trimmed, dates
-// as yyyy-mm-dd and blank numbers as null, keyed by column name.
+// Rows of the staff tables and the security log as python3-dbf reads them.
 
 #include "support/ExternalProcess.h"
 
@@ -13,7 +12,9 @@
 
 namespace brevant::test {
 
-inline QJsonArray securityLogRows(const std::filesystem::path& dataFolder)
+// The rows of a table that are not deleted, as python3-dbf reads them: text trimmed, dates as
+// yyyy-mm-dd, blank numbers as null, logicals as true or false, keyed by column name.
+inline QJsonArray tableRowsByPython(const std::filesystem::path& file)
 {
     const auto result = runPython(R"(
 import dbf, json, sys, datetime
@@ -30,14 +31,23 @@ for r in t:
             v = v.isoformat()
         elif isinstance(v, str):
             v = v.rstrip()
+        elif v is None or isinstance(v, (int, float)):
+            pass
+        else:
+            v = bool(v)
         row[n.upper()] = v
     out.append(row)
 print(json.dumps(out))
 t.close()
 )",
-                                  {QString::fromStdString((dataFolder / "SECLOG.dbf").string())});
+                                  {QString::fromStdString(file.string())});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
+}
+
+inline QJsonArray securityLogRows(const std::filesystem::path& dataFolder)
+{
+    return tableRowsByPython(dataFolder / "SECLOG.dbf");
 }
 
 // The rows after the first `skip`, as the log holds them (the demo folder starts with six).

@@ -95,37 +95,7 @@ protected:
         form.saveButton->click();
     }
 
-    // The rows of a table that are not deleted, text trimmed, keyed by their column names.
-    QJsonArray rows(const char* file)
-    {
-        const auto result = bt::runPython(R"(
-import dbf, json, sys, datetime
-t = dbf.Table(sys.argv[1])
-t.open(dbf.READ_ONLY)
-out = []
-for r in t:
-    if dbf.is_deleted(r):
-        continue
-    row = {}
-    for n in t.field_names:
-        v = r[n]
-        if isinstance(v, (datetime.date,)):
-            v = v.isoformat()
-        elif isinstance(v, str):
-            v = v.rstrip()
-        elif v is None or isinstance(v, (int, float)):
-            pass
-        else:
-            v = bool(v)
-        row[n.upper()] = v
-    out.append(row)
-print(json.dumps(out))
-t.close()
-)",
-                                          {QString::fromStdString((data() / file).string())});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array();
-    }
+    QJsonArray rows(const char* file) { return bt::tableRowsByPython(data() / file); }
 
     QJsonObject rowWhere(const char* file, const char* column, const QString& value)
     {
