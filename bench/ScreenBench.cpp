@@ -13,7 +13,7 @@
 #include "engine/FolderFiles.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     bench::makeBenchFolder(folder, bench::BenchSize{});
     addScreenTables(folder);
     const QDate day(2024, 6, 12);
-    ui::setNow(QDateTime(day, QTime(10, 0)));
+    core::setNow(QDateTime(day, QTime(10, 0)));
     QTemporaryDir settings;
     const QString settingsFile = settings.filePath(QStringLiteral("ZRNCash.ini"));
 

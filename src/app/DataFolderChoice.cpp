@@ -3,7 +3,7 @@
 #include "data/DemoFolder.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
-#include "ui/common/DateValue.h"
+#include "core/DateValue.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +61,7 @@ DataFolderChoice chooseDataFolder(const QStringList& arguments, const QString& a
     if (dataFolderProblem(demoFolder).isEmpty())
         return choice;
     try {
-        data::createDemoFolder(demoFolder.toStdString(), ui::engineDate(today));
+        data::createDemoFolder(demoFolder.toStdString(), core::engineDate(today));
     } catch (const engine::EngineError& e) {
         choice.problem = QStringLiteral("The demo data folder \"%1\" cannot be made: %2")
                              .arg(QDir::toNativeSeparators(demoFolder), QString::fromStdString(e.what()));

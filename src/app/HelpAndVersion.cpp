@@ -1,7 +1,7 @@
 #include "app/HelpAndVersion.h"
 
 #include "app/ReportCommand.h"
-#include "ui/common/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 
 #include <QString>
 
@@ -35,7 +35,7 @@ bool answerHelpOrVersion(int argc, char** argv, QTextStream& out)
             return true;
         }
         if (argument == QLatin1String("--version")) {
-            out << ui::kApplicationTitle << '\n';
+            out << core::kApplicationTitle << '\n';
             return true;
         }
     }

@@ -3,7 +3,7 @@
 #include "bookings/TVRPOSBookingsForm.h"
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
-#include "ui/common/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
@@ -22,7 +22,7 @@ namespace brevant::app {
 TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowSystemMenuHint),
-      settingsFile(ui::settingsFile()), dataFolder_(dataFolder)
+      settingsFile(core::settingsFile()), dataFolder_(dataFolder)
 {
     setWindowTitle(QStringLiteral("Brevant Bookings module"));
     setFixedSize(460, 300);

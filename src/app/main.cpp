@@ -5,12 +5,12 @@
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
 #include "app/ReportCommand.h"
-#include "ui/common/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "app/TMainForm.h"
 #include "staff/SignIn.h"
-#include "ui/common/ApplicationTitle.h"
-#include "ui/common/Clock.h"
-#include "ui/common/HelpFile.h"
+#include "core/ApplicationTitle.h"
+#include "core/Clock.h"
+#include "core/HelpFile.h"
 #include "ui/common/Prompts.h"
 
 #include <QApplication>
@@ -33,10 +33,10 @@ int main(int argc, char** argv)
         QTextStream out(stdout), err(stderr);
         return brevant::app::runReportCommand(QApplication::arguments().mid(1), out, err);
     }
-    brevant::ui::setHelpFile(brevant::ui::configuredHelpFile(brevant::ui::settingsFile()));
+    brevant::core::setHelpFile(brevant::core::configuredHelpFile(brevant::core::settingsFile()));
 
-    const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::ui::aliasFolder(),
-                                                       brevant::app::defaultDemoFolder(), brevant::ui::today());
+    const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::core::aliasFolder(),
+                                                       brevant::app::defaultDemoFolder(), brevant::core::today());
     if (!choice.problem.isEmpty()) {
         brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, choice.problem);
         return 1;

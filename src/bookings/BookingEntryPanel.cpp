@@ -1,7 +1,7 @@
 #include "bookings/BookingEntryPanel.h"
 
 #include "bookings/BookingSave.h"
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 #include "ui/common/LimitedTextBox.h"
 
 #include <QCheckBox>
@@ -171,7 +171,7 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     // half-typed or impossible time ("13:99:00") shows nothing rather than "13 : 99pm".
     auto twelveHourForm = [](const QLineEdit* time) {
         const QString text = maskedText(time);
-        return isValidTimeText(text) ? SetToAMPM(text) : QString();
+        return isValidTimeText(text) ? core::SetToAMPM(text) : QString();
     };
     connect(arrival, &QLineEdit::textChanged, this, [=, this] { arrival12->setText(twelveHourForm(arrival)); });
     connect(reminderTime, &QLineEdit::textChanged, this,

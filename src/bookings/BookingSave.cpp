@@ -3,8 +3,8 @@
 #include "bookings/BookingLookup.h"
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
-#include "ui/common/DateValue.h"
-#include "ui/common/TextValue.h"
+#include "core/DateValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -55,27 +55,27 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
         }
         bookings.postChange([&] {
             bookings.setValue(COYCODE, engine::Value(iCoyCode));
-            bookings.setValue(SERVICE, ui::textValue(entry.reason));
-            bookings.setValue(PARTY, ui::textValue(entry.name));
-            bookings.setValue(ARRIVAL, ui::textValue(entry.arrival));
-            bookings.setValue(BOOKDATE, ui::dateValue(entry.bookingDate));
+            bookings.setValue(SERVICE, core::textValue(entry.reason));
+            bookings.setValue(PARTY, core::textValue(entry.name));
+            bookings.setValue(ARRIVAL, core::textValue(entry.arrival));
+            bookings.setValue(BOOKDATE, core::dateValue(entry.bookingDate));
             if (!entry.customer.trimmed().isEmpty())
-                bookings.setValue(CLICODE, ui::textValue(entry.customer));
+                bookings.setValue(CLICODE, core::textValue(entry.customer));
             if (entry.reminder) {
                 bookings.setValue(PARTYSIZE, engine::Value(1));
-                bookings.setValue(REMDATE, ui::dateValue(entry.reminderDate));
-                bookings.setValue(REMTIME, ui::textValue(entry.reminderTime));
+                bookings.setValue(REMDATE, core::dateValue(entry.reminderDate));
+                bookings.setValue(REMTIME, core::textValue(entry.reminderTime));
             } else {
                 bookings.setValue(PARTYSIZE, engine::Value(0));
-                bookings.setValue(REMDATE, ui::dateValue(today.addDays(-730)));
+                bookings.setValue(REMDATE, core::dateValue(today.addDays(-730)));
                 bookings.setValue(REMTIME, engine::Value("00:00:00"));
             }
-            bookings.setValue(NOTES, ui::textValue(entry.notes));
+            bookings.setValue(NOTES, core::textValue(entry.notes));
             if (!bookingId) {
                 bookings.setValue(TABLESTAT, engine::Value("Open"));
                 bookings.setValue(ARRIVED, engine::Value("No"));
             }
-            bookings.setValue(SERVER, ui::textValue(entry.staffId));
+            bookings.setValue(SERVER, core::textValue(entry.staffId));
             bookings.setValue(TYPE, engine::Value("POS"));
         });
     } catch (const engine::EngineError&) {

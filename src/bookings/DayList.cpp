@@ -2,8 +2,8 @@
 
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
-#include "ui/common/DateValue.h"
-#include "ui/common/TextValue.h"
+#include "core/DateValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -56,7 +56,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 {
     const int64_t remembered = bookingId(currentRow);
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", core::dateValue(day));
     rows_ = database_.query(kDayListQuery, parameters);
     if (rows_.empty())
         return -1;
@@ -74,7 +74,7 @@ int DayList::refresh(const QDate& day, Mode mode, int currentRow, int iCnt)
 int DayList::run(const char* sql, const QDate& day, const char* parameter, const QString& value)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day)).set(parameter, ui::textValue(value));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", core::dateValue(day)).set(parameter, core::textValue(value));
     rows_ = database_.query(sql, parameters);
     return rows_.empty() ? -1 : 0;
 }
@@ -94,7 +94,7 @@ int DayList::listByStaff(const QDate& day, const QString& text) { return run(kSt
 int DayList::listReminders(const QDate& day)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode_).set("dtDate", ui::dateValue(day));
+    data::setCompany(parameters, iCoyCode_).set("dtDate", core::dateValue(day));
     rows_ = database_.query(kReminderList, parameters);
     return rows_.empty() ? -1 : 0;
 }

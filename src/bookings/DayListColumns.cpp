@@ -1,9 +1,9 @@
 #include "bookings/DayListColumns.h"
 
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 #include "data/BookingTables.h"
 #include "services/ServiceLookup.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 #include <map>
 
@@ -15,7 +15,7 @@ namespace {
 QString lookUp(engine::SqlDatabase& database, const std::string& sql, engine::SqlParameters parameters)
 {
     const auto result = database.query(sql, parameters);
-    return result.empty() ? QString() : ui::textOf(result.rows[0][0]);
+    return result.empty() ? QString() : core::textOf(result.rows[0][0]);
 }
 
 }  // namespace
@@ -29,21 +29,21 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
     std::vector<DayListLine> lines;
     for (size_t row = 0; row < rows.size(); ++row) {
         DayListLine line;
-        line.name = ui::cellText(rows, row, PARTY);
-        line.note = ui::cellText(rows, row, NOTES);
-        line.arrival = SetToAMPM(ui::cellText(rows, row, ARRIVAL));
-        line.arrivalMinute = StripSeconds(ui::cellText(rows, row, ARRIVAL));
-        line.bookingDate = QDate::fromString(ui::cellText(rows, row, BOOKDATE), Qt::ISODate);
-        line.reminderDate = QDate::fromString(ui::cellText(rows, row, REMDATE), Qt::ISODate);
-        line.sent = ui::cellText(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
-        const QString server = ui::cellText(rows, row, SERVER);
+        line.name = core::cellText(rows, row, PARTY);
+        line.note = core::cellText(rows, row, NOTES);
+        line.arrival = core::SetToAMPM(core::cellText(rows, row, ARRIVAL));
+        line.arrivalMinute = core::StripSeconds(core::cellText(rows, row, ARRIVAL));
+        line.bookingDate = QDate::fromString(core::cellText(rows, row, BOOKDATE), Qt::ISODate);
+        line.reminderDate = QDate::fromString(core::cellText(rows, row, REMDATE), Qt::ISODate);
+        line.sent = core::cellText(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
+        const QString server = core::cellText(rows, row, SERVER);
         if (!server.isEmpty()) {
             if (!staff.count(server))
                 staff[server] = lookUp(database, "SELECT FNAME FROM QELPWORD WHERE USERNO =:sUserNo",
-                                       engine::SqlParameters().set("sUserNo", ui::textValue(server)));
+                                       engine::SqlParameters().set("sUserNo", core::textValue(server)));
             line.staff = staff[server];
         }
-        const QString customer = ui::cellText(rows, row, CLICODE);
+        const QString customer = core::cellText(rows, row, CLICODE);
         if (!customer.isEmpty()) {
             if (!phones.count(customer)) {
                 const std::string key = customer.toStdString() + "-" + std::to_string(iCoyCode);
@@ -52,7 +52,7 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
             }
             line.phone = phones[customer];
         }
-        const QString service = ui::cellText(rows, row, SERVICE);
+        const QString service = core::cellText(rows, row, SERVICE);
         if (!service.isEmpty()) {
             if (!reasons.count(service)) {
                 const auto found = services::findService(database, iCoyCode, service);

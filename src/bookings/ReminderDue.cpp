@@ -1,8 +1,8 @@
 #include "bookings/ReminderDue.h"
 
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 #include "data/BookingTables.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -11,8 +11,8 @@ int dueReminderRow(const DayList& reminders, const QString& hhmm)
     using namespace data::vrbooking;
     const auto& rows = reminders.rows();
     for (int row = 0; row < reminders.size(); ++row)
-        if (ui::cellText(rows, size_t(row), TABLESTAT).trimmed() != QLatin1String("Sent")
-            && StripSeconds(ui::cellText(rows, size_t(row), REMTIME).trimmed()) == hhmm)
+        if (core::cellText(rows, size_t(row), TABLESTAT).trimmed() != QLatin1String("Sent")
+            && core::StripSeconds(core::cellText(rows, size_t(row), REMTIME).trimmed()) == hhmm)
             return row;
     return -1;
 }
@@ -21,7 +21,7 @@ QString reminderText(const DayList& reminders, int row)
 {
     using namespace data::vrbooking;
     const auto& rows = reminders.rows();
-    return ui::cellText(rows, size_t(row), PARTY).trimmed() + QLatin1Char(' ') + ui::cellText(rows, size_t(row), NOTES);
+    return core::cellText(rows, size_t(row), PARTY).trimmed() + QLatin1Char(' ') + core::cellText(rows, size_t(row), NOTES);
 }
 
 }  // namespace brevant::bookings

@@ -1,6 +1,6 @@
 #include "bookings/ReminderMail.h"
 
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 
 #include <QLocale>
 
@@ -14,7 +14,7 @@ QString dueLines(const BookingForMail& booking)
 {
     return kLineBreak + kLineBreak + booking.notes + kLineBreak + QStringLiteral("Is due on ")
          + QLocale().toString(booking.bookingDate, QStringLiteral("dd MMMM yyyy")) + QStringLiteral(" At  ")
-         + SetToAMPM(booking.arrival);
+         + core::SetToAMPM(booking.arrival);
 }
 }  // namespace
 

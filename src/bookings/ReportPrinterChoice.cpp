@@ -2,7 +2,7 @@
 
 #include "data/BookingTables.h"
 #include "reports/PrinterList.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::bookings {
 
@@ -10,7 +10,7 @@ ReportPrinter reportPrinterFrom(engine::Table& global)
 {
     if (!global.first())
         return {};
-    const QString name = ui::trimmedText(global, data::vrglobal::REPORTPRN);
+    const QString name = core::trimmedText(global, data::vrglobal::REPORTPRN);
     if (name.isEmpty())
         return {};
     return {name, reports::printerIndexOf(name)};

@@ -5,8 +5,8 @@
 #include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "ui/common/CentredWindow.h"
-#include "ui/common/Clock.h"
-#include "ui/common/DateValue.h"
+#include "core/Clock.h"
+#include "core/DateValue.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
 
@@ -64,7 +64,7 @@ void TClearBookingsForm::FormActivate()
         return;
     activated_ = true;
     setWindowTitle(QStringLiteral("Clear previous bookings prior to selected date."));
-    upTo->setDate(ui::now().addDays(-1).date());
+    upTo->setDate(core::now().addDays(-1).date());
     try {
         BookingTable = engine::Table::open(dataFolder_.toStdString(), data::vrbooking::kTable);
         data::linkToCompany(*BookingTable, iCoyCode);
@@ -95,7 +95,7 @@ bool TClearBookingsForm::ClearBookings()
         // The rows to go are noted first: deleting moves the cursor on by itself.
         std::vector<uint32_t> old;
         for (bool more = bookings.first(); more; more = bookings.next()) {
-            const QDate booked = ui::qDateOf(bookings.value(data::vrbooking::BOOKDATE));
+            const QDate booked = core::qDateOf(bookings.value(data::vrbooking::BOOKDATE));
             if (!(booked.isValid() && booked > last))
                 old.push_back(bookings.recno());
         }

@@ -12,7 +12,7 @@
 #include "bookings/TBookingNotesForm.h"
 #include "bookings/TBookingsReminderForm.h"
 #include "bookings/TClearBookingsForm.h"
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 #include "customers/TClientListForm.h"
 #include "email/TEmailOrderForm.h"
 #include "services/ServiceLookup.h"
@@ -33,16 +33,16 @@
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/ColumnEntry.h"
-#include "ui/common/DateValue.h"
+#include "core/DateValue.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ColourLegend.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowLookup.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -332,7 +332,7 @@ void TVRPOSBookingsForm::FormActivate()
     staffSearchLabel->clear();
     {
         const QSignalBlocker quiet(calendar);
-        calendar->setSelectedDate(ui::today());
+        calendar->setSelectedDate(core::today());
     }
     try {
         openTables();
@@ -385,7 +385,7 @@ void TVRPOSBookingsForm::openTables()
     staffList_.clear();
     const auto staff = connection_->query("SELECT USERNO, FNAME, LNAME FROM QELPWORD ORDER BY LNAME");
     for (const auto& row : staff.rows)
-        staffList_.push_back({ui::textOf(row[0]).trimmed(), ui::textOf(row[1]).trimmed(), ui::textOf(row[2]).trimmed()});
+        staffList_.push_back({core::textOf(row[0]).trimmed(), core::textOf(row[1]).trimmed(), core::textOf(row[2]).trimmed()});
     staffReminderButton->setVisible(engine::fileExistsIgnoringCase(folder, "VRStaff.dbf"));
 }
 
@@ -483,20 +483,20 @@ void TVRPOSBookingsForm::ShowBookingDetails()
             return;
         fillingFields_ = true;
         const engine::Table& b = *BookingTable;
-        p->reasonCode->setText(ui::trimmedText(b, SERVICE));
+        p->reasonCode->setText(core::trimmedText(b, SERVICE));
         if (p->reasonCode->text().isEmpty())
             p->reasonDescription->clear();
-        p->customerCode->setText(ui::trimmedText(b, CLICODE));
-        p->name->setText(ui::trimmedText(b, PARTY));
-        p->arrival->setText(ui::trimmedText(b, ARRIVAL));
-        p->bookingDate->setDate(ui::qDateOf(b.value(BOOKDATE)));
-        p->notes->setPlainText(ui::textOf(b.value(NOTES)));
-        p->staffId->setText(ui::trimmedText(b, SERVER));
+        p->customerCode->setText(core::trimmedText(b, CLICODE));
+        p->name->setText(core::trimmedText(b, PARTY));
+        p->arrival->setText(core::trimmedText(b, ARRIVAL));
+        p->bookingDate->setDate(core::qDateOf(b.value(BOOKDATE)));
+        p->notes->setPlainText(core::textOf(b.value(NOTES)));
+        p->staffId->setText(core::trimmedText(b, SERVER));
         if (p->staffId->text().isEmpty())
             p->staffName->clear();
         p->reminder->setChecked(b.value(PARTYSIZE).asInt() != 0);
-        p->reminderDate->setDate(ui::qDateOf(b.value(REMDATE)));
-        p->reminderTime->setText(ui::trimmedText(b, REMTIME));
+        p->reminderDate->setDate(core::qDateOf(b.value(REMDATE)));
+        p->reminderTime->setText(core::trimmedText(b, REMTIME));
         SetReminderFields();
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
@@ -629,7 +629,7 @@ void TVRPOSBookingsForm::GridDoubleClick()
 QString TVRPOSBookingsForm::currentNotes() const
 {
     const int row = currentRow();
-    return row < 0 ? QString() : ui::cellText(dayList_->rows(), size_t(row), data::vrbooking::NOTES);
+    return row < 0 ? QString() : core::cellText(dayList_->rows(), size_t(row), data::vrbooking::NOTES);
 }
 
 void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
@@ -753,7 +753,7 @@ void TVRPOSBookingsForm::SaveClick()
     std::optional<int64_t> bookingId;
     if (bEditing)
         bookingId = dayList_->bookingId(currentRow());
-    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, ui::today())) {
+    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, core::today())) {
         ui::refuse(this, QStringLiteral("Could not save this booking. Try again."), 2);
         return;
     }
@@ -763,7 +763,7 @@ void TVRPOSBookingsForm::SaveClick()
     ChangeControls();
     {
         const QSignalBlocker quiet(calendar);
-        calendar->setSelectedDate(ui::today());
+        calendar->setSelectedDate(core::today());
     }
     RefreshDayList(mode);
     ShowBookingDetails();
@@ -882,7 +882,7 @@ void TVRPOSBookingsForm::CheckForClient()
     if (!(bAdding || bEditing) || code.isEmpty() || !connection_)
         return;
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sCliCode", ui::textValue(code));
+    data::setCompany(parameters, iCoyCode).set("sCliCode", core::textValue(code));
     try {
         const auto found = connection_->query(
             "SELECT FULLNAME FROM CLIENTS WHERE COYCODE =:iCoyCode AND CLICODE =:sCliCode", parameters);
@@ -890,7 +890,7 @@ void TVRPOSBookingsForm::CheckForClient()
             p->save->setEnabled(false);
             return;
         }
-        p->name->setText(ui::textOf(found.rows[0][0]).trimmed());
+        p->name->setText(core::textOf(found.rows[0][0]).trimmed());
         p->save->setEnabled(true);
     } catch (const engine::EngineError& e) {
         p->save->setEnabled(false);
@@ -943,7 +943,7 @@ void TVRPOSBookingsForm::BookingDateChanged()
         return;
     if (bAdding) {
         p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
-    } else if (bEditing && p->bookingDate->date() < ui::today()) {
+    } else if (bEditing && p->bookingDate->date() < core::today()) {
         twoBeeps();
         if (ui::prompts().question(this, QStringLiteral("The date is earlier than today. Proceed?")))
             p->save->setEnabled(!p->customerCode->text().trimmed().isEmpty());
@@ -966,7 +966,7 @@ void TVRPOSBookingsForm::Timer1Timer()
 {
     if (!reminderList_)
         return;
-    const int due = dueReminderRow(*reminderList_, ui::now().toString(QStringLiteral("HH:mm")));
+    const int due = dueReminderRow(*reminderList_, core::now().toString(QStringLiteral("HH:mm")));
     if (due < 0)
         return;
     const int64_t bookingId = reminderList_->bookingId(due);
@@ -1040,8 +1040,8 @@ namespace {
 BookingForMail bookingForMail(const engine::Table& booking)
 {
     using namespace data::vrbooking;
-    return {ui::trimmedText(booking, PARTY), ui::textOf(booking.value(NOTES)), ui::qDateOf(booking.value(BOOKDATE)),
-            ui::trimmedText(booking, ARRIVAL)};
+    return {core::trimmedText(booking, PARTY), core::textOf(booking.value(NOTES)), core::qDateOf(booking.value(BOOKDATE)),
+            core::trimmedText(booking, ARRIVAL)};
 }
 
 // Writes an address typed on the e-mail screen into the row the table is on, when it fits the
@@ -1067,7 +1067,7 @@ void TVRPOSBookingsForm::StaffReminderClick()
         ui::showError(this, e);
         return;
     }
-    const QString staffId = ui::trimmedText(*BookingTable, data::vrbooking::SERVER);
+    const QString staffId = core::trimmedText(*BookingTable, data::vrbooking::SERVER);
     if (staffId.isEmpty()) {
         ui::refuse(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
         return;
@@ -1077,8 +1077,8 @@ void TVRPOSBookingsForm::StaffReminderClick()
     QString address;
     try {
         staff = engine::Table::open(dataFolder_.toStdString(), data::vrstaff::kTable);
-        if (staff->locate(data::vrstaff::STAFFID, ui::textValue(staffId)))
-            address = ui::trimmedText(*staff, data::vrstaff::EMAIL);
+        if (staff->locate(data::vrstaff::STAFFID, core::textValue(staffId)))
+            address = core::trimmedText(*staff, data::vrstaff::EMAIL);
         else
             staff.reset();
     } catch (const engine::EngineError& e) {
@@ -1111,7 +1111,7 @@ void TVRPOSBookingsForm::EmailReminderClick()
         return;
     }
     const int row = currentRow();
-    const QString customer = ui::trimmedText(*BookingTable, data::vrbooking::CLICODE);
+    const QString customer = core::trimmedText(*BookingTable, data::vrbooking::CLICODE);
     if (customer.isEmpty()) {
         ui::refuse(this, QStringLiteral("Please make sure the booking is for a regular customer."));
         return;
@@ -1122,9 +1122,9 @@ void TVRPOSBookingsForm::EmailReminderClick()
     bool customerFound = false;
     QString address;
     try {
-        customerFound = CliwipTable->locate(data::cliwip::CLICODE, ui::textValue(customer));
+        customerFound = CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer));
         if (customerFound)
-            address = ui::trimmedText(*CliwipTable, data::cliwip::EMAILID);
+            address = core::trimmedText(*CliwipTable, data::cliwip::EMAILID);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
         return;
@@ -1134,7 +1134,7 @@ void TVRPOSBookingsForm::EmailReminderClick()
         [this, customer, customerFound, bookingId, recno](email::TEmailOrderForm& screen) {
             if (!screen.sNewAddr.isEmpty() && customerFound && CliwipTable) {
                 try {
-                    if (CliwipTable->locate(data::cliwip::CLICODE, ui::textValue(customer)))
+                    if (CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer)))
                         storeNewAddress(*CliwipTable, data::cliwip::EMAILID, screen.sNewAddr);
                 } catch (const engine::EngineError& e) {
                     ui::showError(this, e);
@@ -1172,8 +1172,8 @@ ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool se
     booking.selected = selected;
     booking.reminderDay = line.reminderDate == calendar->selectedDate();
     booking.sent = line.sent;
-    booking.today = line.bookingDate == ui::today();
-    booking.currentMinute = line.arrivalMinute == ui::now().toString(QStringLiteral("HH:mm"));
+    booking.today = line.bookingDate == core::today();
+    booking.currentMinute = line.arrivalMinute == core::now().toString(QStringLiteral("HH:mm"));
     const CellColours colours = bookingCellColours(booking);
     return {colours.background, colours.text};
 }

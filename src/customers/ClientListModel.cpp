@@ -1,7 +1,7 @@
 #include "customers/ClientListModel.h"
 
 #include "data/CustomerTables.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::customers {
 
@@ -39,7 +39,7 @@ engine::Value ClientListModel::value(int row, int resultColumn) const
 
 QString ClientListModel::clientCode(int row) const
 {
-    return ui::textOf(value(row, resultColumns_[Code])).trimmed();
+    return core::textOf(value(row, resultColumns_[Code])).trimmed();
 }
 
 bool ClientListModel::isClosed(int row) const
@@ -54,7 +54,7 @@ QVariant ClientListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.column() >= ColumnCount)
         return {};
     if (role == Qt::DisplayRole)
-        return ui::textOf(value(index.row(), resultColumns_[size_t(index.column())]));
+        return core::textOf(value(index.row(), resultColumns_[size_t(index.column())]));
     if (role == Qt::TextAlignmentRole && index.column() == Phone)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};

@@ -13,7 +13,7 @@
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -168,7 +168,7 @@ void TClientListForm::FormActivate()
         QTimer::singleShot(0, this, &QDialog::reject);
         return;
     }
-    const QString busName = companyFound ? ui::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME) : QString();
+    const QString busName = companyFound ? core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME) : QString();
     setWindowTitle(QStringLiteral("Customer list for : ") + busName);
 }
 

@@ -1,7 +1,7 @@
 #include "email/MimeMessage.h"
 
 #include "email/AddressList.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -246,7 +246,7 @@ QByteArray buildMimeMessage(const OutgoingMail& mail)
     const QString fromAddress = from.empty() ? QString() : from.front().address;
 
     QByteArray message;
-    message += "Date: " + rfc5322Date(ui::now()) + kCrLf;
+    message += "Date: " + rfc5322Date(core::now()) + kCrLf;
     message += addressHeader("From", from.empty() ? from : std::vector<MailAddress>{from.front()});
     if (to.empty() && cc.empty())
         message += "To: undisclosed-recipients:;" + kCrLf;  // only Bcc recipients

@@ -1,6 +1,6 @@
 #include "email/SmtpServerTable.h"
 
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QStringList>
 #include <utility>
@@ -64,7 +64,7 @@ std::optional<SmtpServer> parseLine(const QString& line, const QString& domain)
 SmtpServer smtpServerFor(const QString& settingsFile, const QString& domain)
 {
     const QString lowerDomain = domain.trimmed().toLower();
-    ui::IniFile ini(settingsFile);
+    core::IniFile ini(settingsFile);
     if (!ini.hasSection(kSection)) {
         for (const auto& [key, line] : builtInTable())
             ini.setValue(kSection, key, line);
@@ -82,7 +82,7 @@ SmtpServer smtpServerFor(const QString& settingsFile, const QString& domain)
 
 QString extraCaFile(const QString& settingsFile)
 {
-    return ui::IniFile(settingsFile).value(QStringLiteral("Email"), QStringLiteral("CaFile")).value_or(QString());
+    return core::IniFile(settingsFile).value(QStringLiteral("Email"), QStringLiteral("CaFile")).value_or(QString());
 }
 
 }  // namespace brevant::email

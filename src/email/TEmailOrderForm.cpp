@@ -10,9 +10,9 @@
 #include "engine/Table.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -152,7 +152,7 @@ void TEmailOrderForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        userNameEdit->setText(ui::IniFile(settingsFile_).value(kSection, kNameKey).value_or(QString()));
+        userNameEdit->setText(core::IniFile(settingsFile_).value(kSection, kNameKey).value_or(QString()));
 }
 
 void TEmailOrderForm::FormActivate()
@@ -168,8 +168,8 @@ void TEmailOrderForm::FormActivate()
         CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
         CntrlTable->setOrder(data::qmcntrl::COYCODE);
         if (data::seekCompany(*CntrlTable, iCoyCode)) {
-            businessName = ui::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
-            const QString signature = ui::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
+            businessName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
+            const QString signature = core::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
             if (!signature.isEmpty())
                 fromEdit->setText(signature);
         }
@@ -357,7 +357,7 @@ void TEmailOrderForm::closeDown()
     const QString path = standardTextPath();
     if (!path.isEmpty() && retainMessage->isChecked() && !writeStandardText(path, body->toPlainText()))
         ui::refuse(this, QStringLiteral("Could not write standard message text!"));
-    ui::IniFile settings(settingsFile_);
+    core::IniFile settings(settingsFile_);
     settings.setValue(kSection, kNameKey, userNameEdit->text().trimmed());
     settings.save();
 }

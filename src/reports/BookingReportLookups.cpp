@@ -1,7 +1,7 @@
 #include "reports/BookingReportLookups.h"
 
 #include "data/CompanyContext.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::reports {
 
@@ -10,23 +10,23 @@ std::optional<StaffMember> findStaffMember(engine::SqlDatabase& database, const 
     if (userNo.trimmed().isEmpty())
         return std::nullopt;
     engine::SqlParameters parameters;
-    parameters.set("sUserNo", ui::textValue(userNo));
+    parameters.set("sUserNo", core::textValue(userNo));
     const auto found = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo", parameters);
     if (found.empty())
         return std::nullopt;
-    return StaffMember{ui::textOf(found.rows[0][0]).trimmed(), ui::textOf(found.rows[0][1]).trimmed()};
+    return StaffMember{core::textOf(found.rows[0][0]).trimmed(), core::textOf(found.rows[0][1]).trimmed()};
 }
 
 BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyCode, const QString& service)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", ui::textValue(service));
+    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(service));
     const auto found = database.query(
         "SELECT SERVDESCR, HASMENU FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode "
         "AND SERVTYPE = 'POS'",
         parameters);
     BookingServiceLines lines;
-    lines.service = service + u' ' + (found.empty() ? QString() : ui::textOf(found.rows[0][0]).trimmed());
+    lines.service = service + u' ' + (found.empty() ? QString() : core::textOf(found.rows[0][0]).trimmed());
     if (!found.empty() && found.rows[0][1].asInt() != 0)
         lines.menuNote = QStringLiteral("Set service.");
     return lines;

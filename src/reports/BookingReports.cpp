@@ -2,8 +2,8 @@
 
 #include "data/CompanyContext.h"
 #include "reports/BookingReportLookups.h"
-#include "ui/common/DateValue.h"
-#include "ui/common/TextValue.h"
+#include "core/DateValue.h"
+#include "core/TextValue.h"
 
 #include <QLocale>
 #include <functional>
@@ -50,9 +50,9 @@ public:
             printedBookings_ = 0;
             engine::SqlParameters parameters;
             data::setCompany(parameters, input_.iCoyCode)
-                .set("dtReserve", ui::dateValue(input_.dtReserve))
-                .set("sService", ui::textValue(input_.sService))
-                .set("sServer", ui::textValue(input_.sServer));
+                .set("dtReserve", core::dateValue(input_.dtReserve))
+                .set("sService", core::textValue(input_.sService))
+                .set("sServer", core::textValue(input_.sServer));
             setDataSet(database_.query(rowQuery, parameters));
         };
     }

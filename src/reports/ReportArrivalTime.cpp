@@ -2,7 +2,7 @@
 // table: "hh:mm:ss" as the screens save it, but older rows hold "hhmm" or "h:mm".
 
 #include "reports/BookingReports.h"
-#include "ui/common/TwelveHourClock.h"
+#include "core/TwelveHourClock.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ QString reportArrivalTime(const QString& arrival)
 
     if (!isNumber(hourText))
         return {};
-    return ui::twelveHourText(hourText, hourText.toInt(), minutes);
+    return core::twelveHourText(hourText, hourText.toInt(), minutes);
 }
 
 }  // namespace brevant::reports

@@ -1,6 +1,6 @@
 #include "reports/ReportRenderer.h"
 
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 namespace brevant::reports {
 
@@ -32,7 +32,7 @@ int ReportRenderer::run()
     report_.pageNumber_ = 0;
     if (report_.beforePrint)
         report_.beforePrint(report_);
-    today_ = ui::today();
+    today_ = core::today();
 
     const engine::SqlResult* rows = report_.dataSet() ? &*report_.dataSet() : nullptr;
     const bool empty = rows != nullptr && rows->empty();

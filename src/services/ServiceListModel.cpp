@@ -1,7 +1,7 @@
 #include "services/ServiceListModel.h"
 
 #include "data/ServiceTables.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::services {
 
@@ -25,7 +25,7 @@ QString ServiceListModel::text(int row, const char* column) const
     const engine::Value* value = cell(row, column);
     if (!value)
         return {};
-    QString s = ui::textOf(*value);
+    QString s = core::textOf(*value);
     // Stored text is blank-padded; the value is what comes before the padding.
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);

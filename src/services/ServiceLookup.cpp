@@ -1,19 +1,19 @@
 #include "services/ServiceLookup.h"
 
 #include "data/CompanyContext.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::services {
 
 std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code)
 {
     engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", ui::textValue(code));
+    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(code));
     const auto found = database.query(
         "SELECT SERVDESCR, STARTTIME FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
     if (found.empty())
         return std::nullopt;
-    return FoundService{ui::textOf(found.rows[0][0]).trimmed(), ui::textOf(found.rows[0][1]).trimmed()};
+    return FoundService{core::textOf(found.rows[0][0]).trimmed(), core::textOf(found.rows[0][1]).trimmed()};
 }
 
 bool hasServices(engine::SqlDatabase& database, int iCoyCode)

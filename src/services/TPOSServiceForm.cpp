@@ -13,7 +13,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -198,7 +198,7 @@ void TPOSServiceForm::OpenTables()
     CntrlTable->setOrder(data::qmcntrl::COYCODE);
     QString busName;
     if (data::seekCompany(*CntrlTable, iCoyCode))
-        busName = withoutTrailingBlanks(ui::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
+        busName = withoutTrailingBlanks(core::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
     setWindowTitle(kCaptionPrefix + busName);
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
     ui::limitToColumn(EdTableNo, *ServiceTable, data::vrservice::SERVCODE);
@@ -381,7 +381,7 @@ bool TPOSServiceForm::goToRecord(int row)
         return false;
     // Another program may have changed the record since the list was run.
     return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
-           withoutTrailingBlanks(ui::textOf(ServiceTable->value(data::vrservice::SERVCODE))) ==
+           withoutTrailingBlanks(core::textOf(ServiceTable->value(data::vrservice::SERVCODE))) ==
                model_->code(row);
 }
 
@@ -398,8 +398,8 @@ bool TPOSServiceForm::SaveFields()
         }
         ServiceTable->postChange([&] {
             ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
-            ServiceTable->setValue(SERVCODE, ui::textValue(typedCode()));
-            ServiceTable->setValue(SERVDESCR, ui::textValue(EdDescr->text()));
+            ServiceTable->setValue(SERVCODE, core::textValue(typedCode()));
+            ServiceTable->setValue(SERVDESCR, core::textValue(EdDescr->text()));
             ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
         });
         return true;

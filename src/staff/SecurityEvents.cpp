@@ -3,9 +3,9 @@
 #include "data/StaffTables.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
-#include "ui/common/Clock.h"
-#include "ui/common/DateValue.h"
-#include "ui/common/TextValue.h"
+#include "core/Clock.h"
+#include "core/DateValue.h"
+#include "core/TextValue.h"
 
 #include <algorithm>
 #include <exception>
@@ -30,7 +30,7 @@ std::optional<engine::Value> userNoValue(const engine::Field& field, const QStri
 {
     const QString id = userNo.trimmed().left(int(field.length));
     if (isTextColumn(field))
-        return ui::textValue(id);
+        return core::textValue(id);
     if (allDigits(id))
         return engine::Value(int64_t(id.toLongLong()));
     return std::nullopt;
@@ -62,7 +62,7 @@ bool recordSecurityEvent(const std::filesystem::path& dataFolder, const Security
         return false;
     try {
         auto log = engine::Table::open(dataFolder, kTable);
-        const QDateTime moment = ui::now();
+        const QDateTime moment = core::now();
         // A column the log lacks is left out rather than losing the whole event.
         auto set = [&](const char* column, const std::optional<engine::Value>& value) {
             if (log->findField(column) && value)
@@ -70,14 +70,14 @@ bool recordSecurityEvent(const std::filesystem::path& dataFolder, const Security
         };
         log->insert();
         log->postChange([&] {
-            set(FNAME, ui::textValue(event.firstName.trimmed()));
-            set(LNAME, ui::textValue(event.lastName.trimmed()));
+            set(FNAME, core::textValue(event.firstName.trimmed()));
+            set(LNAME, core::textValue(event.lastName.trimmed()));
             if (const engine::Field* userNo = log->findField(USERNO))
                 set(USERNO, userNoValue(*userNo, event.userNo));
-            set(ENDATE, ui::dateValue(moment.date()));
+            set(ENDATE, core::dateValue(moment.date()));
             if (const engine::Field* time = log->findField(ENTIME))
-                set(ENTIME, ui::textValue(timeText(*time, moment.time())));
-            set(PURPOSE, ui::textValue(securityActionText(event.action)));
+                set(ENTIME, core::textValue(timeText(*time, moment.time())));
+            set(PURPOSE, core::textValue(securityActionText(event.action)));
         });
         return true;
     } catch (const std::exception&) {

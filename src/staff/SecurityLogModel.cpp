@@ -1,7 +1,7 @@
 #include "staff/SecurityLogModel.h"
 
 #include "data/StaffTables.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 #include <QDate>
 #include <QLocale>
@@ -35,7 +35,7 @@ QVariant SecurityLogModel::data(const QModelIndex& index, int role) const
     const int source = sourceColumn_[size_t(index.column())];
     if (source < 0)
         return {};
-    const QString text = ui::textOf(events_.rows[size_t(index.row())][size_t(source)]).trimmed();
+    const QString text = core::textOf(events_.rows[size_t(index.row())][size_t(source)]).trimmed();
     if (index.column() == EntryDate) {
         const QDate day = QDate::fromString(text, Qt::ISODate);
         return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : text;

@@ -4,7 +4,7 @@
 #include "data/StaffTables.h"
 #include "staff/SecurityEvents.h"
 #include "staff/TSignInForm.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::staff {
 
@@ -35,15 +35,15 @@ std::variant<SignedInUser, SignInRefusal> checkSignIn(engine::SqlDatabase& datab
     if (typedText.empty() || !data::CheckPWordChars(typedText) || data::allowedCharacterCount(typedText) > data::kMaxPasswordLength)
         return SignInRefusal::WrongIdOrPassword;
     const auto found = database.query("SELECT FNAME, LNAME, PWORD, ACTIVE, ACCESLEVEL FROM QELPWORD WHERE USERNO =:sUserNo",
-                                      engine::SqlParameters().set("sUserNo", ui::textValue(userNo.trimmed())));
+                                      engine::SqlParameters().set("sUserNo", core::textValue(userNo.trimmed())));
     const std::string stored = data::GetEncryptedPassword(typedText);
     for (const auto& row : found.rows) {
         if (row[2].asString() != stored)
             continue;
         if (!row[3].asBool())
             return SignInRefusal::Inactive;
-        return SignedInUser{userNo.trimmed(), ui::textOf(row[0]),
-                            ui::textOf(row[1]), int(row[4].asInt())};
+        return SignedInUser{userNo.trimmed(), core::textOf(row[0]),
+                            core::textOf(row[1]), int(row[4].asInt())};
     }
     return SignInRefusal::WrongIdOrPassword;
 }
@@ -58,10 +58,10 @@ std::variant<SignedInUser, SignInRefusal> checkAndRecordSignIn(engine::SqlDataba
     }
     SecurityEvent failed{SecurityAction::SignInFailed, userNo.trimmed(), {}, {}};
     const auto owner = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo",
-                                      engine::SqlParameters().set("sUserNo", ui::textValue(userNo.trimmed())));
+                                      engine::SqlParameters().set("sUserNo", core::textValue(userNo.trimmed())));
     if (!owner.rows.empty()) {
-        failed.firstName = ui::textOf(owner.rows[0][0]);
-        failed.lastName = ui::textOf(owner.rows[0][1]);
+        failed.firstName = core::textOf(owner.rows[0][0]);
+        failed.lastName = core::textOf(owner.rows[0][1]);
     }
     recordSecurityEvent(database.folder(), failed);
     return result;

@@ -2,19 +2,19 @@
 
 #include "data/StaffTables.h"
 #include "engine/Table.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 
 namespace brevant::staff {
 
 namespace {
 
-QString text(const engine::Table& table, const char* column) { return ui::textOf(table.value(column)); }
+QString text(const engine::Table& table, const char* column) { return core::textOf(table.value(column)); }
 
 // A seek matches the id as a prefix ("10" would land on "100"); only the row holding exactly
 // the id belongs to the user. Blanks sort before digits, so that row comes first if it exists.
 bool findDetails(engine::Table& staff, const QString& userNo)
 {
-    return staff.seek(ui::textValue(userNo)) && text(staff, data::vrstaff::STAFFID) == userNo;
+    return staff.seek(core::textValue(userNo)) && text(staff, data::vrstaff::STAFFID) == userNo;
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include "staff/TSecurityLogForm.h"
 #include "staff/TStaffDetailsForm.h"
 #include "ui/common/ColumnEntry.h"
-#include "ui/common/Clock.h"
-#include "ui/common/DateValue.h"
+#include "core/Clock.h"
+#include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -258,7 +258,7 @@ void TSecurityForm::navigate(bool (engine::Table::*step)())
 
 bool TSecurityForm::findStaffRow(const QString& id)
 {
-    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, ui::textValue(id));
+    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, core::textValue(id));
 }
 
 void TSecurityForm::DisplayFields()
@@ -272,12 +272,12 @@ void TSecurityForm::DisplayFields()
     }
     displaying_ = true;
     const engine::Table& row = *PasswordTable;
-    const QString id = ui::trimmedText(row, user::USERNO);
+    const QString id = core::trimmedText(row, user::USERNO);
     staffId->setText(id);
     // The id may not have changed (a new user just saved), but it is no longer a new one.
     staffIdNote->clear();
-    firstName->setText(ui::trimmedText(row, user::FNAME));
-    lastName->setText(ui::trimmedText(row, user::LNAME));
+    firstName->setText(core::trimmedText(row, user::FNAME));
+    lastName->setText(core::trimmedText(row, user::LNAME));
     discountLimit->setText(QString::number(row.value(user::DISCLIMIT).asDouble(), 'f', 2));
     changeButton->setVisible(true);
     confirmButton->setVisible(true);
@@ -295,7 +295,7 @@ void TSecurityForm::InitFields()
     if (!LookupTable)
         return;
     // The next id follows the highest in id order; the first user is the administrator, 100.
-    const QString nextId = LookupTable->last() ? QString::number(ui::trimmedText(*LookupTable, user::USERNO).toInt() + 1)
+    const QString nextId = LookupTable->last() ? QString::number(core::trimmedText(*LookupTable, user::USERNO).toInt() + 1)
                                                : QStringLiteral("100");
     staffId->setText(nextId);
     firstName->setText(QStringLiteral(" "));
@@ -328,7 +328,7 @@ void TSecurityForm::StaffIdChanged(const QString& typed)
 {
     if (!LookupTable)
         return;
-    if (LookupTable->locate(user::USERNO, ui::textValue(typed.trimmed()))) {
+    if (LookupTable->locate(user::USERNO, core::textValue(typed.trimmed()))) {
         staffIdNote->clear();
         DisplayFields();
     } else {
@@ -388,12 +388,12 @@ void TSecurityForm::writeSettings(const std::optional<std::string>& encodedPassw
 {
     engine::Table& row = *PasswordTable;
     if (encodedPassword)
-        row.setValue(user::PWORD, ui::textValue(QString::fromStdString(*encodedPassword).trimmed()));
+        row.setValue(user::PWORD, core::textValue(QString::fromStdString(*encodedPassword).trimmed()));
     row.setValue(user::ACTIVE, engine::Value(activePassword->isChecked()));
     row.setValue(user::EXPIREDAYS, engine::Value(0));
     row.setValue(user::EXPIRES, engine::Value(false));
-    const QDate today = ui::today();
-    row.setValue(user::EXPIREDATE, ui::dateValue(today));
+    const QDate today = core::today();
+    row.setValue(user::EXPIREDATE, core::dateValue(today));
     row.setValue(user::DISCLIMIT, engine::Value(limit));
     row.setValue(user::ACCESLEVEL, engine::Value(selectedLevel()));
 }
@@ -451,9 +451,9 @@ bool TSecurityForm::SaveStaff()
             row.edit();
         row.postChange([&] {
             if (bAppending)
-                row.setValue(user::USERNO, ui::textValue(staffId->text().trimmed()));
-            row.setValue(user::FNAME, ui::textValue(firstName->text().trimmed()));
-            row.setValue(user::LNAME, ui::textValue(lastName->text().trimmed()));
+                row.setValue(user::USERNO, core::textValue(staffId->text().trimmed()));
+            row.setValue(user::FNAME, core::textValue(firstName->text().trimmed()));
+            row.setValue(user::LNAME, core::textValue(lastName->text().trimmed()));
             writeSettings(encoded, *limit);
         });
     } catch (const engine::EngineError&) {
@@ -470,7 +470,7 @@ void TSecurityForm::SaveClick()
     const QString id = staffId->text().trimmed();
     // USERNO identifies a user everywhere (staff ids of bookings, VRSTAFF, TIMCODE): a new user
     // never takes an id that is already used.
-    if (bAppending && LookupTable->locate(user::USERNO, ui::textValue(id))) {
+    if (bAppending && LookupTable->locate(user::USERNO, core::textValue(id))) {
         beepAndWarn(this, QStringLiteral("Staff id %1 already belongs to another staff member.  Choose another id.").arg(id));
         staffId->setFocus();
         return;
@@ -500,7 +500,7 @@ bool TSecurityForm::CreateNewStaffDetails()
         return true;
     try {
         StaffTable->insert();
-        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, ui::textValue(id)); });
+        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, core::textValue(id)); });
     } catch (const engine::EngineError&) {
         return false;
     }
@@ -518,12 +518,12 @@ bool TSecurityForm::CreateEmployee()
         EmployeeTable->insert();
         EmployeeTable->postChange([&] {
             EmployeeTable->setValue(employee::COYCODE, engine::Value(iCoyCode));
-            EmployeeTable->setValue(employee::EMPCODE, ui::textValue(staffId->text()));
+            EmployeeTable->setValue(employee::EMPCODE, core::textValue(staffId->text()));
             EmployeeTable->setValue(employee::EMPCOY,
-                                    ui::textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
-            EmployeeTable->setValue(employee::EMPFNAME, ui::textValue(firstName->text()));
-            EmployeeTable->setValue(employee::EMPLNAME, ui::textValue(lastName->text()));
-            EmployeeTable->setValue(employee::EMPFULLNA, ui::textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
+                                    core::textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
+            EmployeeTable->setValue(employee::EMPFNAME, core::textValue(firstName->text()));
+            EmployeeTable->setValue(employee::EMPLNAME, core::textValue(lastName->text()));
+            EmployeeTable->setValue(employee::EMPFULLNA, core::textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
             EmployeeTable->setValue(employee::INVLINENO, engine::Value(1));
             EmployeeTable->setValue(employee::ACTIVE, engine::Value(1));
         });

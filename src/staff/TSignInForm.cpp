@@ -3,7 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "staff/SignIn.h"
-#include "ui/common/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 
@@ -17,7 +17,7 @@ namespace brevant::staff {
 
 TSignInForm::TSignInForm(engine::SqlDatabase& database, QWidget* parent) : QDialog(parent), database_(database)
 {
-    setWindowTitle(ui::kApplicationTitle + QStringLiteral(" - sign in"));
+    setWindowTitle(core::kApplicationTitle + QStringLiteral(" - sign in"));
     staffId = new QLineEdit(this);
     staffId->setMaxLength(3);
     password = new QLineEdit(this);

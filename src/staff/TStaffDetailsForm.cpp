@@ -3,12 +3,12 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "ui/common/ColumnEntry.h"
-#include "ui/common/Clock.h"
-#include "ui/common/DateValue.h"
+#include "core/Clock.h"
+#include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -33,8 +33,8 @@ using namespace data::vrstaff;
 // picker then offers today.
 QDate recordedOrToday(const engine::Value& value)
 {
-    const QDate date = ui::qDateOf(value);
-    return date.isValid() && date != QDate(1899, 12, 30) ? date : ui::today();
+    const QDate date = core::qDateOf(value);
+    return date.isValid() && date != QDate(1899, 12, 30) ? date : core::today();
 }
 
 QDateEdit* datePicker(QWidget* parent)
@@ -133,11 +133,11 @@ void TStaffDetailsForm::FormActivate()
         {hoursFrom, PRESTART}, {hoursTo, PRESTOP}, {daysOn, DAYSON}};
     for (const auto& [edit, column] : texts) {
         ui::limitToColumn(edit, row, column);
-        edit->setText(ui::trimmedText(row, column));
+        edit->setText(core::trimmedText(row, column));
     }
     birthday->setDate(recordedOrToday(row.value(BIRTHDAY)));
     start->setDate(recordedOrToday(row.value(STARTDAY)));
-    const QString type = ui::trimmedText(row, EMPTYPE);
+    const QString type = core::trimmedText(row, EMPTYPE);
     if (type.isEmpty())
         employmentType->setCurrentIndex(0);
     else if (const int listed = employmentType->findData(type); listed >= 0)
@@ -156,16 +156,16 @@ void TStaffDetailsForm::SaveClick()
                 {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
                 {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE}};
             for (const auto& [edit, column] : texts)
-                row.setValue(column, ui::textValue(edit->text()));
-            row.setValue(BIRTHDAY, ui::dateValue(birthday->date()));
-            row.setValue(STARTDAY, ui::dateValue(start->date()));
+                row.setValue(column, core::textValue(edit->text()));
+            row.setValue(BIRTHDAY, core::dateValue(birthday->date()));
+            row.setValue(STARTDAY, core::dateValue(start->date()));
             row.setValue(CURRON, engine::Value(0));
             if (employmentType->currentIndex() >= 0)
-                row.setValue(EMPTYPE, ui::textValue(employmentType->currentData().toString()));
+                row.setValue(EMPTYPE, core::textValue(employmentType->currentData().toString()));
             row.setValue(STACTIVE, engine::Value(active->isChecked() ? 1 : 0));
-            row.setValue(PRESTART, ui::textValue(hoursFrom->text()));
-            row.setValue(PRESTOP, ui::textValue(hoursTo->text()));
-            row.setValue(DAYSON, ui::textValue(daysOn->text()));
+            row.setValue(PRESTART, core::textValue(hoursFrom->text()));
+            row.setValue(PRESTOP, core::textValue(hoursTo->text()));
+            row.setValue(DAYSON, core::textValue(daysOn->text()));
         });
     } catch (const engine::EngineError&) {
         ui::prompts().beep();

@@ -7,7 +7,7 @@
 #include "staff/StaffPanel.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/TextValue.h"
+#include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -185,7 +185,7 @@ void TStaffListForm::SearchChanged(const QString& text)
     try {
         const auto found = connection_->query(
             "SELECT _RECNO FROM QELPWORD WHERE LNAME = :sLName ORDER BY _RECNO LIMIT 1",
-            engine::SqlParameters().set("sLName", ui::textValue(lastName)));
+            engine::SqlParameters().set("sLName", core::textValue(lastName)));
         if (!found.empty())
             moveTo(model_->rowOfRecno(uint32_t(found.rows[0][0].asInt())));
     } catch (const engine::EngineError& e) {

@@ -10,7 +10,7 @@
 #include "reports/PrinterList.h"
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
-#include "ui/common/DateValue.h"
+#include "core/DateValue.h"
 
 #include <QProcess>
 #include <QThread>
@@ -90,7 +90,7 @@ std::map<std::string, std::string> folderContents(const std::filesystem::path& f
 
 class ReportCommandTest : public ::testing::Test {
 protected:
-    ReportCommandTest() { data::createDemoFolder(data(), ui::engineDate(kToday)); }
+    ReportCommandTest() { data::createDemoFolder(data(), core::engineDate(kToday)); }
 
     std::filesystem::path data() const { return folder / "data"; }
     QString dataArg() const { return QString::fromStdString(data().string()); }
@@ -119,10 +119,10 @@ protected:
         table->insert();
         const std::map<std::string, engine::Value> values = {
             {"COYCODE", engine::Value(data::demo::kCompany)}, {"PARTY", engine::Value(party)},
-            {"ARRIVAL", engine::Value(arrival)},              {"BOOKDATE", ui::dateValue(kToday)},
+            {"ARRIVAL", engine::Value(arrival)},              {"BOOKDATE", core::dateValue(kToday)},
             {"SERVER", engine::Value(server)},                {"TYPE", engine::Value("POS")},
             {"SERVICE", engine::Value("")},                   {"NOTES", engine::Value("")},
-            {"REMDATE", ui::dateValue(kToday.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
+            {"REMDATE", core::dateValue(kToday.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
             {"TABLESTAT", engine::Value("Open")}};
         for (const auto& [column, value] : values)
             table->setValue(column, value);

@@ -21,8 +21,8 @@
 #include "app/TMainForm.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
-#include "ui/common/IniFile.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -114,10 +114,10 @@ class ScreensFit : public ::testing::Test {
 protected:
     ScreensFit()
     {
-        ui::setNow(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
+        core::setNow(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
         data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
     }
-    ~ScreensFit() override { ui::setNow(QDateTime()); }
+    ~ScreensFit() override { core::setNow(QDateTime()); }
     QString data() const { return QString::fromStdString((folder / "data").string()); }
     QString settings() const { return QString::fromStdString((folder / "ZRNCash.ini").string()); }
 
@@ -201,7 +201,7 @@ TEST_F(ScreensFit, TheBookingsScreenKeepsItsSizeAndPlacementThroughEveryMode)
     for (const auto& c : cases) {
         std::filesystem::remove(folder / "ZRNCash.ini");
         if (c.stored.isValid()) {
-            ui::IniFile ini(settings());
+            core::IniFile ini(settings());
             ini.setValue("VRPOSBookingsForm", "Left", QString::number(c.stored.left()));
             ini.setValue("VRPOSBookingsForm", "Top", QString::number(c.stored.top()));
             ini.setValue("VRPOSBookingsForm", "Width", QString::number(c.stored.width()));

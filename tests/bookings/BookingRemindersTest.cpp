@@ -11,7 +11,7 @@
 #include "email/TEmailOrderForm.h"
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QCalendarWidget>
 #include <QImage>
@@ -45,7 +45,7 @@ QColor cellColour(const bookings::TVRPOSBookingsForm& form, int row, int column)
 
 BookingsScreenTest::BookingsScreenTest()
 {
-    ui::setNow(QDateTime(kToday, QTime(10, 30, 0)));
+    core::setNow(QDateTime(kToday, QTime(10, 30, 0)));
     data::createDemoFolder(dataFolder(), engine::Date{kToday.year(), kToday.month(), kToday.day()});
 }
 
@@ -56,7 +56,7 @@ BookingsScreenTest::~BookingsScreenTest()
         form->close();
     }
     form.reset();
-    ui::setNow(QDateTime());
+    core::setNow(QDateTime());
 }
 
 bookings::TVRPOSBookingsForm& BookingsScreenTest::open()

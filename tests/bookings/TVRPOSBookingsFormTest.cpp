@@ -6,12 +6,12 @@
 #include "BookingsScreenSupport.h"
 
 #include "bookings/DayListModel.h"
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 #include "engine/Table.h"
 #include "reports/PrinterList.h"
 #include "support/ExternalProcess.h"
-#include "ui/common/Clock.h"
-#include "ui/common/IniFile.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "ui/common/LimitedTextBox.h"
 
 #include <QCalendarWidget>
@@ -577,7 +577,7 @@ TEST_F(Screen, TodaysBookingOfTheCurrentMinuteIsRedUnlessSentOrSelected)
     EXPECT_EQ(cellColour(f, now, DayListModel::Phone), QColor(Qt::red));
     EXPECT_EQ(cellColour(f, sentRow, DayListModel::Phone), QColor(255, 255, 0));
     EXPECT_EQ(cellColour(f, other, DayListModel::Phone), QColor(222, 184, 135));
-    ui::setNow(QDateTime(bt::kToday, QTime(10, 31, 0)));
+    core::setNow(QDateTime(bt::kToday, QTime(10, 31, 0)));
     EXPECT_EQ(cellColour(f, now, DayListModel::Phone), QColor(222, 184, 135)) << "the minute has passed";
 }
 
@@ -679,7 +679,7 @@ TEST_F(Screen, ClosingIsRefusedWhileAddingOrEditingAndStoresThePlacementOtherwis
     EXPECT_FALSE(f.bTablesOpen);
     EXPECT_EQ(f.connection(), nullptr);
     EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_TRUE(ui::IniFile(settingsFile()).value("VRPOSBookingsForm", "Left"));
+    EXPECT_TRUE(core::IniFile(settingsFile()).value("VRPOSBookingsForm", "Left"));
 
     // Opened again: where it was left, and from today.
     form.reset();

@@ -4,7 +4,7 @@
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ namespace brevant::test {
 
 ClientListScreenTest::ClientListScreenTest()
 {
-    ui::setNow(QDateTime(kListToday, QTime(10, 30, 0)));
+    core::setNow(QDateTime(kListToday, QTime(10, 30, 0)));
     data::createDemoFolder(dataFolder(), engine::Date{kListToday.year(), kListToday.month(), kListToday.day()});
 }
 
@@ -24,7 +24,7 @@ ClientListScreenTest::~ClientListScreenTest()
     if (form)
         form->reject();
     form.reset();
-    ui::setNow(QDateTime());
+    core::setNow(QDateTime());
 }
 
 customers::TClientListForm& ClientListScreenTest::open(int company)

@@ -3,7 +3,7 @@
 #include "customers/ClientListModel.h"
 #include "ui/common/GridNavigator.h"
 #include "data/DemoFolder.h"
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QApplication>
@@ -131,7 +131,7 @@ TEST_F(ClientListScreenTest, CancelAfterMovingThroughTheListLeavesNothingSelecte
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_FALSE(form->isVisible());
     // Closing keeps the placement under the screen's own section.
-    EXPECT_TRUE(ui::IniFile(settingsFile()).value("ClientListForm", "Width").has_value());
+    EXPECT_TRUE(core::IniFile(settingsFile()).value("ClientListForm", "Width").has_value());
 }
 
 TEST_F(ClientListScreenTest, ReturnInASearchBoxNeitherPicksNorCloses)

@@ -2,7 +2,7 @@
 
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -190,7 +190,7 @@ int closedPort()
 
 void routeDomain(const QString& settingsFile, const QString& domain, const QString& serverTableLine)
 {
-    ui::IniFile settings(settingsFile);
+    core::IniFile settings(settingsFile);
     settings.setValue(QStringLiteral("SmtpServers"), domain, serverTableLine);
     settings.setValue(QStringLiteral("Email"), QStringLiteral("CaFile"), testCertificates().caFile);
     ASSERT_TRUE(settings.save());

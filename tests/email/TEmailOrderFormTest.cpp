@@ -10,7 +10,7 @@
 #include "email/TEmailOrderForm.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -340,7 +340,7 @@ TEST_F(EmailScreen, TheUserNameAndPlacementAreKeptButNeverThePassword)
     s.sendButton->click();
     ASSERT_TRUE(s.bSent);
 
-    ui::IniFile settings(settingsFile());
+    core::IniFile settings(settingsFile());
     EXPECT_EQ(settings.value(QStringLiteral("EmailOrderForm"), QStringLiteral("Name")), QStringLiteral("counter"));
     EXPECT_TRUE(settings.value(QStringLiteral("EmailOrderForm"), QStringLiteral("Width")).has_value());
 

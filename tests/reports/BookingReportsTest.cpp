@@ -7,7 +7,7 @@
 #include "engine/Table.h"
 #include "reports/BookingReports.h"
 #include "support/TempFolder.h"
-#include "ui/common/DateValue.h"
+#include "core/DateValue.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -41,7 +41,7 @@ protected:
     void useNewDemoFolder(const std::string& name)
     {
         data_ = folder / name;
-        data::createDemoFolder(data_, ui::engineDate(kToday));
+        data::createDemoFolder(data_, core::engineDate(kToday));
     }
     const std::filesystem::path& dataFolder() const { return data_; }
 
@@ -51,10 +51,10 @@ protected:
         table->insert();
         const std::map<std::string, engine::Value> values = {
             {"COYCODE", engine::Value(b.company)}, {"PARTY", engine::Value(b.party)},
-            {"ARRIVAL", engine::Value(b.arrival)}, {"BOOKDATE", ui::dateValue(day)},
+            {"ARRIVAL", engine::Value(b.arrival)}, {"BOOKDATE", core::dateValue(day)},
             {"SERVICE", engine::Value(b.service)}, {"SERVER", engine::Value(b.server)},
             {"NOTES", engine::Value(b.notes)},     {"TYPE", engine::Value(b.type)},
-            {"REMDATE", ui::dateValue(day.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
+            {"REMDATE", core::dateValue(day.addDays(-730))}, {"REMTIME", engine::Value("00:00:00")},
             {"TABLESTAT", engine::Value("Open")}};
         for (const auto& [column, value] : values)
             table->setValue(column, value);

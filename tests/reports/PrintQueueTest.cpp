@@ -6,7 +6,7 @@
 
 #include "reports/PrinterList.h"
 #include "support/ExternalProcess.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -48,9 +48,9 @@ protected:
         if (queueIndex < 0)
             GTEST_SKIP() << "No printer queue " << queueName.toStdString()
                          << ": run scripts/start-print-server as root (./test does) to print to it";
-        ui::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+        core::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
     }
-    void TearDown() override { ui::setNow({}); }
+    void TearDown() override { core::setNow({}); }
 
     int queueIndex = -1;
 };

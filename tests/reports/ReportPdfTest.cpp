@@ -4,7 +4,7 @@
 #include "SampleReport.h"
 
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -20,8 +20,8 @@ using reports::Report;
 
 class ReportPdfTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0))); }
-    void TearDown() override { ui::setNow({}); }
+    void SetUp() override { core::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0))); }
+    void TearDown() override { core::setNow({}); }
 
     std::string print(Report& report)
     {

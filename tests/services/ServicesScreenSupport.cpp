@@ -2,7 +2,7 @@
 
 #include "data/DemoFolder.h"
 #include "support/ExternalProcess.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +18,7 @@ const QDate kToday(2026, 12, 16);
 
 ServicesScreenTest::ServicesScreenTest()
 {
-    ui::setNow(QDateTime(kToday, QTime(10, 30, 0)));
+    core::setNow(QDateTime(kToday, QTime(10, 30, 0)));
     data::createDemoFolder(dataFolder(), engine::Date{kToday.year(), kToday.month(), kToday.day()});
 }
 
@@ -31,7 +31,7 @@ ServicesScreenTest::~ServicesScreenTest()
     }
     form.reset();
     list.reset();
-    ui::setNow(QDateTime());
+    core::setNow(QDateTime());
 }
 
 services::TPOSServiceForm& ServicesScreenTest::openServices(int iCoyCode)

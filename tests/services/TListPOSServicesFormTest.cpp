@@ -5,7 +5,7 @@
 
 #include "services/ServiceListModel.h"
 #include "ui/common/GridRowPainting.h"
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +79,7 @@ TEST_F(List, CancelHandsBackNothingAndKeepsThePlacement)
     EXPECT_TRUE(l.sServiceCode.isEmpty());
     EXPECT_EQ(l.result(), QDialog::Rejected);
     EXPECT_FALSE(l.isVisible());
-    const ui::IniFile ini(settingsFile());
+    const core::IniFile ini(settingsFile());
     for (const char* key : {"Left", "Top", "Width", "Height"})
         EXPECT_TRUE(ini.value("ListPOSServicesForm", key).has_value()) << key;
 }

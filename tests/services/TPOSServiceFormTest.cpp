@@ -8,8 +8,8 @@
 #include "services/ServiceListModel.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
-#include "ui/common/HelpFile.h"
-#include "ui/common/IniFile.h"
+#include "core/HelpFile.h"
+#include "core/IniFile.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QApplication>
@@ -611,7 +611,7 @@ TEST_F(Screen, TheScreenClosesOnlyWhileBrowsing)
     click(f.backButton);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.bTablesOpen);
-    const ui::IniFile ini(settingsFile());
+    const core::IniFile ini(settingsFile());
     for (const char* key : {"Left", "Top", "Width", "Height"})
         EXPECT_TRUE(ini.value("POSServiceForm", key).has_value()) << key;
 }
@@ -655,7 +655,7 @@ TEST_F(Screen, F1OpensHelpTopic80)
     QFile(helpFile).open(QIODevice::WriteOnly);
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", (bin + ":").toUtf8() + savedPath);
-    ui::setHelpFile(helpFile);
+    core::setHelpFile(helpFile);
 
     auto& f = openServices();
     QTest::keyClick(f.grid, Qt::Key_F1);
@@ -666,7 +666,7 @@ TEST_F(Screen, F1OpensHelpTopic80)
     for (int waited = 0; askedFor().isEmpty() && waited < 5000; waited += 50)
         QTest::qWait(50);
     qputenv("PATH", savedPath);
-    ui::setHelpFile(ui::kDefaultHelpFile);
+    core::setHelpFile(core::kDefaultHelpFile);
     EXPECT_EQ(askedFor(), "-c 80 " + helpFile);
     EXPECT_TRUE(prompts->shown.empty());
 }

@@ -9,7 +9,7 @@
 #include "staff/SecurityEvents.h"
 #include "support/LockHolder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@ protected:
     SecurityEvents()
     {
         // After noon, so that a 12-hour clock would show.
-        ui::setNow(QDateTime(QDate(2026, 12, 17), QTime(19, 5, 9)));
+        core::setNow(QDateTime(QDate(2026, 12, 17), QTime(19, 5, 9)));
         data::createDemoFolder(data(), engine::Date{2026, 12, 16});
     }
-    ~SecurityEvents() override { ui::setNow(QDateTime()); }
+    ~SecurityEvents() override { core::setNow(QDateTime()); }
 
     std::filesystem::path data() const { return folder / "data"; }
 

@@ -16,7 +16,7 @@
 #include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -144,7 +144,7 @@ TEST_F(SignIn, TheTypedPasswordIsWrittenNowhere)
 
 TEST_F(SignIn, EachAttemptIsLoggedWithTheTypedIdButNeverThePassword)
 {
-    ui::setNow(QDateTime(QDate(2026, 12, 17), QTime(8, 4, 5)));
+    core::setNow(QDateTime(QDate(2026, 12, 17), QTime(8, 4, 5)));
     struct Case {
         const char* id;
         const char* password;
@@ -166,7 +166,7 @@ TEST_F(SignIn, EachAttemptIsLoggedWithTheTypedIdButNeverThePassword)
         form.password->setText(c.password);
         form.signInButton->click();
     }
-    ui::setNow(QDateTime());
+    core::setNow(QDateTime());
 
     const auto rows = bt::securityLogRowsAfter(folder / "data", 6);
     ASSERT_EQ(rows.size(), cases.size());

@@ -16,7 +16,7 @@
 #include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,10 +44,10 @@ class SecurityScreen : public ::testing::Test {
 protected:
     SecurityScreen()
     {
-        ui::setNow(QDateTime(kToday, QTime(9, 0)));
+        core::setNow(QDateTime(kToday, QTime(9, 0)));
         data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
     }
-    ~SecurityScreen() override { ui::setNow(QDateTime()); }
+    ~SecurityScreen() override { core::setNow(QDateTime()); }
 
     std::filesystem::path data() const { return folder / "data"; }
 
@@ -486,7 +486,7 @@ TEST_F(SecurityScreen, StaffDetailsNeedsAPersonnelRow)
 
 TEST_F(SecurityScreen, AddingAndDeletingAUserIsLoggedAndTheSecurityLogListsIt)
 {
-    ui::setNow(QDateTime(kToday.addDays(1), QTime(14, 30, 15)));
+    core::setNow(QDateTime(kToday.addDays(1), QTime(14, 30, 15)));
     auto form = open();
     addUser(*form, "Erin", "Hollis", "secret1");
     ASSERT_EQ(form->staffId->text(), "104");

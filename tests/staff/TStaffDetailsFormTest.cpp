@@ -8,7 +8,7 @@
 #include "support/ExternalProcess.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,11 +30,11 @@ class StaffDetails : public ::testing::Test {
 protected:
     StaffDetails()
     {
-        ui::setNow(QDateTime(kToday, QTime(9, 0)));
+        core::setNow(QDateTime(kToday, QTime(9, 0)));
         data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
         staff = engine::Table::open(folder / "data", "VRSTAFF");
     }
-    ~StaffDetails() override { ui::setNow(QDateTime()); }
+    ~StaffDetails() override { core::setNow(QDateTime()); }
 
     // A row as the security screen creates it: only the staff id.
     void newRow(const char* id, const char* employmentType = "")

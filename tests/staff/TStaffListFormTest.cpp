@@ -10,8 +10,8 @@
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/Clock.h"
-#include "ui/common/IniFile.h"
+#include "core/Clock.h"
+#include "core/IniFile.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QClipboard>
@@ -34,13 +34,13 @@ class StaffListTest : public ::testing::Test {
 protected:
     StaffListTest()
     {
-        ui::setNow(QDateTime(kToday, QTime(10, 30, 0)));
+        core::setNow(QDateTime(kToday, QTime(10, 30, 0)));
         data::createDemoFolder(dataFolder(), engine::Date{kToday.year(), kToday.month(), kToday.day()});
     }
     ~StaffListTest() override
     {
         form.reset();
-        ui::setNow(QDateTime());
+        core::setNow(QDateTime());
     }
 
     std::filesystem::path dataFolder() const { return folder / "data"; }
@@ -397,7 +397,7 @@ TEST_F(StaffListTest, SelectHandsBackTheCurrentUsersIdAndCloses)
     EXPECT_EQ(form->result(), QDialog::Accepted);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(form->tablesOpen());
-    const ui::IniFile settings(settingsFile());
+    const core::IniFile settings(settingsFile());
     for (const char* key : {"Left", "Top", "Width", "Height"})
         EXPECT_TRUE(settings.value(QStringLiteral("StaffListForm"), QString::fromLatin1(key))) << key;
 }

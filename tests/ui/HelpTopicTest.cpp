@@ -1,6 +1,6 @@
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
-#include "ui/common/HelpFile.h"
+#include "core/HelpFile.h"
 #include "ui/common/HelpTopic.h"
 
 #include <QFile>
@@ -18,16 +18,16 @@ namespace {
 // a help file; the search path and the help file setting come back afterwards.
 class HelpTopicTest : public ::testing::Test {
 protected:
-    HelpTopicTest() : savedPath_(qgetenv("PATH")), savedHelpFile_(helpFile())
+    HelpTopicTest() : savedPath_(qgetenv("PATH")), savedHelpFile_(core::helpFile())
     {
         qputenv("PATH", QByteArray::fromStdString(folder_.path().string()));
         std::ofstream(helpFile_) << "ITSF";
-        setHelpFile(QString::fromStdString(helpFile_.string()));
+        core::setHelpFile(QString::fromStdString(helpFile_.string()));
     }
     ~HelpTopicTest() override
     {
         qputenv("PATH", savedPath_);
-        setHelpFile(savedHelpFile_);
+        core::setHelpFile(savedHelpFile_);
     }
 
     // A viewer that writes its arguments, one a line, to "<name>.args".

@@ -1,5 +1,5 @@
 #include "support/PromptRecorder.h"
-#include "ui/common/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 #include "ui/common/Prompts.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ TEST(Prompts, OkCancelQuestionOffersOkAndCancel)
         pressOnNextBox(c.pressed, &offered, &title);
         EXPECT_EQ(prompts().okCancel(nullptr, QStringLiteral("Confirm deletion of staff profile.")), c.answer);
         EXPECT_EQ(offered, QMessageBox::Ok | QMessageBox::Cancel);
-        EXPECT_EQ(title, kApplicationTitle);
+        EXPECT_EQ(title, core::kApplicationTitle);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/common/HelpTopic.h"
 
-#include "ui/common/HelpFile.h"
+#include "core/HelpFile.h"
 #include "ui/common/Prompts.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ std::optional<Viewer> findViewer(const QString& file, int context)
 
 void showHelpTopic(QWidget* parent, int context)
 {
-    const QString file = helpFile();
+    const QString file = core::helpFile();
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo(file).isFile()) {
         prompts().message(parent, Prompts::Kind::Information,

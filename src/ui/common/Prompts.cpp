@@ -1,6 +1,6 @@
 #include "ui/common/Prompts.h"
 
-#include "ui/common/ApplicationTitle.h"
+#include "core/ApplicationTitle.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,20 +14,20 @@ public:
     void message(QWidget* parent, Kind kind, const QString& text) override
     {
         switch (kind) {
-        case Kind::Information: QMessageBox::information(parent, kApplicationTitle, text); break;
-        case Kind::Warning: QMessageBox::warning(parent, kApplicationTitle, text); break;
-        case Kind::Error: QMessageBox::critical(parent, kApplicationTitle, text); break;
+        case Kind::Information: QMessageBox::information(parent, core::kApplicationTitle, text); break;
+        case Kind::Warning: QMessageBox::warning(parent, core::kApplicationTitle, text); break;
+        case Kind::Error: QMessageBox::critical(parent, core::kApplicationTitle, text); break;
         }
     }
     // Questions ask before deleting or clearing: Enter takes the answer that changes nothing.
     bool question(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
+        return QMessageBox::question(parent, core::kApplicationTitle, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
     }
     bool okCancel(QWidget* parent, const QString& text) override
     {
-        return QMessageBox::question(parent, kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
+        return QMessageBox::question(parent, core::kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
     }
     void beep() override { QApplication::beep(); }

@@ -1,6 +1,6 @@
 #include "ui/common/WindowPlacement.h"
 
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -11,7 +11,7 @@ namespace brevant::ui {
 
 namespace {
 
-int readInteger(const IniFile& ini, const QString& section, const QString& key, int fallback)
+int readInteger(const core::IniFile& ini, const QString& section, const QString& key, int fallback)
 {
     const auto text = ini.value(section, key);
     if (!text)
@@ -52,7 +52,7 @@ private:
 // and a placement read from it would creep by the frame's width at every opening.
 void restoreWindowPlacement(QWidget& window, const QString& settingsFile, const QString& section)
 {
-    const IniFile ini(settingsFile);
+    const core::IniFile ini(settingsFile);
     QRect placement = window.geometry();
     placement.moveLeft(readInteger(ini, section, QStringLiteral("Left"), placement.left()));
     placement.moveTop(readInteger(ini, section, QStringLiteral("Top"), placement.top()));
@@ -89,7 +89,7 @@ void fitIntoScreen(QWidget& window)
 void storeWindowPlacement(const QWidget& window, const QString& settingsFile, const QString& section)
 {
     const QRect placement = window.geometry();
-    IniFile ini(settingsFile);
+    core::IniFile ini(settingsFile);
     ini.setValue(section, QStringLiteral("Left"), QString::number(placement.left()));
     ini.setValue(section, QStringLiteral("Top"), QString::number(placement.top()));
     ini.setValue(section, QStringLiteral("Width"), QString::number(placement.width()));

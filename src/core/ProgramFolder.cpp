@@ -1,13 +1,13 @@
-#include "ui/common/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 namespace {
 // The data folder of the alias, kept in the settings file beside the window placements.
@@ -27,13 +27,13 @@ QString programFolder()
 
 QString settingsFile() { return QDir(programFolder()).filePath(QStringLiteral("ZRNCash.ini")); }
 
-QString aliasFolder() { return ui::IniFile(settingsFile()).value(kAliasSection, kAliasKey).value_or(QString()); }
+QString aliasFolder() { return core::IniFile(settingsFile()).value(kAliasSection, kAliasKey).value_or(QString()); }
 
 void setAliasFolder(const QString& folder)
 {
-    ui::IniFile file(settingsFile());
+    core::IniFile file(settingsFile());
     file.setValue(kAliasSection, kAliasKey, folder);
     file.save();
 }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

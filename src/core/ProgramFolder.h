@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 QString programFolder();
 // The settings file "ZRNCash.ini" in the program folder.
@@ -16,4 +16,4 @@ QString settingsFile();
 QString aliasFolder();
 void setAliasFolder(const QString& folder);
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 // `hourText` is the hour as read from the stored time (its number `hour`), `minutes` the two
 // minute digits. Hours before noon keep their text as read ("09"); later ones are counted anew.
@@ -20,4 +20,4 @@ inline QString twelveHourText(const QString& hourText, int hour, const QString& 
     return QString::number(hour - 12) + QStringLiteral(" : ") + minutes + QStringLiteral("pm");
 }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

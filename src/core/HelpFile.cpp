@@ -1,8 +1,8 @@
-#include "ui/common/HelpFile.h"
+#include "core/HelpFile.h"
 
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
-namespace brevant::ui {
+namespace brevant::core {
 
 namespace {
 QString& current()
@@ -21,4 +21,4 @@ QString configuredHelpFile(const QString& settingsFile)
 void setHelpFile(const QString& file) { current() = file; }
 QString helpFile() { return current(); }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -1,10 +1,10 @@
 #include "support/TempFolder.h"
-#include "ui/common/HelpFile.h"
+#include "core/HelpFile.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace brevant::ui {
+namespace brevant::core {
 namespace {
 
 TEST(HelpFile, TheSettingIsReadAsWritten)
@@ -29,4 +29,4 @@ TEST(HelpFile, TheSettingIsReadAsWritten)
 }
 
 }  // namespace
-}  // namespace brevant::ui
+}  // namespace brevant::core

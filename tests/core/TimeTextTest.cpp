@@ -1,11 +1,10 @@
 // The 12-hour display form and the hours-and-minutes form of stored times.
 
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 
 #include <gtest/gtest.h>
 
-using brevant::bookings::SetToAMPM;
-using brevant::bookings::StripSeconds;
+namespace core = brevant::core;
 
 TEST(TimeText, TwelveHourFormsOfTheWorkedExamples)
 {
@@ -15,7 +14,7 @@ TEST(TimeText, TwelveHourFormsOfTheWorkedExamples)
         {"0900", "09 : 00am"},     {"13:00", "1 : 00pm"},
     };
     for (const auto& [input, display] : cases)
-        EXPECT_EQ(SetToAMPM(input), display) << input.toStdString();
+        EXPECT_EQ(core::SetToAMPM(input), display) << input.toStdString();
 }
 
 TEST(TimeText, HoursAndMinutes)
@@ -24,7 +23,7 @@ TEST(TimeText, HoursAndMinutes)
         {"14:05:00", "14:05"}, {"0930", "09:30"}, {"12:00:00", "12:00"}, {"00:00:00", "00:00"},
     };
     for (const auto& [input, expected] : cases)
-        EXPECT_EQ(StripSeconds(input), expected) << input.toStdString();
+        EXPECT_EQ(core::StripSeconds(input), expected) << input.toStdString();
 }
 
 TEST(TimeText, TextThatIsNotATimeGivesNothingRatherThanNonsense)
@@ -32,7 +31,7 @@ TEST(TimeText, TextThatIsNotATimeGivesNothingRatherThanNonsense)
     // A blank entry mask, a cut-off entry, letters: no display text and no crash.
     for (const QString& input : {QString(), QString("  :  :  "), QString("9:30"), QString("ab:cd:ef"), QString("12"),
                                  QString("-1:00:00")}) {
-        EXPECT_EQ(SetToAMPM(input), QString()) << input.toStdString();
-        EXPECT_EQ(StripSeconds(input), QString()) << input.toStdString();
+        EXPECT_EQ(core::SetToAMPM(input), QString()) << input.toStdString();
+        EXPECT_EQ(core::StripSeconds(input), QString()) << input.toStdString();
     }
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 inline QString textOf(const engine::Value& value) { return QString::fromStdString(value.asString()); }
 
@@ -29,4 +29,4 @@ inline QString cellText(const engine::SqlResult& result, size_t row, std::string
     return index < 0 || row >= result.rows.size() ? QString() : textOf(result.rows[row][size_t(index)]);
 }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -1,9 +1,9 @@
-#include "ui/common/IniFile.h"
+#include "core/IniFile.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 namespace {
 
@@ -111,4 +111,4 @@ bool IniFile::save() const
     return file.commit();
 }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 inline engine::Date engineDate(const QDate& day) { return engine::Date{day.year(), day.month(), day.day()}; }
 
@@ -19,4 +19,4 @@ inline QDate qDateOf(const engine::Value& value)
     return QDate(d.year, d.month, d.day);
 }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -5,11 +5,11 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 QDateTime now();
 QDate today();
 // Fixes the clock at `moment` (tests); an invalid QDateTime returns to the system clock.
 void setNow(const QDateTime& moment);
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 class IniFile {
 public:
@@ -36,4 +36,4 @@ private:
     QString newline_ = QStringLiteral("\r\n");
 };
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -1,6 +1,6 @@
-#include "ui/common/Clock.h"
+#include "core/Clock.h"
 
-namespace brevant::ui {
+namespace brevant::core {
 
 namespace {
 QDateTime& fixed()
@@ -14,4 +14,4 @@ QDateTime now() { return fixed().isValid() ? fixed() : QDateTime::currentDateTim
 QDate today() { return now().date(); }
 void setNow(const QDateTime& moment) { fixed() = moment; }
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

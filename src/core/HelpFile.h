@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace brevant::ui {
+namespace brevant::core {
 
 inline const QString kDefaultHelpFile = QStringLiteral("C:\\KWT\\Orvalink.chm");
 
@@ -13,4 +13,4 @@ QString configuredHelpFile(const QString& settingsFile);
 void setHelpFile(const QString& file);
 QString helpFile();
 
-}  // namespace brevant::ui
+}  // namespace brevant::core

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace brevant::bookings {
+namespace brevant::core {
 
 // "09:30:00" → "09 : 30am", "12:00:00" → "12 : 00noon", "14:05:00" → "2 : 05pm",
 // "24:00:00" → "12 midnight". Text that is not a time (a blank entry mask) gives "".
@@ -14,4 +14,4 @@ QString SetToAMPM(const QString& time);
 // "14:05:00" → "14:05", "0930" → "09:30"; text that is not a time gives "".
 QString StripSeconds(const QString& time);
 
-}  // namespace brevant::bookings
+}  // namespace brevant::core

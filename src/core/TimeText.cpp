@@ -1,8 +1,8 @@
-#include "bookings/TimeText.h"
+#include "core/TimeText.h"
 
-#include "ui/common/TwelveHourClock.h"
+#include "core/TwelveHourClock.h"
 
-namespace brevant::bookings {
+namespace brevant::core {
 
 namespace {
 
@@ -38,7 +38,7 @@ QString SetToAMPM(const QString& time)
     TimeParts p;
     if (!splitTime(time, p))
         return {};
-    return ui::twelveHourText(p.hour, p.h, p.minute);
+    return core::twelveHourText(p.hour, p.h, p.minute);
 }
 
 QString StripSeconds(const QString& time)
@@ -49,4 +49,4 @@ QString StripSeconds(const QString& time)
     return p.hour + QLatin1Char(':') + p.minute;
 }
 
-}  // namespace brevant::bookings
+}  // namespace brevant::core
