@@ -127,23 +127,34 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
 
     auto* fields = new QGridLayout;
     int r = 0;
-    auto add = [&](const QString& caption, QWidget* field) {
-        if (!caption.isEmpty())
-            fields->addWidget(new QLabel(caption, this), r, 0, Qt::AlignRight | Qt::AlignTop);
-        fields->addWidget(field, r++, 1);
+    // A caption with the field it names (a screen reader announces the field by it), and what
+    // stands beside the field on its line.
+    auto add = [&](const QString& caption, QWidget* field, QWidget* line = nullptr) {
+        if (!caption.isEmpty()) {
+            auto* label = new QLabel(caption, this);
+            label->setBuddy(field);
+            fields->addWidget(label, r, 0, Qt::AlignRight | Qt::AlignTop);
+        }
+        fields->addWidget(line ? line : field, r++, 1);
     };
-    add(QStringLiteral("Reason (optional) :"), row(this, {reasonCode, reasonPicker, reasonDescription}));
-    add(QStringLiteral("Reg. Customer :"), row(this, {customerCode, customerPicker, newCustomer}));
+    add(QStringLiteral("Reason (optional) :"), reasonCode, row(this, {reasonCode, reasonPicker, reasonDescription}));
+    add(QStringLiteral("Reg. Customer :"), customerCode, row(this, {customerCode, customerPicker, newCustomer}));
     add(QStringLiteral("Name :"), name);
-    add(QStringLiteral("Time (24hr):"), row(this, {arrival, arrival12, arrivalHint}));
-    add(QStringLiteral("Date :"), row(this, {bookingDate}));
+    add(QStringLiteral("Time (24hr):"), arrival, row(this, {arrival, arrival12, arrivalHint}));
+    add(QStringLiteral("Date :"), bookingDate, row(this, {bookingDate}));
     add(QStringLiteral("Notes :"), notes);
-    add(QStringLiteral("Staff member id :"), row(this, {staffId, staffPicker, staffName}));
+    add(QStringLiteral("Staff member id :"), staffId, row(this, {staffId, staffPicker, staffName}));
     add(QString(), reminder);
+    reminderDateCaption->setBuddy(reminderDate);
     fields->addWidget(reminderDateCaption, r, 0, Qt::AlignRight);
     fields->addWidget(row(this, {reminderDate}), r++, 1);
+    reminderTimeCaption->setBuddy(reminderTime);
     fields->addWidget(reminderTimeCaption, r, 0, Qt::AlignRight);
     fields->addWidget(row(this, {reminderTime, reminder12}), r++, 1);
+    // The pickers are named by what they pick.
+    reasonPicker->setAccessibleName(QStringLiteral("Pick a reason"));
+    customerPicker->setAccessibleName(QStringLiteral("Pick a customer"));
+    staffPicker->setAccessibleName(QStringLiteral("Pick a staff member"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -17,6 +17,7 @@ TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
     setWindowTitle(QStringLiteral("View bookings notes"));
     notes = new QPlainTextEdit(this);
     notes->setReadOnly(true);
+    notes->setAccessibleName(QStringLiteral("Notes"));
     notes->setTabChangesFocus(true);
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/CentredWindow.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
@@ -41,10 +42,11 @@ TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* par
     buttons->addWidget(clearButton);
     buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Clear bookings up to (and including) :"), this));
+    layout->addWidget(ui::newCaption(QStringLiteral("Clear bookings up to (and including) :"), upTo, this));
     layout->addWidget(upTo);
     layout->addLayout(buttons);
     resize(420, 140);
+    ui::nameFieldsByTheirCaptions(this);
     ui::keepCentredOnParent(this);
 }
 

@@ -32,6 +32,7 @@
 #include "reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "core/DateValue.h"
 #include "ui/common/RecordGrid.h"
@@ -99,6 +100,11 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     model_ = new DayListModel(this);
     buildScreen();
     buildEntryEvents();
+    ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
+    calendar->setAccessibleName(QStringLiteral("Select the booking date"));
+    reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));
+    staffSearchPicker->setAccessibleName(QStringLiteral("Pick a staff member to list"));
+    ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
     VRPOSBookingsForm = this;

@@ -1,6 +1,7 @@
 #include "customers/TClientListForm.h"
 
 #include "customers/ClientListModel.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -52,6 +53,8 @@ TClientListForm::TClientListForm(QString dataFolder, QString settingsFile, QWidg
     setWindowTitle(QStringLiteral("Customer list"));
     model_ = new ClientListModel(this);
     buildScreen();
+    ui::nameGrid(grid, QStringLiteral("Customers"));
+    ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientListForm"));
 }
@@ -65,7 +68,7 @@ void TClientListForm::buildScreen()
     auto* searchLayout = new QGridLayout(searchGroup);
     auto box = [&](const QString& caption, int column) {
         auto* edit = new QLineEdit(searchGroup);
-        searchLayout->addWidget(new QLabel(caption, searchGroup), 0, column);
+        searchLayout->addWidget(ui::newCaption(caption, edit, searchGroup), 0, column);
         searchLayout->addWidget(edit, 1, column);
         ui::colourWhileFocused(edit);
         edit->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "email/StandardText.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "core/IniFile.h"
@@ -70,6 +71,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     subjectEdit = line();
     body = new QPlainTextEdit(this);
     body->setTabChangesFocus(true);
+    body->setAccessibleName(QStringLiteral("Message"));
     body->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     requestReceipt = new QCheckBox(QStringLiteral("Request receipt"), this);
     passwordEdit = line();
@@ -82,6 +84,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     attachmentsList = new QTreeWidget(attachmentsBox);
     attachmentsList->setHeaderLabels({QStringLiteral("File items"), QStringLiteral("Location")});
     attachmentsList->setRootIsDecorated(false);
+    ui::nameGrid(attachmentsList, QStringLiteral("Attachments"));
     attachmentsList->setToolTip(QStringLiteral("Delete removes the selected attachment."));
     auto* attachmentsLayout = new QVBoxLayout(attachmentsBox);
     attachmentsLayout->addWidget(browseButton, 0, Qt::AlignLeft);
@@ -107,9 +110,9 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     add(QStringLiteral("Subject :"), subjectEdit);
 
     auto* account = new QGridLayout;
-    account->addWidget(new QLabel(QStringLiteral("Password :"), this), 0, 0);
+    account->addWidget(ui::newCaption(QStringLiteral("Password :"), passwordEdit, this), 0, 0);
     account->addWidget(passwordEdit, 0, 1);
-    account->addWidget(new QLabel(QStringLiteral("Your user name :"), this), 1, 0);
+    account->addWidget(ui::newCaption(QStringLiteral("Your user name :"), userNameEdit, this), 1, 0);
     account->addWidget(userNameEdit, 1, 1);
     account->addWidget(requestReceipt, 2, 0);
     account->addWidget(retainMessage, 2, 1);
@@ -135,6 +138,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     connect(browseButton, &QPushButton::clicked, this, &TEmailOrderForm::BrowseClick);
     connect(sendButton, &QPushButton::clicked, this, &TEmailOrderForm::SendMessageClick);
     connect(exitButton, &QPushButton::clicked, this, &TEmailOrderForm::ExitClick);
+    ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, kSection);
 }

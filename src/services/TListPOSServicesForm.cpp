@@ -4,6 +4,7 @@
 #include "engine/EngineError.h"
 #include "services/ServiceListModel.h"
 #include "services/TPOSServiceForm.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
@@ -31,6 +32,8 @@ TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsF
     setWindowTitle(kCaption);
     model_ = new ServiceListModel({QStringLiteral(" Code"), QStringLiteral("Description")}, this);
     buildScreen();
+    ui::nameGrid(grid, QStringLiteral("Services"));
+    ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListPOSServicesForm"));
 }
 

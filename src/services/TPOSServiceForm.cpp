@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/ServiceListModel.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/RecordGrid.h"
@@ -61,6 +62,8 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
     setWindowTitle(kCaptionPrefix);
     model_ = new ServiceListModel({QStringLiteral("Service code"), QStringLiteral("Description")}, this);
     buildScreen();
+    ui::nameGrid(grid, QStringLiteral("Services"));
+    ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("POSServiceForm"));
     // The screen sees the function keys before the control that has the focus.

@@ -7,6 +7,7 @@
 #include "staff/SecurityEvents.h"
 #include "staff/TSecurityLogForm.h"
 #include "staff/TStaffDetailsForm.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
@@ -62,6 +63,7 @@ TSecurityForm::TSecurityForm(QString dataFolder, QString settingsFile, QWidget* 
     setWindowTitle(QStringLiteral("Maintain staff access profiles"));
     ui::setBackgroundColour(this, ui::kDarkSalmon);
     buildScreen();
+    ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("SecurityForm"));
     ui::attachHelpTopic(this, 930);
 }
@@ -98,7 +100,7 @@ void TSecurityForm::buildScreen()
     names->addWidget(firstName, 0, 1);
     names->addWidget(lastCaption, 1, 0);
     names->addWidget(lastName, 1, 1);
-    names->addWidget(new QLabel(QStringLiteral("Staff id no :"), namePanel), 2, 0);
+    names->addWidget(ui::newCaption(QStringLiteral("Staff id no :"), staffId, namePanel), 2, 0);
     auto* idRow = new QHBoxLayout;
     idRow->addWidget(staffId);
     idRow->addWidget(staffIdNote);
@@ -136,7 +138,7 @@ void TSecurityForm::buildScreen()
     discountLimit->setFixedWidth(100);
     discountLimit->setText(QStringLiteral("0.00"));  // what the first user on an empty table gets
     auto* discount = new QHBoxLayout;
-    discount->addWidget(new QLabel(QStringLiteral("Set discount limit (0 is no limit) : "), this));
+    discount->addWidget(ui::newCaption(QStringLiteral("Set discount limit (0 is no limit) : "), discountLimit, this));
     discount->addWidget(discountLimit);
     discount->addWidget(new QLabel(QStringLiteral("Dollar value"), this));
     discount->addStretch();

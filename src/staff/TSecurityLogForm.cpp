@@ -5,6 +5,7 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "staff/SecurityLogModel.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
@@ -34,6 +35,7 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
 
     model_ = new SecurityLogModel(this);
     grid = ui::newRecordGrid(model_, this);
+    ui::nameGrid(grid, QStringLiteral("Security events"));
     grid->setShowGrid(true);
     grid->horizontalHeader()->setStretchLastSection(true);
     ui::paintGridRows(grid, ui::moneyGreenCellColours);

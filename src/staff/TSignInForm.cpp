@@ -4,6 +4,7 @@
 #include "engine/SqlDatabase.h"
 #include "staff/SignIn.h"
 #include "core/ApplicationTitle.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 
@@ -39,6 +40,7 @@ TSignInForm::TSignInForm(engine::SqlDatabase& database, QWidget* parent) : QDial
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(buttons);
+    ui::nameFieldsByTheirCaptions(this);
 
     connect(signInButton, &QPushButton::clicked, this, &TSignInForm::SignInClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

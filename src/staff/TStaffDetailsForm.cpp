@@ -2,6 +2,7 @@
 
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
@@ -83,13 +84,15 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
 
     auto* hours = new QHBoxLayout;
     hours->addWidget(hoursFrom);
-    hours->addWidget(new QLabel(QStringLiteral("and :"), this));
+    hours->addWidget(ui::newCaption(QStringLiteral("and :"), hoursTo, this));
     hours->addWidget(hoursTo);
     hours->addWidget(new QLabel(QStringLiteral("(24hr clock - 1.00 pm is 1300)"), this));
     hours->addStretch();
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Position :"), position);
     fields->addRow(QStringLiteral("Address :"), address[0]);
+    address[1]->setAccessibleName(QStringLiteral("Address, second line"));
+    address[2]->setAccessibleName(QStringLiteral("Address, third line"));
     fields->addRow(QString(), address[1]);
     fields->addRow(QString(), address[2]);
     fields->addRow(QStringLiteral("Postal zone :"), postalZone);
@@ -100,7 +103,7 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
     fields->addRow(QStringLiteral("Start :"), start);
     fields->addRow(QStringLiteral("Employment type :"), employmentType);
     fields->addRow(QString(), active);
-    fields->addRow(QStringLiteral("Hours between :"), hours);
+    fields->addRow(ui::newCaption(QStringLiteral("Hours between :"), hoursFrom, this), hours);
     fields->addRow(QStringLiteral("Days on :"), daysOn);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -112,6 +115,7 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
 
     connect(saveButton, &QPushButton::clicked, this, &TStaffDetailsForm::SaveClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("StaffDetailsForm"));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/FolderFiles.h"
 #include "staff/StaffListModel.h"
 #include "staff/StaffPanel.h"
+#include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "core/TextValue.h"
@@ -48,6 +49,7 @@ TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget
     setWindowTitle(kCaption);
     model_ = new StaffListModel(this);
     buildScreen();
+    ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StaffListForm"));
 }
 
@@ -57,6 +59,7 @@ void TStaffListForm::buildScreen()
 {
     panelList = new QListView(this);
     panelList->setModel(model_);
+    ui::nameGrid(panelList, QStringLiteral("Staff"));
     panelList->setItemDelegate(new StaffPanelDelegate(panelList));
     panelList->setSelectionMode(QAbstractItemView::SingleSelection);
     panelList->setEditTriggers(QAbstractItemView::NoEditTriggers);

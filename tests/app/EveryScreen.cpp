@@ -1,0 +1,113 @@
+#include "EveryScreen.h"
+
+#include "app/TMainForm.h"
+#include "bookings/TBookingNotesForm.h"
+#include "bookings/TBookingsReminderForm.h"
+#include "bookings/TClearBookingsForm.h"
+#include "core/Clock.h"
+#include "customers/TClientListForm.h"
+#include "data/DemoFolder.h"
+#include "email/TEmailOrderForm.h"
+#include "services/TListPOSServicesForm.h"
+#include "services/TPOSServiceForm.h"
+#include "staff/TSecurityForm.h"
+#include "staff/TSecurityLogForm.h"
+#include "staff/TSignInForm.h"
+#include "staff/TStaffDetailsForm.h"
+#include "staff/TStaffListForm.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace brevant::test {
+
+EveryScreenTest::EveryScreenTest()
+{
+    core::setNow(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
+    data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
+    database = std::make_unique<engine::SqlDatabase>(folder / "data");
+    staffRow = engine::Table::open(folder / "data", "VRSTAFF");
+    staffRow->first();
+}
+
+EveryScreenTest::~EveryScreenTest() { core::setNow(QDateTime()); }
+
+QString EveryScreenTest::data() const { return QString::fromStdString((folder / "data").string()); }
+QString EveryScreenTest::settings() const { return QString::fromStdString((folder / "ZRNCash.ini").string()); }
+
+namespace {
+
+template <class Form>
+std::unique_ptr<QWidget> forCompanyOne(std::unique_ptr<Form> form)
+{
+    form->iCoyCode = 1;
+    return form;
+}
+
+}  // namespace
+
+std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
+{
+    return {
+        {"main window", [this] { return std::make_unique<app::TMainForm>(data(), true); }},
+        {"sign-in", [this] { return std::make_unique<staff::TSignInForm>(*database); }},
+        {"services",
+         [this] { return forCompanyOne(std::make_unique<services::TPOSServiceForm>(data(), settings())); }},
+        {"services list",
+         [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
+        {"customer list",
+         [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
+        {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
+        {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
+        {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},
+        {"staff details", [this] { return std::make_unique<staff::TStaffDetailsForm>(*staffRow, settings()); }},
+        {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
+        {"clear bookings",
+         [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},
+        {"notes viewer", [this] { return std::make_unique<bookings::TBookingNotesForm>(data(), settings()); }},
+        {"reminder",
+         [] {
+             return std::make_unique<bookings::TBookingsReminderForm>(
+                 QStringLiteral("Mrs Jones Cut and colour, and a very long note that goes on and on to test wrapping"),
+                 nullptr);
+         }},
+    };
+}
+
+void EveryScreenTest::showAndActivate(QWidget& window)
+{
+    window.show();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    QApplication::processEvents();
+}
+
+std::vector<QWidget*> EveryScreenTest::controlsOf(QWidget& window)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() == 0 || w->height() == 0)
+            continue;
+        bool inner = false;
+        for (QWidget* p = w->parentWidget(); p && p != &window; p = p->parentWidget())
+            inner = inner || qobject_cast<QCalendarWidget*>(p) || qobject_cast<QAbstractItemView*>(p) ||
+                    qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QComboBox*>(p) ||
+                    qobject_cast<QAbstractScrollArea*>(p);
+        if (inner)
+            continue;
+        if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QCalendarWidget*>(w) || qobject_cast<QAbstractItemView*>(w))
+            controls.push_back(w);
+    }
+    return controls;
+}
+
+}  // namespace brevant::test
