@@ -3,6 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "engine/SqlTableModule.h"
+#include "engine/UpperLike.h"
 
 #include <sqlite3.h>
 
@@ -68,9 +69,10 @@ sqlite3_stmt* SqlDatabase::prepare(const std::string& sql)
         return cached->second;
     }
     // A table the statement names becomes known the first time it is used.
+    const std::string prepared = withUpperLikeCalls(sql);
     for (int attempt = 0; attempt < 64; ++attempt) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db_, prepared.c_str(), int(prepared.size()), &statement, nullptr) == SQLITE_OK) {
             if (statements_.size() >= kStatementCache) {
                 sqlite3_finalize(statements_.begin()->second);
                 statements_.erase(statements_.begin());

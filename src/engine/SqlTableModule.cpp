@@ -1,8 +1,11 @@
 #include "engine/SqlTableModule.h"
 
 #include "engine/EngineError.h"
+#include "engine/RecordFilter.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "engine/UpperCase.h"
+#include "engine/UpperLike.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,6 +27,7 @@ struct DbfVtab : sqlite3_vtab {
 };
 
 struct DbfCursor : sqlite3_vtab_cursor {
+    explicit DbfCursor(const CodePage& codePage) : filter(codePage) {}
     bool useList = false;
     bool denseList = false;  // the listed records lie close together: read ahead
     std::vector<uint32_t> recnos;
@@ -32,6 +36,7 @@ struct DbfCursor : sqlite3_vtab_cursor {
     uint32_t count = 0;
     bool atEnd = true;
     std::vector<uint8_t> record;
+    RecordFilter filter;  // what the scan tests before SQLite sees a row
 };
 
 DbfVtab* vtabOf(sqlite3_vtab_cursor* cursor) { return static_cast<DbfVtab*>(cursor->pVtab); }
@@ -124,22 +129,6 @@ int xDisconnect(sqlite3_vtab* base)
     return SQLITE_OK;
 }
 
-// The number that a code held as text stands for ("1", "  1", "01"; keys come padded with
-// blanks), or nothing when the text is not a whole number.
-std::optional<int64_t> numberInText(std::string_view text)
-{
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
-        text.remove_suffix(1);
-    const size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos)
-        return std::nullopt;
-    int64_t number = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + text.size(), number);
-    if (ec != std::errc() || ptr != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
 // The whole number that a value compared with a code held as text stands for, if any.
 std::optional<int64_t> wholeNumberOf(const Value& value)
 {
@@ -186,6 +175,32 @@ double rowsPerKey(DbfVtab& vtab, int tagIndex, double tableRows)
     return perKey;
 }
 
+// What a plan's scan tests on each record: the equalities that a record's bytes can decide
+// (SQLite checks them again) and the upper_like conditions (which it leaves to the scan). One
+// letter and a column number per argument after the tag's key: "E3,L7,".
+std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& nextArgument)
+{
+    std::string conditions;
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto& c = info->aConstraint[i];
+        if (!c.usable || c.iColumn < 0 || size_t(c.iColumn) >= vtab.columns.size() || info->aConstraintUsage[i].argvIndex)
+            continue;
+        const Field& field = *vtab.columns[size_t(c.iColumn)];
+        if (!isPlainTextColumn(field))
+            continue;
+        if (c.op == SQLITE_INDEX_CONSTRAINT_EQ) {
+            conditions += "E" + std::to_string(c.iColumn) + ",";
+        } else if (c.op == SQLITE_INDEX_CONSTRAINT_FUNCTION && !vtab.numericText[size_t(c.iColumn)]) {
+            conditions += "L" + std::to_string(c.iColumn) + ",";
+            info->aConstraintUsage[i].omit = 1;
+        } else {
+            continue;
+        }
+        info->aConstraintUsage[i].argvIndex = ++nextArgument;
+    }
+    return conditions;
+}
+
 int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
 {
     auto& vtab = *static_cast<DbfVtab*>(base);
@@ -214,12 +229,18 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
         }
         info->estimatedRows = sqlite3_int64(bestRows);
         info->estimatedCost = bestCost;
+        int arguments = 0;
         if (best >= 0) {
-            info->aConstraintUsage[best].argvIndex = 1;
+            info->aConstraintUsage[best].argvIndex = ++arguments;
             info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
             info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
         } else {
             info->idxNum = 0;
+        }
+        const std::string conditions = scanConditions(vtab, info, arguments);
+        if (!conditions.empty()) {
+            info->idxStr = sqlite3_mprintf("%s", conditions.c_str());
+            info->needToFreeIdxStr = 1;
         }
     } catch (const std::exception& e) {
         return fail(base, e);
@@ -227,9 +248,9 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
     return SQLITE_OK;
 }
 
-int xOpen(sqlite3_vtab*, sqlite3_vtab_cursor** out)
+int xOpen(sqlite3_vtab* base, sqlite3_vtab_cursor** out)
 {
-    auto* cursor = new DbfCursor();
+    auto* cursor = new DbfCursor(static_cast<DbfVtab*>(base)->table->codePage());
     std::memset(static_cast<sqlite3_vtab_cursor*>(cursor), 0, sizeof(sqlite3_vtab_cursor));
     *out = cursor;
     return SQLITE_OK;
@@ -251,7 +272,8 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != '*')
+            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != '*' &&
+                cursor.filter.accepts(cursor.record.data()))
                 return;
             ++cursor.position;
         } else {
@@ -259,7 +281,7 @@ void settle(DbfCursor& cursor, Table& table)
                 cursor.atEnd = true;
                 return;
             }
-            if (cursor.record[0] != '*')
+            if (cursor.record[0] != '*' && cursor.filter.accepts(cursor.record.data()))
                 return;
             ++cursor.recno;
         }
@@ -298,7 +320,35 @@ Value argumentFor(const Field& field, sqlite3_value* value)
     }
 }
 
-int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite3_value** argv)
+// Sets up the tests that the plan's scan makes on each record, from the conditions that
+// xBestIndex wrote and their arguments; false when no row can match (a NULL pattern).
+bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* conditions, sqlite3_value** argv)
+{
+    cursor.filter.clear();
+    for (const char* at = conditions; at && *at;) {
+        const char kind = *at++;
+        char* end = nullptr;
+        const size_t column = std::strtoul(at, &end, 10);
+        at = *end == ',' ? end + 1 : end;
+        const Field& field = *vtab.columns[column];
+        sqlite3_value* argument = *argv++;
+        if (kind == 'L') {
+            if (sqlite3_value_type(argument) == SQLITE_NULL)
+                return false;
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argument));
+            cursor.filter.requireUpperLike(field, std::string_view(text, size_t(sqlite3_value_bytes(argument))));
+        } else if (vtab.numericText[column]) {
+            if (const auto number = wholeNumberOf(argumentFor(field, argument)))
+                cursor.filter.requireNumber(field, *number);
+        } else if (sqlite3_value_type(argument) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argument));
+            cursor.filter.requireText(field, std::string(text, size_t(sqlite3_value_bytes(argument))));
+        }
+    }
+    return true;
+}
+
+int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc, sqlite3_value** argv)
 {
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
@@ -310,7 +360,11 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char*, int argc, sqlite
         vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
-        cursor.useList = idxNum > 0 && argc == 1;
+        cursor.useList = idxNum > 0 && argc >= 1;
+        if (!setScanConditions(cursor, vtab, idxStr, argv + (cursor.useList ? 1 : 0))) {
+            cursor.atEnd = true;
+            return SQLITE_OK;
+        }
         if (cursor.useList) {
             const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
             size_t column = 0;
@@ -377,27 +431,25 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
     }
     try {
         const Field& field = *vtab.columns[size_t(column)];
-        if (field.type == 'C' && !vtab.numericText[size_t(column)] && !field.isNullable() && !field.isBinary()) {
-            // The common case, without the detour through a Value: trimmed text, converted only
-            // when it is not plain ASCII.
-            const char* raw = reinterpret_cast<const char*>(cursor.record.data() + field.offset);
-            size_t length = field.length;
-            while (length > 0 && (raw[length - 1] == ' ' || raw[length - 1] == '\0'))
-                --length;
-            bool ascii = true;
-            for (size_t i = 0; i < length && ascii; ++i)
-                ascii = static_cast<unsigned char>(raw[i]) < 0x80;
-            if (ascii && length < 256 && std::memchr(raw, 0, length) == nullptr) {
+        if (isPlainTextColumn(field) && vtab.numericText[size_t(column)]) {
+            // A code held as text: its number straight from the bytes.
+            const auto* raw = reinterpret_cast<const char*>(cursor.record.data() + field.offset);
+            if (const auto number = numberInText(std::string_view(raw, field.length))) {
+                sqlite3_result_int64(context, *number);
+                return SQLITE_OK;
+            }
+        } else if (isPlainTextColumn(field)) {
+            // The common case, without the detour through a Value.
+            std::string converted;
+            const std::string_view text = plainColumnText(field, cursor.record.data(), vtab.table->codePage(), converted);
+            if (text.data() != converted.data() && text.size() < 256 && std::memchr(text.data(), 0, text.size()) == nullptr) {
                 // Handed over with its terminator, so that SQLite need not grow its copy to add
                 // one when a function reads it.
                 char terminated[256];
-                std::memcpy(terminated, raw, length);
-                terminated[length] = '\0';
+                std::memcpy(terminated, text.data(), text.size());
+                terminated[text.size()] = '\0';
                 sqlite3_result_text(context, terminated, -1, SQLITE_TRANSIENT);
-            } else if (ascii) {
-                sqlite3_result_text(context, raw, int(length), SQLITE_TRANSIENT);
             } else {
-                const std::string text = vtab.table->codePage().toUtf8(std::string_view(raw, length));
                 sqlite3_result_text(context, text.data(), int(text.size()), SQLITE_TRANSIENT);
             }
             return SQLITE_OK;
@@ -431,6 +483,17 @@ int xRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid)
     return SQLITE_OK;
 }
 
+// upper_like(column, pattern) reaches xBestIndex as a condition on the column.
+int xFindFunction(sqlite3_vtab*, int argumentCount, const char* name,
+                  void (**function)(sqlite3_context*, int, sqlite3_value**), void** userData)
+{
+    if (argumentCount != 2 || sqlite3_stricmp(name, kUpperLikeFunction) != 0)
+        return 0;
+    *function = upperLikeFunction();
+    *userData = nullptr;
+    return SQLITE_INDEX_CONSTRAINT_FUNCTION;
+}
+
 const sqlite3_module kModule = {
     /* iVersion */ 0,
     /* xCreate */ xConnect,
@@ -445,49 +508,14 @@ const sqlite3_module kModule = {
     xEof,
     xColumn,
     xRowid,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    /* xUpdate */ nullptr,
+    /* xBegin */ nullptr,
+    /* xSync */ nullptr,
+    /* xCommit */ nullptr,
+    /* xRollback */ nullptr,
+    xFindFunction,
+    nullptr, nullptr, nullptr, nullptr, nullptr,
 };
-
-// Appends the code point as UTF-8.
-void putUtf8(std::string& out, uint32_t cp)
-{
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-uint32_t upperCodePoint(uint32_t cp)
-{
-    if (cp >= 'a' && cp <= 'z')
-        return cp - 32;
-    if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
-        return cp - 32;
-    if (cp == 0xFF)
-        return 0x178;
-    if (((cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177)) && (cp & 1))
-        return cp - 1;
-    if (((cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E)) && !(cp & 1))
-        return cp - 1;
-    if (cp >= 0x3B1 && cp <= 0x3C9 && cp != 0x3C2)
-        return cp - 32;
-    if (cp >= 0x430 && cp <= 0x44F)
-        return cp - 32;
-    if (cp >= 0x450 && cp <= 0x45F)
-        return cp - 80;
-    return cp;
-}
 
 // UPPER() for all of Latin, Greek and Cyrillic, not only ASCII: searches ignore the case of
 // accented names too.
@@ -520,29 +548,7 @@ void upperFunction(sqlite3_context* context, int, sqlite3_value** argv)
         }
         return;
     }
-    std::string out;
-    out.reserve(size_t(length));
-    for (int i = 0; i < length;) {
-        const uint8_t c = text[i];
-        uint32_t cp = c;
-        int n = 1;
-        if (c >= 0xC0 && c < 0xE0 && i + 1 < length) {
-            cp = uint32_t((c & 0x1F) << 6) | (text[i + 1] & 0x3F);
-            n = 2;
-        } else if (c >= 0xE0 && c < 0xF0 && i + 2 < length) {
-            cp = uint32_t((c & 0x0F) << 12) | uint32_t((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
-            n = 3;
-        } else if (c >= 0xF0 && i + 3 < length) {
-            cp = uint32_t((c & 0x07) << 18) | uint32_t((text[i + 1] & 0x3F) << 12) | uint32_t((text[i + 2] & 0x3F) << 6) |
-                 (text[i + 3] & 0x3F);
-            n = 4;
-        }
-        if (n == 1 && c >= 0x80)
-            out += char(c);  // not UTF-8: kept as it is
-        else
-            putUtf8(out, upperCodePoint(cp));
-        i += n;
-    }
+    const std::string out = upperUtf8(std::string_view(reinterpret_cast<const char*>(text), size_t(length)));
     sqlite3_result_text(context, out.data(), int(out.size()), SQLITE_TRANSIENT);
 }
 
@@ -568,6 +574,7 @@ void registerTableModule(sqlite3* db, StatementReads& reads) { sqlite3_create_mo
 void registerSqlFunctions(sqlite3* db)
 {
     sqlite3_create_function(db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, upperFunction, nullptr, nullptr);
+    registerUpperLike(db);
 }
 
 }  // namespace brevant::engine

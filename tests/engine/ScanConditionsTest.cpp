@@ -1,0 +1,122 @@
+// Conditions that a table scan tests on the stored bytes (upper_like, equality on text and on
+// codes held as text) select exactly the rows that SQLite selects when it tests them itself.
+
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "engine/TableCreator.h"
+#include "engine/UpperLike.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace brevant::engine;
+namespace bt = brevant::test;
+
+namespace {
+
+// NAMES(ID, COYCODE, NAME): accented names in the table's code page, codes held as text in
+// every form a code takes.
+void makeNames(const bt::TempFolder& folder)
+{
+    createTable(folder / "Names.dbf", {{"ID", 'N', 5}, {"COYCODE", 'C', 3}, {"NAME", 'C', 20}});
+    auto names = Table::open(folder.path(), "NAMES");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"1", "Smith"},      {" 1", "SMITH"},    {"01", "Smíth"},  {"2", "smithers"}, {"x", "Ångström"},
+        {"1", "ÅNGSTRÖM"},   {"1", "élodie"},    {"2", "ÉLODIE"},  {"1", "O'Brien"},  {"1", "Zoë"},
+        {"1", "a_b"},        {"1", "a%b"},       {"1", ""},        {"10", "Tom"},     {"1", "Thom"}};
+    int id = 0;
+    for (const auto& [code, name] : rows) {
+        names->insert();
+        names->setValue("ID", Value(++id));
+        names->setValue("COYCODE", Value(code));
+        names->setValue("NAME", Value(name));
+        names->post();
+    }
+}
+
+std::vector<int64_t> ids(const SqlResult& result)
+{
+    std::vector<int64_t> out;
+    for (const auto& row : result.rows)
+        out.push_back(row[0].asInt());
+    return out;
+}
+
+}  // namespace
+
+TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
+{
+    bt::TempFolder folder;
+    makeNames(folder);
+    SqlDatabase database(folder.path());
+    // The first form reaches the scan; the second ("= 1" after it) is left to SQLite.
+    const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
+    const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) = 1 ORDER BY ID";
+    const struct {
+        Value pattern;
+        std::vector<int64_t> expected;
+    } cases[] = {
+        {Value("%smi%"), {1, 2, 4}},
+        {Value("%SMÍ%"), {3}},
+        {Value("%ångs%"), {5, 6}},
+        {Value("É%"), {7, 8}},
+        {Value("_oë"), {10}},
+        {Value("%'%"), {9}},
+        {Value("a_b"), {11, 12}},
+        {Value("%"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {Value(""), {13}},
+        {Value("T%m"), {14, 15}},
+        {Value("zzz"), {}},
+        {Value::null(), {}},
+    };
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", c.pattern);
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
+    }
+}
+
+TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)
+{
+    bt::TempFolder folder;
+    makeNames(folder);
+    SqlDatabase database(folder.path());
+    const std::string byCode = "SELECT ID FROM NAMES WHERE COYCODE =:c AND UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
+    const struct {
+        Value code;
+        std::vector<int64_t> expected;
+    } codes[] = {
+        {Value("1"), {1, 2, 3, 6}}, {Value(1), {1, 2, 3, 6}}, {Value(1.0), {1, 2, 3, 6}},
+        {Value("x"), {5}},          {Value("10"), {}},        {Value::null(), {}},
+    };
+    for (const auto& c : codes)
+        EXPECT_EQ(ids(database.query(byCode, SqlParameters().set("c", c.code).set("p", Value("%s%")))), c.expected)
+            << c.code.asString();
+
+    const std::string byName = "SELECT ID FROM NAMES WHERE NAME =:n ORDER BY ID";
+    EXPECT_EQ(ids(database.query(byName, SqlParameters().set("n", Value("Zoë")))), std::vector<int64_t>{10});
+    EXPECT_EQ(ids(database.query(byName, SqlParameters().set("n", Value("SMITH")))), std::vector<int64_t>{2});
+    EXPECT_EQ(ids(database.query(byName, SqlParameters().set("n", Value("Smith ")))), std::vector<int64_t>{});
+}
+
+TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
+{
+    const struct {
+        const char* sql;
+        const char* expected;
+    } cases[] = {
+        {"SELECT * FROM T WHERE UPPER(C.LNAME) LIKE UPPER(:sLName) AND C.X = 1",
+         "SELECT * FROM T WHERE upper_like(C.LNAME, :sLName) AND C.X = 1"},
+        {"SELECT * FROM T WHERE (upper(A) like upper(:p) OR B = 2)", "SELECT * FROM T WHERE (upper_like(A, :p) OR B = 2)"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p)\nORDER BY A", "SELECT * FROM T WHERE upper_like(A, :p)\nORDER BY A"},
+        // Anything else binds to the condition, or it is not one: left alone.
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1"},
+        {"SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)", "SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')"},
+        {"SELECT 'WHERE UPPER(A) LIKE UPPER(:p)' FROM T", "SELECT 'WHERE UPPER(A) LIKE UPPER(:p)' FROM T"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withUpperLikeCalls(c.sql), c.expected) << c.sql;
+}
