@@ -2,7 +2,6 @@
 
 #include "ui/common/CentredWindow.h"
 
-#include "bookings/TVRPOSBookingsForm.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -38,8 +37,7 @@ bool TBookingNotesForm::event(QEvent* event)
 
 void TBookingNotesForm::FormActivate()
 {
-    if (VRPOSBookingsForm)
-        notes->setPlainText(VRPOSBookingsForm->currentNotes());
+    notes->setPlainText(sNotes);
 }
 
 

@@ -14,7 +14,10 @@ class TBookingNotesForm : public QDialog {
 public:
     TBookingNotesForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
 
-    // Shows the notes of the bookings screen's current row.
+    // The notes to show, handed over by the opener before the viewer shows.
+    QString sNotes;
+
+    // Shows the notes.
     void FormActivate();
 
     QPlainTextEdit* notes = nullptr;

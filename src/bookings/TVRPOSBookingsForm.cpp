@@ -63,30 +63,9 @@
 
 namespace brevant::bookings {
 
-QPointer<TVRPOSBookingsForm> VRPOSBookingsForm;
-
 namespace {
 
-constexpr int kReminderInterval = 30000;
 constexpr int kHelpContext = 2030;
-
-void twoBeeps()
-{
-    ui::prompts().beep();
-    ui::prompts().beep();
-}
-
-// What both reminder e-mails hand the e-mail screen.
-void prepareReminderMail(email::TEmailOrderForm& screen, const QString& address, const QString& subject,
-                         const QString& body)
-{
-    screen.sEmailAddress = address;
-    screen.sType = QStringLiteral("BOOKING");
-    screen.sFileLoc.clear();
-    screen.bUseStandText = false;
-    screen.sText = body;
-    screen.subjectEdit->setText(subject);
-}
 
 }  // namespace
 
@@ -95,7 +74,7 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
 {
     setWindowTitle(QStringLiteral("Maintain customer bookings."));
     Timer1 = new QTimer(this);
-    Timer1->setInterval(kReminderInterval);
+    Timer1->setInterval(kReminderIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TVRPOSBookingsForm::Timer1Timer);
     model_ = new DayListModel(this);
     buildScreen();
@@ -107,7 +86,6 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
-    VRPOSBookingsForm = this;
 }
 
 TVRPOSBookingsForm::~TVRPOSBookingsForm() = default;
@@ -241,58 +219,6 @@ void TVRPOSBookingsForm::buildScreen()
     availableLater_ = {reasonItemsButton, customersButton, entryPanel->newCustomer};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
-}
-
-QWidget* TVRPOSBookingsForm::buildSearches()
-{
-    // Two lines, so that the captions never run into each other on a small screen.
-    auto* box = new QWidget(this);
-    auto* lines = new QVBoxLayout(box);
-    lines->setContentsMargins(0, 0, 0, 0);
-    auto* first = new QHBoxLayout;
-    auto* second = new QHBoxLayout;
-    lines->addLayout(first);
-    lines->addLayout(second);
-    auto field = [&](QHBoxLayout* line, const QString& caption, int width) {
-        auto* label = new QLabel(caption, box);
-        auto* edit = new QLineEdit(box);
-        edit->setFixedWidth(width);
-        label->setBuddy(edit);
-        ui::colourWhileFocused(edit);
-        line->addWidget(label);
-        line->addWidget(edit);
-        return edit;
-    };
-    auto picker = [&](QHBoxLayout* line) {
-        auto* button = new QToolButton(box);
-        button->setText(QStringLiteral("..."));
-        line->addWidget(button);
-        return button;
-    };
-    // A looked-up name or description is cut at the edge rather than widening the screen.
-    auto description = [&](QHBoxLayout* line) {
-        auto* label = new QLabel(box);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setMinimumWidth(140);
-        line->addWidget(label, 1);
-        return label;
-    };
-    nameSearch = field(first, QStringLiteral("Search by name :"), 160);
-    first->addSpacing(12);
-    staffSearch = field(first, QStringLiteral("List by staff id :"), 70);
-    staffSearch->setMaxLength(25);
-    staffSearchPicker = picker(first);
-    staffSearchLabel = description(first);
-    reasonSearch = field(second, QStringLiteral("List by reason :"), 110);
-    reasonSearch->setMaxLength(30);
-    reasonSearchPicker = picker(second);
-    reasonSearchLabel = description(second);
-    connect(reasonSearchPicker, &QToolButton::clicked, this, [this] { pickReason(reasonSearch); });
-    connect(staffSearchPicker, &QToolButton::clicked, this, [this] { pickStaff(staffSearch); });
-    connect(nameSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::NameSearchChanged);
-    connect(reasonSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::ReasonSearchChanged);
-    connect(staffSearch, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::StaffSearchChanged);
-    return box;
 }
 
 void TVRPOSBookingsForm::buildEntryEvents()
@@ -567,12 +493,6 @@ void TVRPOSBookingsForm::ChangeControls()
         p->reasonCode->setFocus();
 }
 
-void TVRPOSBookingsForm::startReminderTimer()
-{
-    if (bTimerOn)
-        Timer1->start();
-}
-
 template <class Screen>
 void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
                                     std::function<void(Screen&)> prepare)
@@ -593,6 +513,10 @@ void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)
     });
     screen->open();
 }
+
+// The e-mail screen is opened from the reminder e-mails, written in their own file.
+template void TVRPOSBookingsForm::openScreen<email::TEmailOrderForm>(bool, std::function<void(email::TEmailOrderForm&)>,
+                                                                    std::function<void(email::TEmailOrderForm&)>);
 
 void TVRPOSBookingsForm::pickReason(QLineEdit* field)
 {
@@ -629,7 +553,7 @@ void TVRPOSBookingsForm::ClearBookingsClick()
 void TVRPOSBookingsForm::GridDoubleClick()
 {
     if (currentRow() >= 0)
-        openScreen<TBookingNotesForm>(false, {});
+        openScreen<TBookingNotesForm>(false, {}, [this](TBookingNotesForm& viewer) { viewer.sNotes = currentNotes(); });
 }
 
 QString TVRPOSBookingsForm::currentNotes() const
@@ -790,89 +714,6 @@ void TVRPOSBookingsForm::moveCalendarYear(int years)
     calendar->setCurrentPage(calendar->yearShown() + years, calendar->monthShown());
 }
 
-void TVRPOSBookingsForm::wholeDayAgain()
-{
-    RefreshDayList(DayList::Mode::Plain);
-    ShowBookingDetails();
-}
-
-void TVRPOSBookingsForm::showListedOrWholeDay(int row)
-{
-    if (row < 0) {
-        RefreshDayList(DayList::Mode::Plain);
-        InitFields();
-        return;
-    }
-    fillGrid(row);
-    ShowBookingDetails();
-}
-
-void TVRPOSBookingsForm::NameSearchChanged()
-{
-    if (!bTablesOpen)
-        return;
-    if (nameSearch->text().trimmed().isEmpty()) {
-        wholeDayAgain();
-        return;
-    }
-    try {
-        // An empty result leaves the grid empty.
-        const int row = dayList_->searchByName(calendar->selectedDate(), nameSearch->text());
-        fillGrid(row);
-        if (row >= 0)
-            ShowBookingDetails();
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-}
-
-void TVRPOSBookingsForm::ReasonSearchChanged()
-{
-    if (!bTablesOpen)
-        return;
-    const QString code = reasonSearch->text();
-    if (code.isEmpty()) {
-        reasonSearchLabel->clear();
-        wholeDayAgain();
-        return;
-    }
-    try {
-        // Only a code that is not found needs to know whether the company has services at all.
-        if (const auto found = services::findService(*connection_, iCoyCode, code))
-            reasonSearchLabel->setText(found->description);
-        else if (services::hasServices(*connection_, iCoyCode))
-            reasonSearchLabel->setText(QStringLiteral("This code is not an exact match."));
-        else
-            reasonSearchLabel->clear();
-        showListedOrWholeDay(dayList_->listByReason(calendar->selectedDate(), code));
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-}
-
-void TVRPOSBookingsForm::StaffSearchChanged()
-{
-    if (!bTablesOpen)
-        return;
-    const QString id = staffSearch->text();
-    if (id.isEmpty()) {
-        staffSearchLabel->clear();
-        wholeDayAgain();
-        return;
-    }
-    if (staffList_.empty()) {
-        staffSearchLabel->clear();
-    } else {
-        const QString name = staffName(id.trimmed());
-        staffSearchLabel->setText(name.isEmpty() ? QStringLiteral("Staff id not found.") : name);
-    }
-    try {
-        showListedOrWholeDay(dayList_->listByStaff(calendar->selectedDate(), id));
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-}
-
 QString TVRPOSBookingsForm::staffName(const QString& userNo) const
 {
     for (const StaffMember& member : staffList_)
@@ -950,222 +791,10 @@ void TVRPOSBookingsForm::BookingDateChanged()
     if (bAdding) {
         p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
     } else if (bEditing && p->bookingDate->date() < core::today()) {
-        twoBeeps();
+        ui::beep(2);
         if (ui::prompts().question(this, QStringLiteral("The date is earlier than today. Proceed?")))
             p->save->setEnabled(!p->customerCode->text().trimmed().isEmpty());
     }
-}
-
-void TVRPOSBookingsForm::rebuildReminderList(const QDate& day)
-{
-    if (!reminderList_)
-        return;
-    reminderDay_ = day;
-    try {
-        reminderList_->listReminders(day);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-}
-
-void TVRPOSBookingsForm::Timer1Timer()
-{
-    if (!reminderList_)
-        return;
-    const int due = dueReminderRow(*reminderList_, core::now().toString(QStringLiteral("HH:mm")));
-    if (due < 0)
-        return;
-    const int64_t bookingId = reminderList_->bookingId(due);
-    if (bookingId == iLastId)
-        return;
-    Timer1->stop();
-    // While a booking is being added the timer stays stopped until "Save" or "Cancel".
-    if (bAdding)
-        return;
-    twoBeeps();
-    auto* window = new TBookingsReminderForm(reminderText(*reminderList_, due), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    reminderWindow = window;
-    connect(window, &QDialog::finished, this, [this, bookingId] {
-        iLastId = bookingId;
-        if (const int row = dayList_ ? dayList_->rowOf(bookingId) : -1; row >= 0) {
-            selectRow(row);
-            ShowBookingDetails();
-        }
-        // Adding or editing meanwhile keeps the timer stopped until "Save" or "Cancel".
-        if (bBrowsing)
-            startReminderTimer();
-    });
-    window->open();
-}
-
-void TVRPOSBookingsForm::ActivateRemindersClick()
-{
-    if (bTimerOn) {
-        activateRemindersButton->setText(QStringLiteral("Turn on reminders"));
-        bTimerOn = false;
-        Timer1->stop();
-        return;
-    }
-    rebuildReminderList(calendar->selectedDate());
-    activateRemindersButton->setText(QStringLiteral("Turn off reminders"));
-    bTimerOn = true;
-    // Switched on while a booking is entered, the timer starts with "Save" or "Cancel".
-    if (bBrowsing)
-        Timer1->start();
-}
-
-void TVRPOSBookingsForm::CheckRemindersClick()
-{
-    if (!dayList_)
-        return;
-    if (bReminders) {
-        bReminders = false;
-        checkRemindersButton->setText(QStringLiteral("Check reminders"));
-        RefreshDayList(DayList::Mode::Plain);
-        ShowBookingDetails();
-        return;
-    }
-    int row = -1;
-    try {
-        row = dayList_->listReminders(calendar->selectedDate());
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    bReminders = true;
-    checkRemindersButton->setText(QStringLiteral("All bookings"));
-    fillGrid(row);
-    if (row >= 0)
-        ShowBookingDetails();
-    else
-        InitFields();
-}
-
-namespace {
-BookingForMail bookingForMail(const engine::Table& booking)
-{
-    using namespace data::vrbooking;
-    return {core::trimmedText(booking, PARTY), core::textOf(booking.value(NOTES)), core::qDateOf(booking.value(BOOKDATE)),
-            core::trimmedText(booking, ARRIVAL)};
-}
-
-// Writes an address typed on the e-mail screen into the row the table is on, when it fits the
-// column; a longer one is not cut short into a wrong address.
-void storeNewAddress(engine::Table& table, const char* column, const QString& address)
-{
-    // An address the column cannot hold whole (too long, or with characters its code page
-    // lacks) is not kept rather than kept as a wrong one; the message went out all the same.
-    const std::string value = address.toStdString();
-    if (value.size() > table.field(column).length || !table.codePage().unstorable(value).empty())
-        return;
-    table.edit();
-    table.postChange([&] { table.setValue(column, engine::Value(value)); });
-}
-}  // namespace
-
-void TVRPOSBookingsForm::StaffReminderClick()
-{
-    try {
-        if (!findCurrentBooking())
-            return;
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    const QString staffId = core::trimmedText(*BookingTable, data::vrbooking::SERVER);
-    if (staffId.isEmpty()) {
-        ui::refuse(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
-        return;
-    }
-    const BookingForMail booking = bookingForMail(*BookingTable);
-    std::shared_ptr<engine::Table> staff;
-    QString address;
-    try {
-        staff = engine::Table::open(dataFolder_.toStdString(), data::vrstaff::kTable);
-        if (staff->locate(data::vrstaff::STAFFID, core::textValue(staffId)))
-            address = core::trimmedText(*staff, data::vrstaff::EMAIL);
-        else
-            staff.reset();
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    openScreen<email::TEmailOrderForm>(
-        true,
-        [this, staff](email::TEmailOrderForm& screen) {
-            if (screen.sNewAddr.isEmpty() || !staff)
-                return;
-            try {
-                storeNewAddress(*staff, data::vrstaff::EMAIL, screen.sNewAddr);
-            } catch (const engine::EngineError& e) {
-                ui::showError(this, e);
-            }
-        },
-        [&](email::TEmailOrderForm& screen) {
-            prepareReminderMail(screen, address, staffReminderSubject(), staffReminderBody(booking));
-        });
-}
-
-void TVRPOSBookingsForm::EmailReminderClick()
-{
-    try {
-        if (!findCurrentBooking())
-            return;
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    const int row = currentRow();
-    const QString customer = core::trimmedText(*BookingTable, data::vrbooking::CLICODE);
-    if (customer.isEmpty()) {
-        ui::refuse(this, QStringLiteral("Please make sure the booking is for a regular customer."));
-        return;
-    }
-    const int64_t bookingId = dayList_->bookingId(row);
-    const std::optional<uint32_t> recno = dayList_->recno(row);
-    const BookingForMail booking = bookingForMail(*BookingTable);
-    bool customerFound = false;
-    QString address;
-    try {
-        customerFound = CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer));
-        if (customerFound)
-            address = core::trimmedText(*CliwipTable, data::cliwip::EMAILID);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    openScreen<email::TEmailOrderForm>(
-        true,
-        [this, customer, customerFound, bookingId, recno](email::TEmailOrderForm& screen) {
-            if (!screen.sNewAddr.isEmpty() && customerFound && CliwipTable) {
-                try {
-                    if (CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer)))
-                        storeNewAddress(*CliwipTable, data::cliwip::EMAILID, screen.sNewAddr);
-                } catch (const engine::EngineError& e) {
-                    ui::showError(this, e);
-                }
-            }
-            if (!screen.bSent || !BookingTable)
-                return;
-            try {
-                if (findBooking(*BookingTable, bookingId, recno)) {
-                    BookingTable->edit();
-                    BookingTable->postChange(
-                        [this] { BookingTable->setValue(data::vrbooking::TABLESTAT, engine::Value("Sent")); });
-                }
-            } catch (const engine::EngineError&) {
-                // The message has gone all the same; the booking simply stays unmarked.
-            }
-            RefreshDayList(DayList::Mode::Plain);
-            ShowBookingDetails();
-            // A booking marked "Sent" no longer reminds anyone.
-            if (reminderDay_.isValid())
-                rebuildReminderList(reminderDay_);
-        },
-        [&](email::TEmailOrderForm& screen) {
-            prepareReminderMail(screen, address, customerReminderSubject(), customerReminderBody(booking));
-        });
 }
 
 ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool selected) const

@@ -2,7 +2,8 @@
 
 // The bookings screen, the program's working surface: the bookings of one day in a grid, a
 // month calendar to choose the day, the entry panel where a booking is added or edited, and the
-// buttons that lead to every other screen.
+// buttons that lead to every other screen. Its searches, its reminder watch and its reminder
+// e-mails are written in files of their own beside this one.
 
 #include "bookings/DayList.h"
 #include "engine/SqlDatabase.h"
@@ -32,6 +33,9 @@ class TBookingsReminderForm;
 
 class TVRPOSBookingsForm : public QWidget {
 public:
+    // How often the reminder watch looks for a reminder falling due.
+    static constexpr int kReminderIntervalMs = 30000;
+
     TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TVRPOSBookingsForm() override;
 
@@ -55,7 +59,7 @@ public:
     // The day list's current row, -1 when it is empty.
     int currentRow() const;
 
-    // NOTES of the day list's current row, which the notes viewer shows.
+    // NOTES of the day list's current row, which the notes viewer is handed.
     QString currentNotes() const;
 
     // The first activation opens the tables; later ones do nothing.
@@ -192,8 +196,5 @@ private:
     bool refreshing_ = false;
 };
 
-// The bookings screen while it exists; other screens read its current booking and use its
-// connection through here.
-extern QPointer<TVRPOSBookingsForm> VRPOSBookingsForm;
 
 }  // namespace brevant::bookings

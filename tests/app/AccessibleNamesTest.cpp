@@ -92,9 +92,10 @@ TEST_F(AccessibleNames, EveryFieldAndListOfEveryScreenIsNamedByItsCaption)
         auto window = s.make();
         showAndActivate(*window);
         const auto found = expectEveryFieldNamed(*window, s.name);
-        if (const auto wanted = expected.find(s.name); wanted != expected.end())
+        if (const auto wanted = expected.find(s.name); wanted != expected.end()) {
             for (const QString& name : wanted->second)
                 EXPECT_TRUE(found.count(name)) << s.name << ": nothing is named \"" << name.toStdString() << "\"";
+        }
         window->hide();
     }
 }

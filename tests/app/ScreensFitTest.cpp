@@ -107,11 +107,13 @@ TEST_F(ScreensFit, TheBookingsScreenKeepsItsSizeAndPlacementThroughEveryMode)
         form.iCoyCode = 1;
         bt::EveryScreenTest::showAndActivate(form);
         const QRect opened = form.geometry();
-        if (c.expected.isValid())
+        if (c.expected.isValid()) {
             EXPECT_EQ(opened, c.expected) << c.what;
+        }
         EXPECT_TRUE(available.contains(form.frameGeometry())) << c.what;
-        if (c.fillsTheScreen)
+        if (c.fillsTheScreen) {
             EXPECT_EQ(form.frameGeometry().size(), available.size()) << c.what;
+        }
         expectFitsAndNothingOverlaps(form, std::string(c.what) + ", browsing");
 
         form.newBookingButton->click();

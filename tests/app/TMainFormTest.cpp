@@ -136,7 +136,7 @@ TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
     activate(form);
     form.openBookingsButton()->click();
 
-    QPointer<bookings::TVRPOSBookingsForm> screen = bookings::VRPOSBookingsForm;
+    QPointer<bookings::TVRPOSBookingsForm> screen = form.findChild<bookings::TVRPOSBookingsForm*>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->iCoyCode, form.iCoyCode);
     EXPECT_TRUE(screen->isVisible());
@@ -148,7 +148,7 @@ TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
     screen->backButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen) << "destroyed when it closes";
-    EXPECT_FALSE(bookings::VRPOSBookingsForm);
+    EXPECT_FALSE(form.findChild<bookings::TVRPOSBookingsForm*>());
     activate(form);
     EXPECT_TRUE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
@@ -168,7 +168,7 @@ TEST(TMainForm, AWindowShownButNeverActivatedStillOpensBookingsForTheFirstCompan
     ASSERT_TRUE(form.openBookingsButton()->isEnabled());
     form.openBookingsButton()->click();
 
-    QPointer<bookings::TVRPOSBookingsForm> screen = bookings::VRPOSBookingsForm;
+    QPointer<bookings::TVRPOSBookingsForm> screen = form.findChild<bookings::TVRPOSBookingsForm*>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->iCoyCode, 1);
     screen->FormActivate();
@@ -192,7 +192,7 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     // Another program empties the control table while the window waits.
     removeEveryCompany(folder);
     form.openBookingsButton()->click();
-    EXPECT_FALSE(bookings::VRPOSBookingsForm) << "no bookings screen without a company";
+    EXPECT_FALSE(form.findChild<bookings::TVRPOSBookingsForm*>()) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
 }

@@ -43,10 +43,15 @@ std::unique_ptr<Prompts>& current()
 
 Prompts& prompts() { return *current(); }
 
+void beep(int times)
+{
+    for (int i = 0; i < times; ++i)
+        prompts().beep();
+}
+
 void refuse(QWidget* parent, const QString& message, int beeps)
 {
-    for (int i = 0; i < beeps; ++i)
-        prompts().beep();
+    beep(beeps);
     prompts().message(parent, Prompts::Kind::Information, message);
 }
 

@@ -26,6 +26,8 @@ public:
 
 // The prompts in use; the real dialogs unless a test replaced them.
 Prompts& prompts();
+// One beep or several, through the prompts in use.
+void beep(int times = 1);
 // How the screens refuse something: a beep (or two, where the screen gives two), then the
 // message.
 void refuse(QWidget* parent, const QString& message, int beeps = 1);
