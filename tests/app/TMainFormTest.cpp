@@ -35,6 +35,15 @@ void makeControlTable(const bt::TempFolder& folder, std::initializer_list<int> c
     }
 }
 
+// The bookings screen the main window opened, if it is open.
+bookings::TVRPOSBookingsForm* bookingsScreenOf(const QWidget& mainWindow)
+{
+    for (QObject* child : mainWindow.children())
+        if (auto* screen = dynamic_cast<bookings::TVRPOSBookingsForm*>(child))
+            return screen;
+    return nullptr;
+}
+
 // Another program empties the control table.
 void removeEveryCompany(const bt::TempFolder& folder)
 {
@@ -136,7 +145,7 @@ TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
     activate(form);
     form.openBookingsButton()->click();
 
-    QPointer<bookings::TVRPOSBookingsForm> screen = form.findChild<bookings::TVRPOSBookingsForm*>();
+    QPointer<bookings::TVRPOSBookingsForm> screen = bookingsScreenOf(form);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->iCoyCode, form.iCoyCode);
     EXPECT_TRUE(screen->isVisible());
@@ -148,7 +157,7 @@ TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
     screen->backButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(screen) << "destroyed when it closes";
-    EXPECT_FALSE(form.findChild<bookings::TVRPOSBookingsForm*>());
+    EXPECT_FALSE(bookingsScreenOf(form));
     activate(form);
     EXPECT_TRUE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
@@ -168,7 +177,7 @@ TEST(TMainForm, AWindowShownButNeverActivatedStillOpensBookingsForTheFirstCompan
     ASSERT_TRUE(form.openBookingsButton()->isEnabled());
     form.openBookingsButton()->click();
 
-    QPointer<bookings::TVRPOSBookingsForm> screen = form.findChild<bookings::TVRPOSBookingsForm*>();
+    QPointer<bookings::TVRPOSBookingsForm> screen = bookingsScreenOf(form);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->iCoyCode, 1);
     screen->FormActivate();
@@ -192,7 +201,7 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     // Another program empties the control table while the window waits.
     removeEveryCompany(folder);
     form.openBookingsButton()->click();
-    EXPECT_FALSE(form.findChild<bookings::TVRPOSBookingsForm*>()) << "no bookings screen without a company";
+    EXPECT_FALSE(bookingsScreenOf(form)) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
 }
