@@ -1,5 +1,6 @@
 #include "engine/SqlTableModule.h"
 
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
@@ -251,7 +252,7 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != '*')
+            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != DbfLayout::kDeleted)
                 return;
             ++cursor.position;
         } else {
@@ -259,7 +260,7 @@ void settle(DbfCursor& cursor, Table& table)
                 cursor.atEnd = true;
                 return;
             }
-            if (cursor.record[0] != '*')
+            if (cursor.record[0] != DbfLayout::kDeleted)
                 return;
             ++cursor.recno;
         }

@@ -1,8 +1,10 @@
 #include "engine/Table.h"
 
 #include "engine/Bytes.h"
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/FptLayout.h"
 
 #include <chrono>
 #include <cstring>
@@ -18,7 +20,6 @@ constexpr uint32_t kCacheRecords = 256;
 // read each stretch of the file once.
 constexpr uint32_t kStatementBlockBytes = 64 * 1024;
 constexpr size_t kStatementBlocksKept = 256;
-constexpr uint8_t kEndOfFile = 0x1A;
 
 Date today()
 {
@@ -62,7 +63,7 @@ Table::~Table() = default;
 
 void Table::loadHeader()
 {
-    uint8_t prefix[DbfHeader::kPrefixSize] = {};
+    uint8_t prefix[DbfLayout::kPrefixSize] = {};
     const size_t got = file_.readAt(0, prefix, sizeof prefix);
     const uint16_t headerLength = DbfHeader::headerLengthOf(std::span<const uint8_t>(prefix, got));
     std::vector<uint8_t> bytes(std::max<size_t>(headerLength, got));
@@ -119,7 +120,7 @@ void Table::touchLastUpdate()
         return;  // the date is a courtesy; the next writer sets it
     ScopedLock lock(file_, layout.headerLockOffset(), 1);
     header_.setLastUpdate(now);
-    file_.writeAt(1, header_.raw().data() + 1, 3);
+    file_.writeAt(DbfLayout::kLastUpdate, header_.raw().data() + DbfLayout::kLastUpdate, DbfLayout::kLastUpdateSize);
 }
 
 uint64_t Table::recordOffset(uint32_t recno) const
@@ -153,7 +154,7 @@ uint32_t Table::recordCount()
         return header_.recordCount();
     countReadInStatement_ = statementHold_;
     uint8_t count[4];
-    file_.readExactly(4, count, sizeof count, "the record count");
+    file_.readExactly(DbfLayout::kRecordCount, count, sizeof count, "the record count");
     const uint32_t fresh = bytes::le32(count);
     if (fresh != header_.recordCount()) {
         // Another handle appended: trust only records that the file really holds.
@@ -187,7 +188,7 @@ bool Table::readRecord(uint32_t recno, std::vector<uint8_t>& out)
 
 bool Table::isVisible(const std::vector<uint8_t>& record) const
 {
-    return showDeleted_ || record.empty() || record[0] != '*';
+    return showDeleted_ || record.empty() || record[0] != DbfLayout::kDeleted;
 }
 
 void Table::setEmpty()
@@ -310,7 +311,7 @@ void Table::refresh()
 bool Table::isDeleted() const
 {
     const auto& rec = state_ == State::Browse ? record_ : editRecord_;
-    return !rec.empty() && rec[0] == '*';
+    return !rec.empty() && rec[0] == DbfLayout::kDeleted;
 }
 
 std::string Table::readMemo(const Field& field, const uint8_t* record) const
@@ -441,7 +442,7 @@ void Table::writePendingMemos(uint8_t* record)
         }
         if (!memo_)
             throw EngineError(EngineError::Kind::NotFound, file_.path(), "the memo file is missing");
-        const uint32_t type = field->type == 'M' ? MemoFile::kTextType : 0;
+        const uint32_t type = field->type == 'M' ? FptLayout::kTextType : FptLayout::kPictureType;
         codec_->setMemoBlock(*field, record, memo_->append(*stored, type));
         codec_->setNullFlag(*field, record, false);
     }
@@ -515,7 +516,7 @@ void Table::post()
         std::optional<CdxFile::Guard> indexLock;
         if (!changes.empty())
             indexLock.emplace(index_->file(), true);
-        record.push_back(kEndOfFile);
+        record.push_back(DbfLayout::kEndOfFile);
         file_.writeAt(recordOffset(recno), record.data(), record.size());
         record.pop_back();
 
@@ -566,7 +567,7 @@ void Table::cancel()
 
 void Table::remove()
 {
-    writeDeletionFlag('*', "delete");
+    writeDeletionFlag(DbfLayout::kDeleted, "delete");
     if (showDeleted_)
         return;
     // The cursor moves on to the next row, or the one before when the last one went.
@@ -587,7 +588,7 @@ void Table::remove()
 
 void Table::recall()
 {
-    writeDeletionFlag(' ', "recall");
+    writeDeletionFlag(DbfLayout::kNotDeleted, "recall");
 }
 
 void Table::writeDeletionFlag(uint8_t flag, const char* operation)
@@ -907,8 +908,9 @@ void Table::rebuildIndex(const std::vector<TagDefinition>& definitions)
     order_ = nullptr;
     buildIndexFile(cdxPath, definitions, header_, *codec_, records);
     if (!header_.hasStructuralIndex()) {
-        header_.raw()[28] = uint8_t(header_.raw()[28] | DbfHeader::kFlagStructuralIndex);
-        file_.writeAt(28, header_.raw().data() + 28, 1);
+        uint8_t& flags = header_.raw()[DbfLayout::kTableFlags];
+        flags = uint8_t(flags | DbfLayout::kFlagStructuralIndex);
+        file_.writeAt(DbfLayout::kTableFlags, &flags, 1);
     }
     openIndex();
     first();
