@@ -3,6 +3,7 @@
 #include "bookings/BookingLookup.h"
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
+#include "engine/ErrorText.h"
 #include "ui/common/DateValue.h"
 #include "ui/common/TextValue.h"
 
@@ -42,7 +43,7 @@ std::optional<SaveRefusal> checkBookingEntry(const BookingEntry& entry)
 }
 
 bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCode, std::optional<int64_t> bookingId,
-                 const QDate& today)
+                 const QDate& today, std::string* failure)
 {
     using namespace data::vrbooking;
     try {
@@ -78,7 +79,9 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
             bookings.setValue(SERVER, ui::textValue(entry.staffId));
             bookings.setValue(TYPE, engine::Value("POS"));
         });
-    } catch (const engine::EngineError&) {
+    } catch (const engine::EngineError& e) {
+        if (failure)
+            *failure = engine::errorText(e);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "ui/common/Prompts.h"
 
+#include "engine/ErrorText.h"
 #include "ui/common/ApplicationTitle.h"
 
 #include <QApplication>
@@ -52,7 +53,9 @@ void refuse(QWidget* parent, const QString& message, int beeps)
 
 void showError(QWidget* parent, const std::exception& error)
 {
-    prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(error.what()));
+    const auto* engineError = dynamic_cast<const engine::EngineError*>(&error);
+    const std::string text = engineError ? engine::errorText(*engineError) : std::string(error.what());
+    prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(text));
 }
 
 std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement)
