@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
+#include "engine/ErrorText.h"
 
 namespace brevant::bookings {
 
@@ -42,7 +43,7 @@ std::optional<SaveRefusal> checkBookingEntry(const BookingEntry& entry)
 }
 
 bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCode, std::optional<int64_t> bookingId,
-                 const QDate& today)
+                 const QDate& today, std::string* failure)
 {
     using namespace data::vrbooking;
     try {
@@ -78,7 +79,9 @@ bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCod
             bookings.setValue(SERVER, core::textValue(entry.staffId));
             bookings.setValue(TYPE, engine::Value("POS"));
         });
-    } catch (const engine::EngineError&) {
+    } catch (const engine::EngineError& e) {
+        if (failure)
+            *failure = engine::errorText(e);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <string>
 
 namespace brevant::bookings {
 
@@ -39,8 +40,10 @@ bool isValidTimeText(const QString& time);
 std::optional<SaveRefusal> checkBookingEntry(const BookingEntry& entry);
 
 // Writes the booking (`SaveBooking`): a new row when `bookingId` is empty, else the row with
-// that BOOKINGID. Returns false, with the pending change cancelled, when the table refuses.
+// that BOOKINGID. Returns false, with the pending change cancelled, when the table refuses;
+// `failure`, when given, then receives the engine's sentence for why (empty when the booking
+// was no longer there).
 bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCode, std::optional<int64_t> bookingId,
-                 const QDate& today);
+                 const QDate& today, std::string* failure = nullptr);
 
 }  // namespace brevant::bookings

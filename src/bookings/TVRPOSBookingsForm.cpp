@@ -683,8 +683,13 @@ void TVRPOSBookingsForm::SaveClick()
     std::optional<int64_t> bookingId;
     if (bEditing)
         bookingId = dayList_->bookingId(currentRow());
-    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, core::today())) {
-        ui::refuse(this, QStringLiteral("Could not save this booking. Try again."), 2);
+    std::string failure;
+    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, core::today(), &failure)) {
+        // The screen's own words first, then what the engine says went wrong.
+        QString message = QStringLiteral("Could not save this booking. Try again.");
+        if (!failure.empty())
+            message += QLatin1Char('\n') + QString::fromStdString(failure);
+        ui::refuse(this, message, 2);
         return;
     }
     const DayList::Mode mode = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;

@@ -13,9 +13,9 @@ namespace brevant::engine {
 
 namespace {
 
-constexpr uint32_t kPage = CdxNode::kPageSize;
-constexpr uint32_t kTagHeaderSize = 1024;
-constexpr uint32_t kDirectoryKeyLength = 10;
+constexpr uint32_t kPage = CdxLayout::kPageSize;
+constexpr uint32_t kTagHeaderSize = CdxTagHeaderLayout::kSize;
+constexpr uint32_t kDirectoryKeyLength = CdxLayout::kTagNameLength;
 
 [[noreturn]] void corrupt(const std::filesystem::path& file, const std::string& message)
 {
@@ -35,22 +35,25 @@ bool entryLess(const CdxEntry& e, const std::string& key, uint32_t recno)
 // A tag header: 512 bytes of description, then the expressions.
 std::vector<uint8_t> tagHeaderBytes(const CdxTag& tag, uint32_t root, bool directory)
 {
-    std::vector<uint8_t> h(kTagHeaderSize, 0);
-    bytes::putLe32(h.data(), root);
-    bytes::putLe16(h.data() + 12, uint16_t(tag.keyLength));
-    h[14] = tag.options;
-    h[15] = 0x01;
-    bytes::putLe16(h.data() + 502, tag.descending ? 1 : 0);
+    using L = CdxTagHeaderLayout;
+    std::vector<uint8_t> h(L::kSize, 0);
+    bytes::putLe32(h.data() + L::kRoot, root);
+    bytes::putLe16(h.data() + L::kKeyLength, uint16_t(tag.keyLength));
+    h[L::kOptions] = tag.options;
+    h[L::kSignature] = L::kSignatureValue;
+    bytes::putLe16(h.data() + L::kDescending, tag.descending ? 1 : 0);
+    // The key expression first, the FOR expression right after it.
     const std::string key = directory ? std::string() : tag.keyExpression;
     const std::string filter = directory ? std::string() : tag.forExpression;
     const size_t keyLen = key.size() + 1;
     const size_t forLen = filter.size() + 1;
-    bytes::putLe16(h.data() + 504, uint16_t(keyLen));
-    bytes::putLe16(h.data() + 506, uint16_t(forLen));
-    bytes::putLe16(h.data() + 508, 0);
-    bytes::putLe16(h.data() + 510, uint16_t(keyLen));
-    std::memcpy(h.data() + 512, key.data(), key.size());
-    std::memcpy(h.data() + 512 + keyLen, filter.data(), filter.size());
+    const size_t forStart = keyLen;
+    bytes::putLe16(h.data() + L::kForExpressionStart, uint16_t(forStart));
+    bytes::putLe16(h.data() + L::kForExpressionLength, uint16_t(forLen));
+    bytes::putLe16(h.data() + L::kKeyExpressionStart, 0);
+    bytes::putLe16(h.data() + L::kKeyExpressionLength, uint16_t(keyLen));
+    std::memcpy(h.data() + L::kExpressions, key.data(), key.size());
+    std::memcpy(h.data() + L::kExpressions + forStart, filter.data(), filter.size());
     return h;
 }
 
@@ -137,8 +140,8 @@ void CdxFile::loadDirectory()
     uint8_t header[kPage];
     file_.readExactly(0, header, sizeof header, "the index header");
     CdxTag dir = directoryTag();
-    dir.keyLength = bytes::le16(header + 12);
-    if (dir.keyLength == 0 || dir.keyLength > 240)
+    dir.keyLength = bytes::le16(header + CdxTagHeaderLayout::kKeyLength);
+    if (dir.keyLength == 0 || dir.keyLength > CdxLayout::kMaxKeyLength)
         corrupt(path(), "the tag list has an impossible key length");
     tags_.clear();
     for (const auto& e : entries(dir)) {
@@ -149,17 +152,18 @@ void CdxFile::loadDirectory()
         CdxTag tag;
         tag.name = e.key.substr(0, e.key.find_last_not_of(std::string(" \0", 2)) + 1);
         tag.headerOffset = e.recno;
-        tag.keyLength = bytes::le16(h.data() + 12);
-        tag.options = h[14];
-        tag.descending = bytes::le16(h.data() + 502) != 0;
-        const uint16_t forPos = bytes::le16(h.data() + 504);
-        const uint16_t keyPos = bytes::le16(h.data() + 508);
-        if (tag.keyLength == 0 || tag.keyLength > 240)
+        using L = CdxTagHeaderLayout;
+        tag.keyLength = bytes::le16(h.data() + L::kKeyLength);
+        tag.options = h[L::kOptions];
+        tag.descending = bytes::le16(h.data() + L::kDescending) != 0;
+        const uint16_t forPos = bytes::le16(h.data() + L::kForExpressionStart);
+        const uint16_t keyPos = bytes::le16(h.data() + L::kKeyExpressionStart);
+        if (tag.keyLength == 0 || tag.keyLength > CdxLayout::kMaxKeyLength)
             corrupt(path(), "tag " + tag.name + " has an impossible key length " + std::to_string(tag.keyLength));
-        if (keyPos < 512)
-            tag.keyExpression = cString(h.data() + 512 + keyPos, 512 - keyPos);
-        if (forPos < 512)
-            tag.forExpression = cString(h.data() + 512 + forPos, 512 - forPos);
+        if (keyPos < L::kExpressionsSize)
+            tag.keyExpression = cString(h.data() + L::kExpressions + keyPos, L::kExpressionsSize - keyPos);
+        if (forPos < L::kExpressionsSize)
+            tag.forExpression = cString(h.data() + L::kExpressions + forPos, L::kExpressionsSize - forPos);
         tags_.push_back(std::move(tag));
     }
 }
@@ -175,7 +179,7 @@ const CdxTag* CdxFile::findTag(std::string_view name) const
 uint32_t CdxFile::rootOf(const CdxTag& tag) const
 {
     uint8_t root[4];
-    readPage(tag.headerOffset, root, sizeof root, "a tag header");
+    readPage(tag.headerOffset + CdxTagHeaderLayout::kRoot, root, sizeof root, "a tag header");
     const uint32_t offset = bytes::le32(root);
     if (offset % kPage != 0 || offset == 0)
         corrupt(path(), "the root of tag " + tag.name + " is not a node");
@@ -186,7 +190,7 @@ void CdxFile::setRoot(const CdxTag& tag, uint32_t root)
 {
     uint8_t bytes4[4];
     bytes::putLe32(bytes4, root);
-    file_.writeAt(tag.headerOffset, bytes4, sizeof bytes4);
+    file_.writeAt(tag.headerOffset + CdxTagHeaderLayout::kRoot, bytes4, sizeof bytes4);
 }
 
 CdxNode CdxFile::readNode(uint32_t offset, const CdxTag& tag) const
@@ -210,12 +214,12 @@ void CdxFile::writeNode(const CdxNode& node, const CdxTag& tag)
 uint32_t CdxFile::allocatePage()
 {
     uint8_t head[4];
-    file_.readExactly(4, head, sizeof head, "the index header");
+    file_.readExactly(CdxLayout::kFreeList, head, sizeof head, "the index header");
     const uint32_t free = bytes::le32(head);
-    if (free != 0 && free != CdxNode::kNone && free % kPage == 0 && uint64_t(free) + kPage <= file_.size()) {
+    if (free != 0 && free != CdxLayout::kNone && free % kPage == 0 && uint64_t(free) + kPage <= file_.size()) {
         uint8_t next[4];
         file_.readExactly(free, next, sizeof next, "a free index node");
-        file_.writeAt(4, next, sizeof next);
+        file_.writeAt(CdxLayout::kFreeList, next, sizeof next);
         return free;
     }
     const uint64_t size = file_.size();
@@ -230,11 +234,11 @@ uint32_t CdxFile::allocatePage()
 void CdxFile::freePage(uint32_t offset)
 {
     uint8_t page[kPage] = {};
-    file_.readExactly(4, page, 4, "the index header");
+    file_.readExactly(CdxLayout::kFreeList, page, 4, "the index header");
     file_.writeAt(offset, page, sizeof page);  // the old head of the list, then zeros
     uint8_t head[4];
     bytes::putLe32(head, offset);
-    file_.writeAt(4, head, sizeof head);
+    file_.writeAt(CdxLayout::kFreeList, head, sizeof head);
 }
 
 std::vector<CdxFile::Step> CdxFile::descend(const CdxTag& tag,
@@ -280,27 +284,27 @@ CdxNode CdxFile::leafFor(const CdxTag& tag, const std::string& key, uint32_t rec
 uint32_t CdxFile::leafPageFor(const CdxTag& tag, const std::string& key, uint32_t recno, uint8_t* page) const
 {
     uint32_t offset = rootOf(tag);
-    const uint32_t entrySize = tag.keyLength + 8;
+    const uint32_t entrySize = tag.keyLength + CdxNodeLayout::kInteriorEntryTail;
     for (int depth = 0; depth < 64; ++depth) {
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
         readPage(offset, page, kPage, "an index node");
-        const uint16_t attributes = bytes::le16(page);
-        if (attributes & CdxNode::kLeaf)
+        const uint16_t attributes = bytes::le16(page + CdxNodeLayout::kAttributes);
+        if (attributes & CdxNodeLayout::kLeaf)
             return offset;
-        const uint16_t count = bytes::le16(page + 2);
+        const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
         if (count == 0 || count > cdxInteriorCapacity(tag.keyLength))
             corrupt(path(), "tag " + tag.name + " has an interior node with " + std::to_string(count) + " keys");
         // The first entry not below (key, recno), or the last one.
         size_t low = 0, high = count;
         while (low < high) {
             const size_t mid = (low + high) / 2;
-            const uint8_t* e = page + 12 + mid * entrySize;
+            const uint8_t* e = page + CdxNodeLayout::kInteriorHeaderSize + mid * entrySize;
             int c = std::memcmp(e, key.data(), std::min<size_t>(tag.keyLength, key.size()));
             if (c == 0 && key.size() < tag.keyLength)
                 c = 1;
             if (c == 0) {
-                const uint32_t r = bytes::be32(e + tag.keyLength);
+                const uint32_t r = bytes::be32(e + tag.keyLength + CdxNodeLayout::kInteriorRecnoAfterKey);
                 c = r < recno ? -1 : r > recno ? 1 : 0;
             }
             if (c < 0)
@@ -310,7 +314,8 @@ uint32_t CdxFile::leafPageFor(const CdxTag& tag, const std::string& key, uint32_
         }
         if (low == count)
             low = count - 1;
-        offset = bytes::be32(page + 12 + low * entrySize + tag.keyLength + 4);
+        offset = bytes::be32(page + CdxNodeLayout::kInteriorHeaderSize + low * entrySize + tag.keyLength +
+                             CdxNodeLayout::kInteriorChildAfterKey);
     }
     corrupt(path(), "tag " + tag.name + " is deeper than any index can be (a loop?)");
 }
@@ -331,7 +336,7 @@ std::vector<CdxEntry> CdxFile::entries(const CdxTag& tag) const
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         for (auto& e : leaf.entries)
             result.push_back(std::move(e));
-        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+        if (leaf.right == CdxLayout::kNone || leaf.right == 0)
             return result;
         leaf = readNode(leaf.right, tag);
     }
@@ -340,7 +345,7 @@ std::vector<CdxEntry> CdxFile::entries(const CdxTag& tag) const
 std::optional<CdxEntry> CdxFile::firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const
 {
     // Walks siblings past empty leaves, which a tag should not have but may.
-    for (int guard = 0; guard < 100000 && offset != CdxNode::kNone && offset != 0; ++guard) {
+    for (int guard = 0; guard < 100000 && offset != CdxLayout::kNone && offset != 0; ++guard) {
         CdxNode node = readNode(offset, tag);
         if (!node.entries.empty())
             return last ? node.entries.back() : node.entries.front();
@@ -397,7 +402,7 @@ size_t CdxFile::countKey(const CdxTag& tag, const std::string& key, size_t limit
                 return count;
             ++count;
         }
-        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+        if (leaf.right == CdxLayout::kNone || leaf.right == 0)
             return count;
         leaf = readNode(leaf.right, tag);
     }
@@ -427,13 +432,13 @@ std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::st
                                                recnos.push_back(recno);
                                                return true;
                                            });
-        if (done || right == CdxNode::kNone || right == 0)
+        if (done || right == CdxLayout::kNone || right == 0)
             break;
         offset = right;
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
         readPage(offset, page, kPage, "an index node");
-        if (!(bytes::le16(page) & CdxNode::kLeaf))
+        if (!(bytes::le16(page + CdxNodeLayout::kAttributes) & CdxNodeLayout::kLeaf))
             corrupt(path(), "tag " + tag.name + " links a leaf to an interior node");
     }
     return recnos;
@@ -455,7 +460,7 @@ std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::s
                 return result;
             result.push_back(std::move(e));
         }
-        if (leaf.right == CdxNode::kNone || leaf.right == 0)
+        if (leaf.right == CdxLayout::kNone || leaf.right == 0)
             return result;
         leaf = readNode(leaf.right, tag);
     }
@@ -463,12 +468,12 @@ std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::s
 
 void CdxFile::unlink(const CdxTag& tag, const CdxNode& node)
 {
-    if (node.left != CdxNode::kNone && node.left != 0) {
+    if (node.left != CdxLayout::kNone && node.left != 0) {
         CdxNode left = readNode(node.left, tag);
         left.right = node.right;
         writeNode(left, tag);
     }
-    if (node.right != CdxNode::kNone && node.right != 0) {
+    if (node.right != CdxLayout::kNone && node.right != 0) {
         CdxNode right = readNode(node.right, tag);
         right.left = node.left;
         writeNode(right, tag);
@@ -503,19 +508,19 @@ void CdxFile::insert(const CdxTag& tag, const std::string& key, uint32_t recno)
     // Split: the upper half moves to a new right sibling.
     CdxNode right;
     right.offset = allocatePage();
-    right.attributes = CdxNode::kLeaf;
+    right.attributes = CdxNodeLayout::kLeaf;
     right.left = leaf.offset;
     right.right = leaf.right;
     const size_t half = entries.size() / 2;
     right.entries.assign(entries.begin() + long(half), entries.end());
     entries.resize(half);
-    if (leaf.right != CdxNode::kNone && leaf.right != 0) {
+    if (leaf.right != CdxLayout::kNone && leaf.right != 0) {
         CdxNode next = readNode(leaf.right, tag);
         next.left = right.offset;
         writeNode(next, tag);
     }
     leaf.right = right.offset;
-    leaf.attributes = CdxNode::kLeaf;
+    leaf.attributes = CdxNodeLayout::kLeaf;
     writeNode(right, tag);
     writeNode(leaf, tag);
     updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset},
@@ -531,7 +536,7 @@ void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int leve
             return;
         CdxNode root;
         root.offset = allocatePage();
-        root.attributes = CdxNode::kRoot;
+        root.attributes = CdxNodeLayout::kRoot;
         root.entries = {childLast, *newRight};
         writeNode(root, tag);
         setRoot(tag, root.offset);
@@ -560,7 +565,7 @@ void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int leve
     const size_t half = parent.entries.size() / 2;
     right.entries.assign(parent.entries.begin() + long(half), parent.entries.end());
     parent.entries.resize(half);
-    if (parent.right != CdxNode::kNone && parent.right != 0) {
+    if (parent.right != CdxLayout::kNone && parent.right != 0) {
         CdxNode next = readNode(parent.right, tag);
         next.left = right.offset;
         writeNode(next, tag);
@@ -607,8 +612,8 @@ void CdxFile::removeFromParent(const CdxTag& tag, std::vector<Step>& steps, int 
     if (parent.entries.empty()) {
         if (parent.isRoot()) {
             // The tag is empty again: the root becomes an empty leaf.
-            parent.attributes = CdxNode::kRoot | CdxNode::kLeaf;
-            parent.left = parent.right = CdxNode::kNone;
+            parent.attributes = CdxNodeLayout::kRoot | CdxNodeLayout::kLeaf;
+            parent.left = parent.right = CdxLayout::kNone;
             writeNode(parent, tag);
             return;
         }
@@ -638,7 +643,7 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
     auto buildTree = [&](const CdxTag& tag, const std::vector<CdxEntry>& sorted) -> uint32_t {
         std::vector<CdxNode> level;
         CdxNode current;
-        current.attributes = CdxNode::kLeaf;
+        current.attributes = CdxNodeLayout::kLeaf;
         uint8_t scratch[kPage];
         for (const auto& e : sorted) {
             current.entries.push_back(e);
@@ -646,7 +651,7 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
                 current.entries.pop_back();
                 level.push_back(std::move(current));
                 current = CdxNode{};
-                current.attributes = CdxNode::kLeaf;
+                current.attributes = CdxNodeLayout::kLeaf;
                 current.entries.push_back(e);
             }
         }
@@ -655,11 +660,11 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
             for (auto& node : level)
                 node.offset = appendPage();
             for (size_t i = 0; i < level.size(); ++i) {
-                level[i].left = i == 0 ? CdxNode::kNone : level[i - 1].offset;
-                level[i].right = i + 1 == level.size() ? CdxNode::kNone : level[i + 1].offset;
+                level[i].left = i == 0 ? CdxLayout::kNone : level[i - 1].offset;
+                level[i].right = i + 1 == level.size() ? CdxLayout::kNone : level[i + 1].offset;
             }
             if (level.size() == 1) {
-                level[0].attributes |= CdxNode::kRoot;
+                level[0].attributes |= CdxNodeLayout::kRoot;
                 encodeInto(level[0], tag);
                 return level[0].offset;
             }
@@ -680,7 +685,7 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
     CdxTag directory;
     directory.name = "(tag list)";
     directory.keyLength = kDirectoryKeyLength;
-    directory.options = 0xE0;
+    directory.options = CdxTagHeaderLayout::kTagListOptions;
     std::vector<CdxEntry> tagList;
     for (auto& build : builds) {
         std::sort(build.entries.begin(), build.entries.end(), [](const CdxEntry& a, const CdxEntry& b) {
@@ -699,7 +704,7 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
               [](const CdxEntry& a, const CdxEntry& b) { return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0; });
     CdxNode listRoot;
     listRoot.offset = kTagHeaderSize;
-    listRoot.attributes = CdxNode::kRoot | CdxNode::kLeaf;
+    listRoot.attributes = CdxNodeLayout::kRoot | CdxNodeLayout::kLeaf;
     listRoot.entries = tagList;
     if (!encodeCdxNode(listRoot, kDirectoryKeyLength, ' ', out.data() + kTagHeaderSize))
         throw EngineError(EngineError::Kind::InvalidUse, path, "too many tags for one index file");
@@ -732,17 +737,17 @@ std::vector<std::string> CdxFile::check(std::vector<std::vector<CdxEntry>>* entr
             std::vector<uint32_t> children;
             const CdxEntry* previous = nullptr;
             CdxEntry previousCopy;
-            uint32_t expectedLeft = CdxNode::kNone;
+            uint32_t expectedLeft = CdxLayout::kNone;
             for (size_t i = 0; i < level.size(); ++i) {
                 if (!used.insert(level[i]).second) {
                     note("tag " + tag.name + ": node " + std::to_string(level[i]) + " is used twice");
                     return;
                 }
                 const CdxNode node = readNode(level[i], tag);
-                if ((node.left == 0 ? CdxNode::kNone : node.left) != expectedLeft)
+                if ((node.left == 0 ? CdxLayout::kNone : node.left) != expectedLeft)
                     note("tag " + tag.name + ": node " + std::to_string(node.offset) + " has a wrong left link");
-                const uint32_t expectedRight = i + 1 < level.size() ? level[i + 1] : CdxNode::kNone;
-                if ((node.right == 0 ? CdxNode::kNone : node.right) != expectedRight)
+                const uint32_t expectedRight = i + 1 < level.size() ? level[i + 1] : CdxLayout::kNone;
+                if ((node.right == 0 ? CdxLayout::kNone : node.right) != expectedRight)
                     note("tag " + tag.name + ": node " + std::to_string(node.offset) + " has a wrong right link");
                 expectedLeft = node.offset;
                 for (const auto& e : node.entries) {
@@ -781,10 +786,10 @@ std::vector<std::string> CdxFile::check(std::vector<std::vector<CdxEntry>>* entr
         }
         // The free list: inside the file, page aligned, no node in use, no loop.
         uint8_t head[4];
-        file_.readExactly(4, head, sizeof head, "the index header");
+        file_.readExactly(CdxLayout::kFreeList, head, sizeof head, "the index header");
         uint32_t free = bytes::le32(head);
         std::set<uint32_t> freed;
-        while (free != 0 && free != CdxNode::kNone) {
+        while (free != 0 && free != CdxLayout::kNone) {
             if (free % kPage != 0 || uint64_t(free) + kPage > file_.size()) {
                 note("the free list points outside the file");
                 break;

@@ -143,7 +143,7 @@ private:
     PosixFile file_;
     std::vector<CdxTag> tags_;
     mutable std::unique_ptr<Guard> heldGuard_;
-    mutable std::unique_ptr<std::unordered_map<uint64_t, std::array<uint8_t, 512>>> pageCache_;
+    mutable std::unique_ptr<std::unordered_map<uint64_t, std::array<uint8_t, CdxLayout::kPageSize>>> pageCache_;
     mutable int lockDepth_ = 0;
     mutable bool lockExclusive_ = false;
 };

@@ -9,9 +9,6 @@ namespace brevant::engine {
 
 namespace {
 
-constexpr uint32_t kLeafHeader = 24;
-constexpr uint32_t kInteriorHeader = 12;
-
 [[noreturn]] void corrupt(const std::filesystem::path& file, uint32_t offset, const std::string& message)
 {
     throw EngineError(EngineError::Kind::Corrupt, file, "index node at " + std::to_string(offset) + ": " + message);
@@ -34,25 +31,25 @@ CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, 
 {
     CdxNode node;
     node.offset = offset;
-    node.attributes = bytes::le16(page);
-    const uint16_t count = bytes::le16(page + 2);
-    node.left = bytes::le32(page + 4);
-    node.right = bytes::le32(page + 8);
-    if (node.attributes > 7)
+    node.attributes = bytes::le16(page + CdxNodeLayout::kAttributes);
+    const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
+    node.left = bytes::le32(page + CdxNodeLayout::kLeft);
+    node.right = bytes::le32(page + CdxNodeLayout::kRight);
+    if (node.attributes > CdxNodeLayout::kHighestAttributes)
         corrupt(file, offset, "unknown node type " + std::to_string(node.attributes));
-    if (keyLength == 0 || keyLength > 240)
+    if (keyLength == 0 || keyLength > CdxLayout::kMaxKeyLength)
         corrupt(file, offset, "impossible key length " + std::to_string(keyLength));
 
     if (!node.isLeaf()) {
         if (count > cdxInteriorCapacity(keyLength))
             corrupt(file, offset, "more keys (" + std::to_string(count) + ") than an interior node holds");
-        const uint8_t* p = page + kInteriorHeader;
-        for (uint16_t i = 0; i < count; ++i, p += keyLength + 8) {
+        const uint8_t* p = page + CdxNodeLayout::kInteriorHeaderSize;
+        for (uint16_t i = 0; i < count; ++i, p += keyLength + CdxNodeLayout::kInteriorEntryTail) {
             CdxEntry e;
             e.key.assign(reinterpret_cast<const char*>(p), keyLength);
-            e.recno = bytes::be32(p + keyLength);
-            e.child = bytes::be32(p + keyLength + 4);
-            if (e.child % CdxNode::kPageSize != 0 || e.child == 0)
+            e.recno = bytes::be32(p + keyLength + CdxNodeLayout::kInteriorRecnoAfterKey);
+            e.child = bytes::be32(p + keyLength + CdxNodeLayout::kInteriorChildAfterKey);
+            if (e.child % CdxLayout::kPageSize != 0 || e.child == 0)
                 corrupt(file, offset, "a child pointer (" + std::to_string(e.child) + ") is not a node");
             node.entries.push_back(std::move(e));
         }
@@ -70,24 +67,24 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
                      const std::filesystem::path& file,
                      const std::function<bool(const std::string& key, uint32_t recno)>& visit)
 {
-    const uint16_t count = bytes::le16(page + 2);
-    const uint32_t recMask = bytes::le32(page + 14);
-    const uint32_t recBits = page[20];
-    const uint32_t dupBits = page[21];
-    const uint32_t trailBits = page[22];
-    const uint32_t entryBytes = page[23];
+    const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
+    const uint32_t recMask = bytes::le32(page + CdxNodeLayout::kRecnoMask);
+    const uint32_t recBits = page[CdxNodeLayout::kRecnoBits];
+    const uint32_t dupBits = page[CdxNodeLayout::kDuplicateBits];
+    const uint32_t trailBits = page[CdxNodeLayout::kTrailBits];
+    const uint32_t entryBytes = page[CdxNodeLayout::kEntrySize];
     if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
         corrupt(file, offset, "impossible key compression");
-    if (kLeafHeader + uint64_t(count) * entryBytes > CdxNode::kPageSize)
+    if (CdxNodeLayout::kLeafHeaderSize + uint64_t(count) * entryBytes > CdxLayout::kPageSize)
         corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
-    uint32_t keyEnd = CdxNode::kPageSize;
-    const uint32_t infoEnd = kLeafHeader + count * entryBytes;
+    uint32_t keyEnd = CdxLayout::kPageSize;
+    const uint32_t infoEnd = CdxNodeLayout::kLeafHeaderSize + count * entryBytes;
     std::string key;
     key.reserve(keyLength);
     for (uint16_t i = 0; i < count; ++i) {
         uint64_t info = 0;
         for (uint32_t b = 0; b < entryBytes; ++b)
-            info |= uint64_t(page[kLeafHeader + i * entryBytes + b]) << (8 * b);
+            info |= uint64_t(page[CdxNodeLayout::kLeafHeaderSize + i * entryBytes + b]) << (8 * b);
         const uint32_t recno = uint32_t(info & recMask);
         const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
         const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
@@ -103,26 +100,26 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
         if (!visit(key, recno))
             break;
     }
-    return bytes::le32(page + 8);
+    return bytes::le32(page + CdxNodeLayout::kRight);
 }
 
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page)
 {
-    std::memset(page, 0, CdxNode::kPageSize);
-    bytes::putLe16(page, node.attributes);
-    bytes::putLe16(page + 2, uint16_t(node.entries.size()));
-    bytes::putLe32(page + 4, node.left);
-    bytes::putLe32(page + 8, node.right);
+    std::memset(page, 0, CdxLayout::kPageSize);
+    bytes::putLe16(page + CdxNodeLayout::kAttributes, node.attributes);
+    bytes::putLe16(page + CdxNodeLayout::kKeyCount, uint16_t(node.entries.size()));
+    bytes::putLe32(page + CdxNodeLayout::kLeft, node.left);
+    bytes::putLe32(page + CdxNodeLayout::kRight, node.right);
 
     if (!node.isLeaf()) {
         if (node.entries.size() > cdxInteriorCapacity(keyLength))
             return false;
-        uint8_t* p = page + kInteriorHeader;
+        uint8_t* p = page + CdxNodeLayout::kInteriorHeaderSize;
         for (const auto& e : node.entries) {
             std::memcpy(p, e.key.data(), keyLength);
-            bytes::putBe32(p + keyLength, e.recno);
-            bytes::putBe32(p + keyLength + 4, e.child);
-            p += keyLength + 8;
+            bytes::putBe32(p + keyLength + CdxNodeLayout::kInteriorRecnoAfterKey, e.recno);
+            bytes::putBe32(p + keyLength + CdxNodeLayout::kInteriorChildAfterKey, e.child);
+            p += keyLength + CdxNodeLayout::kInteriorEntryTail;
         }
         return true;
     }
@@ -137,9 +134,9 @@ bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t*
     if (entryBytes > 8)
         return false;
 
-    uint32_t keyEnd = CdxNode::kPageSize;
-    const uint32_t infoEnd = kLeafHeader + uint32_t(node.entries.size()) * uint32_t(entryBytes);
-    if (infoEnd > CdxNode::kPageSize)
+    uint32_t keyEnd = CdxLayout::kPageSize;
+    const uint32_t infoEnd = CdxNodeLayout::kLeafHeaderSize + uint32_t(node.entries.size()) * uint32_t(entryBytes);
+    if (infoEnd > CdxLayout::kPageSize)
         return false;
     const std::string* previous = nullptr;
     for (size_t i = 0; i < node.entries.size(); ++i) {
@@ -159,17 +156,17 @@ bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t*
         const uint64_t info = uint64_t(node.entries[i].recno) | (uint64_t(dup) << recBits) |
                               (uint64_t(trailing) << (recBits + countBits));
         for (int b = 0; b < entryBytes; ++b)
-            page[kLeafHeader + i * size_t(entryBytes) + size_t(b)] = uint8_t(info >> (8 * b));
+            page[CdxNodeLayout::kLeafHeaderSize + i * size_t(entryBytes) + size_t(b)] = uint8_t(info >> (8 * b));
         previous = &key;
     }
-    bytes::putLe16(page + 12, uint16_t(keyEnd - infoEnd));
-    bytes::putLe32(page + 14, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
-    page[18] = uint8_t((1u << countBits) - 1);
-    page[19] = uint8_t((1u << countBits) - 1);
-    page[20] = uint8_t(recBits);
-    page[21] = uint8_t(countBits);
-    page[22] = uint8_t(countBits);
-    page[23] = uint8_t(entryBytes);
+    bytes::putLe16(page + CdxNodeLayout::kFreeSpace, uint16_t(keyEnd - infoEnd));
+    bytes::putLe32(page + CdxNodeLayout::kRecnoMask, recBits >= 32 ? 0xFFFFFFFFu : (1u << recBits) - 1);
+    page[CdxNodeLayout::kDuplicateMask] = uint8_t((1u << countBits) - 1);
+    page[CdxNodeLayout::kTrailMask] = uint8_t((1u << countBits) - 1);
+    page[CdxNodeLayout::kRecnoBits] = uint8_t(recBits);
+    page[CdxNodeLayout::kDuplicateBits] = uint8_t(countBits);
+    page[CdxNodeLayout::kTrailBits] = uint8_t(countBits);
+    page[CdxNodeLayout::kEntrySize] = uint8_t(entryBytes);
     return true;
 }
 

@@ -5,6 +5,8 @@
 // interior node holds, for each child, the child's last key, its record number and the child's
 // offset.
 
+#include "engine/CdxLayout.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,19 +22,14 @@ struct CdxEntry {
 };
 
 struct CdxNode {
-    static constexpr uint32_t kPageSize = 512;
-    static constexpr uint16_t kRoot = 0x01;
-    static constexpr uint16_t kLeaf = 0x02;
-    static constexpr uint32_t kNone = 0xFFFFFFFFu;
-
     uint32_t offset = 0;
-    uint16_t attributes = kLeaf;
-    uint32_t left = kNone;
-    uint32_t right = kNone;
+    uint16_t attributes = CdxNodeLayout::kLeaf;
+    uint32_t left = CdxLayout::kNone;
+    uint32_t right = CdxLayout::kNone;
     std::vector<CdxEntry> entries;
 
-    bool isLeaf() const { return (attributes & kLeaf) != 0; }
-    bool isRoot() const { return (attributes & kRoot) != 0; }
+    bool isLeaf() const { return (attributes & CdxNodeLayout::kLeaf) != 0; }
+    bool isRoot() const { return (attributes & CdxNodeLayout::kRoot) != 0; }
 };
 
 // Reads a node; throws a Corrupt EngineError naming `file` when its contents contradict
@@ -51,7 +48,10 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page);
 
 // How many entries an interior node holds at most.
-inline size_t cdxInteriorCapacity(uint32_t keyLength) { return (CdxNode::kPageSize - 12) / (keyLength + 8); }
+inline size_t cdxInteriorCapacity(uint32_t keyLength)
+{
+    return (CdxLayout::kPageSize - CdxNodeLayout::kInteriorHeaderSize) / (keyLength + CdxNodeLayout::kInteriorEntryTail);
+}
 
 // Orders entries as the index does: by key bytes, then by record number.
 inline int compareCdxEntry(const std::string& keyA, uint32_t recnoA, const std::string& keyB, uint32_t recnoB)

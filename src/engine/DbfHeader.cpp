@@ -60,19 +60,19 @@ void checkFieldLength(const Field& f, bool binaryMemo, const std::filesystem::pa
 
 uint16_t DbfHeader::headerLengthOf(std::span<const uint8_t> prefix)
 {
-    return prefix.size() >= kPrefixSize ? bytes::le16(prefix.data() + 8) : 0;
+    return prefix.size() >= DbfLayout::kPrefixSize ? bytes::le16(prefix.data() + DbfLayout::kHeaderLength) : 0;
 }
 
 DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file)
 {
-    if (bytes.size() < kPrefixSize)
+    if (bytes.size() < DbfLayout::kPrefixSize)
         corrupt(file, "the file is shorter than a table header (" + std::to_string(bytes.size()) + " bytes)");
-    if (!isKnownVersion(bytes[0]))
-        corrupt(file, "not a table of a known type (version byte " + hexByte(bytes[0]) + ")");
+    if (!isKnownVersion(bytes[DbfLayout::kVersion]))
+        corrupt(file, "not a table of a known type (version byte " + hexByte(bytes[DbfLayout::kVersion]) + ")");
 
     DbfHeader h;
     const uint16_t headerLength = headerLengthOf(bytes);
-    if (headerLength < kPrefixSize + 1)
+    if (headerLength < DbfLayout::kPrefixSize + 1)
         corrupt(file, "the header length " + std::to_string(headerLength) + " is too small");
     if (headerLength > bytes.size() || headerLength > fileSize)
         corrupt(file, "the header length " + std::to_string(headerLength) + " lies past the end of the file");
@@ -80,20 +80,22 @@ DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, co
 
     const bool binaryMemo = h.isVisualFoxPro();
     uint32_t offset = 1;
-    size_t pos = kPrefixSize;
-    while (pos < headerLength && h.raw_[pos] != 0x0D) {
-        if (pos + kDescriptorSize > headerLength)
+    size_t pos = DbfLayout::kPrefixSize;
+    while (pos < headerLength && h.raw_[pos] != DbfLayout::kFieldListEnd) {
+        if (pos + DbfFieldLayout::kSize > headerLength)
             corrupt(file, "the field descriptors run past the header length " + std::to_string(headerLength));
         const uint8_t* d = h.raw_.data() + pos;
         Field f;
-        const void* nul = std::memchr(d, 0, 11);
-        f.name.assign(reinterpret_cast<const char*>(d), nul ? size_t(static_cast<const uint8_t*>(nul) - d) : 11);
+        const uint8_t* name = d + DbfFieldLayout::kName;
+        const void* nul = std::memchr(name, 0, DbfFieldLayout::kNameSize);
+        f.name.assign(reinterpret_cast<const char*>(name),
+                      nul ? size_t(static_cast<const uint8_t*>(nul) - name) : DbfFieldLayout::kNameSize);
         if (f.name.empty())
             corrupt(file, "field " + std::to_string(h.fields_.size() + 1) + " has no name");
-        f.type = char(d[11]);
-        f.length = d[16];
-        f.decimals = d[17];
-        f.flags = binaryMemo ? d[18] : 0;
+        f.type = char(d[DbfFieldLayout::kType]);
+        f.length = d[DbfFieldLayout::kLength];
+        f.decimals = d[DbfFieldLayout::kDecimals];
+        f.flags = binaryMemo ? d[DbfFieldLayout::kFlags] : 0;
         // Character columns of older tables may use the decimals byte as the high length byte.
         if (f.type == 'C' && !binaryMemo && f.decimals != 0) {
             f.length += uint32_t(f.decimals) << 8;
@@ -108,7 +110,7 @@ DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, co
             h.nullFlagsIndex_ = int(h.fields_.size());
         }
         h.fields_.push_back(std::move(f));
-        pos += kDescriptorSize;
+        pos += DbfFieldLayout::kSize;
     }
     if (pos >= headerLength)
         corrupt(file, "the field list has no end mark within the header");
@@ -116,9 +118,9 @@ DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, co
         corrupt(file, "the table has no fields");
     // Visual FoxPro keeps the database backlink after the field list. A header length without
     // room for it is a lie that would put every record a few bytes out of place.
-    if (binaryMemo && headerLength < pos + 1 + kBacklinkSize)
+    if (binaryMemo && headerLength < pos + 1 + DbfLayout::kBacklinkSize)
         corrupt(file, "the header length " + std::to_string(headerLength) + " leaves no room for the " +
-                          std::to_string(kBacklinkSize) + "-byte database backlink after the fields");
+                          std::to_string(DbfLayout::kBacklinkSize) + "-byte database backlink after the fields");
 
     const uint16_t recordLength = h.recordLength();
     if (recordLength != offset)
@@ -152,13 +154,14 @@ DbfHeader DbfHeader::parse(std::span<const uint8_t> bytes, uint64_t fileSize, co
 Date DbfHeader::lastUpdate() const
 {
     // Visual FoxPro stores the year within its century, dBase the years since 1900.
-    const int y = raw_[1];
-    return Date{y >= 100 ? 1900 + y : (y < 80 ? 2000 + y : 1900 + y), raw_[2], raw_[3]};
+    const uint8_t* d = raw_.data() + DbfLayout::kLastUpdate;
+    const int y = d[0];
+    return Date{y >= 100 ? 1900 + y : (y < 80 ? 2000 + y : 1900 + y), d[1], d[2]};
 }
 
-uint32_t DbfHeader::recordCount() const { return bytes::le32(raw_.data() + 4); }
-uint16_t DbfHeader::headerLength() const { return bytes::le16(raw_.data() + 8); }
-uint16_t DbfHeader::recordLength() const { return bytes::le16(raw_.data() + 10); }
+uint32_t DbfHeader::recordCount() const { return bytes::le32(raw_.data() + DbfLayout::kRecordCount); }
+uint16_t DbfHeader::headerLength() const { return bytes::le16(raw_.data() + DbfLayout::kHeaderLength); }
+uint16_t DbfHeader::recordLength() const { return bytes::le16(raw_.data() + DbfLayout::kRecordLength); }
 
 bool DbfHeader::hasMemoFields() const
 {
@@ -172,11 +175,11 @@ std::string DbfHeader::backlink() const
 {
     if (!isVisualFoxPro())
         return {};
-    const size_t start = kPrefixSize + fields_.size() * kDescriptorSize + 1;
-    if (start + kBacklinkSize > raw_.size())
+    const size_t start = DbfLayout::kPrefixSize + fields_.size() * DbfFieldLayout::kSize + 1;
+    if (start + DbfLayout::kBacklinkSize > raw_.size())
         return {};
     const auto* p = reinterpret_cast<const char*>(raw_.data() + start);
-    return std::string(p, strnlen(p, kBacklinkSize));
+    return std::string(p, strnlen(p, DbfLayout::kBacklinkSize));
 }
 
 std::vector<const Field*> DbfHeader::columns() const
@@ -188,25 +191,26 @@ std::vector<const Field*> DbfHeader::columns() const
     return result;
 }
 
-void DbfHeader::setRecordCount(uint32_t count) { bytes::putLe32(raw_.data() + 4, count); }
+void DbfHeader::setRecordCount(uint32_t count) { bytes::putLe32(raw_.data() + DbfLayout::kRecordCount, count); }
 
 void DbfHeader::setLastUpdate(const Date& date)
 {
-    raw_[1] = uint8_t(isVisualFoxPro() ? date.year % 100 : (date.year - 1900) % 256);
-    raw_[2] = uint8_t(date.month);
-    raw_[3] = uint8_t(date.day);
+    uint8_t* d = raw_.data() + DbfLayout::kLastUpdate;
+    d[0] = uint8_t(isVisualFoxPro() ? date.year % 100 : (date.year - 1900) % 256);
+    d[1] = uint8_t(date.month);
+    d[2] = uint8_t(date.day);
 }
 
 uint32_t DbfHeader::autoIncrementNext(const Field& field) const
 {
-    return bytes::le32(raw_.data() + field.descriptorOffset + 19);
+    return bytes::le32(raw_.data() + field.descriptorOffset + DbfFieldLayout::kAutoIncrementNext);
 }
 
-uint8_t DbfHeader::autoIncrementStep(const Field& field) const { return raw_[field.descriptorOffset + 23]; }
+uint8_t DbfHeader::autoIncrementStep(const Field& field) const { return raw_[field.descriptorOffset + DbfFieldLayout::kAutoIncrementStep]; }
 
 void DbfHeader::setAutoIncrementNext(const Field& field, uint32_t next)
 {
-    bytes::putLe32(raw_.data() + field.descriptorOffset + 19, next);
+    bytes::putLe32(raw_.data() + field.descriptorOffset + DbfFieldLayout::kAutoIncrementNext, next);
 }
 
 }  // namespace brevant::engine

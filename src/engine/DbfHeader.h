@@ -5,6 +5,7 @@
 // the header back changes only the values the engine maintains.
 
 #include "engine/DateTime.h"
+#include "engine/DbfLayout.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -41,34 +42,27 @@ struct Field {
 
 class DbfHeader {
 public:
-    static constexpr size_t kPrefixSize = 32;
-    static constexpr size_t kDescriptorSize = 32;
-    static constexpr size_t kBacklinkSize = 263;
-    static constexpr uint8_t kFlagStructuralIndex = 0x01;
-    static constexpr uint8_t kFlagMemo = 0x02;
-    static constexpr uint8_t kFlagDatabaseContainer = 0x04;
-
     // Parses a complete header (`bytes` holds at least the header length the prefix gives) and
     // checks it against the size of the file; throws a Corrupt EngineError naming `file`.
     static DbfHeader parse(std::span<const uint8_t> bytes, uint64_t fileSize, const std::filesystem::path& file);
     // The header length that a 32-byte prefix announces.
     static uint16_t headerLengthOf(std::span<const uint8_t> prefix);
 
-    uint8_t version() const { return raw_[0]; }
+    uint8_t version() const { return raw_[DbfLayout::kVersion]; }
     Date lastUpdate() const;
     uint32_t recordCount() const;
     uint16_t headerLength() const;
     uint16_t recordLength() const;
-    uint8_t tableFlags() const { return raw_[28]; }
-    uint8_t codePageMark() const { return raw_[29]; }
+    uint8_t tableFlags() const { return raw_[DbfLayout::kTableFlags]; }
+    uint8_t codePageMark() const { return raw_[DbfLayout::kCodePageMark]; }
 
     bool isVisualFoxPro() const { return version() == 0x30 || version() == 0x31 || version() == 0x32; }
     bool hasMemoFields() const;
-    bool hasStructuralIndex() const { return isVisualFoxPro() || version() == 0xF5 ? (tableFlags() & kFlagStructuralIndex) != 0 : false; }
+    bool hasStructuralIndex() const { return isVisualFoxPro() || version() == 0xF5 ? (tableFlags() & DbfLayout::kFlagStructuralIndex) != 0 : false; }
     // Memo files: ".fpt" for the FoxPro family, ".dbt" for dBase III.
-    std::string memoExtension() const { return version() == 0x83 ? ".dbt" : ".fpt"; }
+    std::string memoExtension() const { return version() == DbfLayout::kDBase3MemoVersion ? ".dbt" : ".fpt"; }
     // Whether this engine writes tables of this version.
-    bool isWritable() const { return version() != 0x83; }
+    bool isWritable() const { return version() != DbfLayout::kDBase3MemoVersion; }
     // Memo pointers are 4-byte binary in Visual FoxPro tables, 10 ASCII digits in older ones.
     bool hasBinaryMemoPointers() const { return isVisualFoxPro(); }
     // The database container named in the backlink, or "" for a free table.

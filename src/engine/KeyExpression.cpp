@@ -1,6 +1,7 @@
 #include "engine/KeyExpression.h"
 
 #include "engine/Bytes.h"
+#include "engine/DbfLayout.h"
 #include "engine/FieldCodec.h"
 #include "engine/FolderFiles.h"
 
@@ -187,7 +188,7 @@ public:
     {
         ExprValue v;
         v.type = Type::Logical;
-        v.logical = record[0] == '*';
+        v.logical = record[0] == DbfLayout::kDeleted;
         return v;
     }
 };

@@ -8,6 +8,7 @@
 // so that a reader in another process never sees a half-written value. Packing the table
 // compacts the file.
 
+#include "engine/FptLayout.h"
 #include "engine/PosixFile.h"
 
 #include <cstdint>
@@ -20,9 +21,6 @@ namespace brevant::engine {
 class MemoFile {
 public:
     enum class Format { Fpt, Dbt };
-    static constexpr uint32_t kHeaderSize = 512;
-    static constexpr uint32_t kTextType = 1;
-
     MemoFile(const std::filesystem::path& path, Format format, bool writable);
 
     static void create(const std::filesystem::path& path, uint16_t blockSize);
@@ -38,11 +36,11 @@ public:
     // Where the value at `block` ends (in bytes from the start of the file), for checks.
     uint64_t extentOf(uint32_t block) const;
     // Appends a value under the memo file's lock and returns its first block.
-    uint32_t append(std::string_view data, uint32_t type = kTextType);
+    uint32_t append(std::string_view data, uint32_t type = FptLayout::kTextType);
     // The first block past the used part, as the header holds it now.
     uint32_t nextFreeBlock() const;
     void sync() { file_.sync(); }
-    uint32_t firstDataBlock() const { return (kHeaderSize + blockSize_ - 1) / blockSize_; }
+    uint32_t firstDataBlock() const { return (FptLayout::kHeaderSize + blockSize_ - 1) / blockSize_; }
 
 private:
     PosixFile file_;

@@ -1,5 +1,6 @@
 #include "engine/SqlTableModule.h"
 
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/RecordFilter.h"
 #include "engine/SqlDatabase.h"
@@ -272,8 +273,8 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) && cursor.record[0] != '*' &&
-                cursor.filter.accepts(cursor.record.data()))
+            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) &&
+                cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record.data()))
                 return;
             ++cursor.position;
         } else {
@@ -281,7 +282,7 @@ void settle(DbfCursor& cursor, Table& table)
                 cursor.atEnd = true;
                 return;
             }
-            if (cursor.record[0] != '*' && cursor.filter.accepts(cursor.record.data()))
+            if (cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record.data()))
                 return;
             ++cursor.recno;
         }

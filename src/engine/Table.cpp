@@ -1,8 +1,10 @@
 #include "engine/Table.h"
 
 #include "engine/Bytes.h"
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/FptLayout.h"
 
 #include <chrono>
 #include <cstring>
@@ -18,7 +20,6 @@ constexpr uint32_t kCacheRecords = 256;
 // read each stretch of the file once.
 constexpr uint32_t kStatementBlockBytes = 64 * 1024;
 constexpr size_t kStatementBlocksKept = 256;
-constexpr uint8_t kEndOfFile = 0x1A;
 
 Date today()
 {
@@ -62,7 +63,7 @@ Table::~Table() = default;
 
 void Table::loadHeader()
 {
-    uint8_t prefix[DbfHeader::kPrefixSize] = {};
+    uint8_t prefix[DbfLayout::kPrefixSize] = {};
     const size_t got = file_.readAt(0, prefix, sizeof prefix);
     const uint16_t headerLength = DbfHeader::headerLengthOf(std::span<const uint8_t>(prefix, got));
     std::vector<uint8_t> bytes(std::max<size_t>(headerLength, got));
@@ -119,7 +120,7 @@ void Table::touchLastUpdate()
         return;  // the date is a courtesy; the next writer sets it
     ScopedLock lock(file_, layout.headerLockOffset(), 1);
     header_.setLastUpdate(now);
-    file_.writeAt(1, header_.raw().data() + 1, 3);
+    file_.writeAt(DbfLayout::kLastUpdate, header_.raw().data() + DbfLayout::kLastUpdate, DbfLayout::kLastUpdateSize);
 }
 
 uint64_t Table::recordOffset(uint32_t recno) const
@@ -153,7 +154,7 @@ uint32_t Table::recordCount()
         return header_.recordCount();
     countReadInStatement_ = statementHold_;
     uint8_t count[4];
-    file_.readExactly(4, count, sizeof count, "the record count");
+    file_.readExactly(DbfLayout::kRecordCount, count, sizeof count, "the record count");
     const uint32_t fresh = bytes::le32(count);
     if (fresh != header_.recordCount()) {
         // Another handle appended: trust only records that the file really holds.
@@ -187,7 +188,7 @@ bool Table::readRecord(uint32_t recno, std::vector<uint8_t>& out)
 
 bool Table::isVisible(const std::vector<uint8_t>& record) const
 {
-    return showDeleted_ || record.empty() || record[0] != '*';
+    return showDeleted_ || record.empty() || record[0] != DbfLayout::kDeleted;
 }
 
 void Table::setEmpty()
@@ -310,7 +311,7 @@ void Table::refresh()
 bool Table::isDeleted() const
 {
     const auto& rec = state_ == State::Browse ? record_ : editRecord_;
-    return !rec.empty() && rec[0] == '*';
+    return !rec.empty() && rec[0] == DbfLayout::kDeleted;
 }
 
 std::string Table::readMemo(const Field& field, const uint8_t* record) const
@@ -365,12 +366,13 @@ void Table::requireBrowse(const char* operation) const
                           std::string("cannot ") + operation + " while a record is being edited or added; post or cancel first");
 }
 
-void Table::lockRecord(uint32_t recno, const char* operation)
+ScopedLock Table::lockRecord(uint32_t recno, const char* operation)
 {
     const auto offset = lockLayout().recordLockOffset(recno);
     if (!acquireLock(file_, offset, 1, LockType::Exclusive, lockPatience()))
         throw EngineError(EngineError::Kind::Locked, file_.path(),
                           "record " + std::to_string(recno) + " is locked by another user; cannot " + operation);
+    return ScopedLock(file_, offset, 1);
 }
 
 void Table::edit()
@@ -441,7 +443,7 @@ void Table::writePendingMemos(uint8_t* record)
         }
         if (!memo_)
             throw EngineError(EngineError::Kind::NotFound, file_.path(), "the memo file is missing");
-        const uint32_t type = field->type == 'M' ? MemoFile::kTextType : 0;
+        const uint32_t type = field->type == 'M' ? FptLayout::kTextType : FptLayout::kPictureType;
         codec_->setMemoBlock(*field, record, memo_->append(*stored, type));
         codec_->setNullFlag(*field, record, false);
     }
@@ -452,93 +454,131 @@ void Table::post()
     if (state_ == State::Browse)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "nothing to post");
     requireWritable();
-    const LockLayout layout = lockLayout();
+    if (state_ == State::Edit)
+        postEdit();
+    else
+        postInsert();
+    returnToBrowse();
+}
 
-    if (state_ == State::Edit) {
-        lockRecord(recno_, "save the change");
-        ScopedLock recordLock(file_, layout.recordLockOffset(recno_), 1);
-        std::vector<uint8_t> fresh(header_.recordLength());
-        file_.readExactly(recordOffset(recno_), fresh.data(), fresh.size(), "the record being saved");
-        const std::vector<uint8_t> old = fresh;
-        // Carry over only the set columns, with their null and length bits.
-        const Field* flags = header_.nullFlags();
-        for (size_t i = 0; i < header_.fields().size(); ++i) {
-            if (!changed_[i])
-                continue;
-            const Field& f = header_.fields()[i];
-            if (!f.isMemo())
-                std::memcpy(fresh.data() + f.offset, editRecord_.data() + f.offset, f.length);
-            for (int bit : {f.nullBit, f.varLengthBit}) {
-                if (bit < 0 || !flags)
-                    continue;
-                const size_t at = flags->offset + size_t(bit) / 8;
-                const uint8_t mask = uint8_t(1u << (bit % 8));
-                fresh[at] = uint8_t((fresh[at] & ~mask) | (editRecord_[at] & mask));
-            }
-        }
-        const auto changes = index_ ? index_->plan(old.data(), fresh.data(), recno_) : std::vector<TableIndex::Change>{};
-        writePendingMemos(fresh.data());
-        {
-            std::optional<CdxFile::Guard> indexLock;
-            if (!changes.empty())
-                indexLock.emplace(index_->file(), true);
-            file_.writeAt(recordOffset(recno_), fresh.data(), fresh.size());
-            if (!changes.empty())
-                index_->apply(changes, recno_);
-        }
-        recordLock.release();
-        touchLastUpdate();
-        record_ = std::move(fresh);
-    } else {
-        if (!acquireLock(file_, layout.headerLockOffset(), 1, LockType::Exclusive, lockPatience()))
-            throw EngineError(EngineError::Kind::Locked, file_.path(),
-                              "the table is locked by another user; the new record was not saved");
-        ScopedLock headerLock(file_, layout.headerLockOffset(), 1);
-        reloadHeaderLocked();
-        const uint32_t recno = header_.recordCount() + 1;
-        if (recno == 0)
-            throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "the table is full");
-        lockRecord(recno, "add a record");
-        ScopedLock recordLock(file_, layout.recordLockOffset(recno), 1);
+void Table::postEdit()
+{
+    ScopedLock recordLock = lockRecord(recno_, "save the change");
+    std::vector<uint8_t> fresh(header_.recordLength());
+    file_.readExactly(recordOffset(recno_), fresh.data(), fresh.size(), "the record being saved");
+    const std::vector<uint8_t> old = fresh;
+    carryOverChangedColumns(fresh);
+    const auto changes = planIndexChanges(old.data(), fresh.data(), recno_);
+    writePendingMemos(fresh.data());
+    writeWithIndexChanges(changes, recno_, [&] { file_.writeAt(recordOffset(recno_), fresh.data(), fresh.size()); });
+    recordLock.release();
+    touchLastUpdate();
+    record_ = std::move(fresh);
+}
 
-        std::vector<uint8_t> record = editRecord_;
-        std::vector<std::pair<const Field*, uint32_t>> numbered;
-        for (const auto& f : header_.fields()) {
-            if (!f.isAutoIncrement())
-                continue;
-            const uint32_t next = header_.autoIncrementNext(f);
-            codec_->encode(f, Value(int64_t(int32_t(next))), record.data());
-            numbered.emplace_back(&f, next + header_.autoIncrementStep(f));
-        }
-        const auto changes = index_ ? index_->plan(nullptr, record.data(), recno) : std::vector<TableIndex::Change>{};
-        writePendingMemos(record.data());
-        std::optional<CdxFile::Guard> indexLock;
-        if (!changes.empty())
-            indexLock.emplace(index_->file(), true);
-        record.push_back(kEndOfFile);
-        file_.writeAt(recordOffset(recno), record.data(), record.size());
-        record.pop_back();
+void Table::postInsert()
+{
+    ScopedLock headerLock = lockHeaderToAppend();
+    reloadHeaderLocked();
+    const uint32_t recno = header_.recordCount() + 1;
+    if (recno == 0)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "the table is full");
+    ScopedLock recordLock = lockRecord(recno, "add a record");
 
+    std::vector<uint8_t> record = editRecord_;
+    const auto numbered = numberAutoIncrementColumns(record);
+    const auto changes = planIndexChanges(nullptr, record.data(), recno);
+    writePendingMemos(record.data());
+    writeWithIndexChanges(changes, recno, [&] {
+        appendRecord(recno, record);
         for (const auto& [f, next] : numbered)
             header_.setAutoIncrementNext(*f, next);
         header_.setRecordCount(recno);
         header_.setLastUpdate(today());
         writeHeader();
-        if (!changes.empty())
-            index_->apply(changes, recno);
-        indexLock.reset();
-        recordLock.release();
-        headerLock.release();
-        recno_ = recno;
-        record_ = std::move(record);
-        bof_ = eof_ = false;
-    }
+    });
+    recordLock.release();
+    headerLock.release();
+    recno_ = recno;
+    record_ = std::move(record);
+    bof_ = eof_ = false;
+}
+
+void Table::returnToBrowse()
+{
     invalidateCache();
     state_ = State::Browse;
     editRecord_.clear();
     pendingMemos_.clear();
     if (order_ && order_->key)
         currentKey_ = order_->key->key(record_.data());
+}
+
+ScopedLock Table::lockHeaderToAppend()
+{
+    const uint64_t offset = lockLayout().headerLockOffset();
+    if (!acquireLock(file_, offset, 1, LockType::Exclusive, lockPatience()))
+        throw EngineError(EngineError::Kind::Locked, file_.path(),
+                          "the table is locked by another user; the new record was not saved");
+    return ScopedLock(file_, offset, 1);
+}
+
+void Table::carryOverChangedColumns(std::vector<uint8_t>& fresh) const
+{
+    // Only the set columns, with their null and length bits: another handle's changes to the
+    // other columns since the edit began stay.
+    const Field* flags = header_.nullFlags();
+    for (size_t i = 0; i < header_.fields().size(); ++i) {
+        if (!changed_[i])
+            continue;
+        const Field& f = header_.fields()[i];
+        if (!f.isMemo())
+            std::memcpy(fresh.data() + f.offset, editRecord_.data() + f.offset, f.length);
+        for (int bit : {f.nullBit, f.varLengthBit}) {
+            if (bit < 0 || !flags)
+                continue;
+            const size_t at = flags->offset + size_t(bit) / 8;
+            const uint8_t mask = uint8_t(1u << (bit % 8));
+            fresh[at] = uint8_t((fresh[at] & ~mask) | (editRecord_[at] & mask));
+        }
+    }
+}
+
+std::vector<std::pair<const Field*, uint32_t>> Table::numberAutoIncrementColumns(std::vector<uint8_t>& record) const
+{
+    std::vector<std::pair<const Field*, uint32_t>> numbered;
+    for (const auto& f : header_.fields()) {
+        if (!f.isAutoIncrement())
+            continue;
+        const uint32_t next = header_.autoIncrementNext(f);
+        codec_->encode(f, Value(int64_t(int32_t(next))), record.data());
+        numbered.emplace_back(&f, next + header_.autoIncrementStep(f));
+    }
+    return numbered;
+}
+
+void Table::appendRecord(uint32_t recno, std::vector<uint8_t>& record)
+{
+    record.push_back(DbfLayout::kEndOfFile);
+    file_.writeAt(recordOffset(recno), record.data(), record.size());
+    record.pop_back();
+}
+
+std::vector<TableIndex::Change> Table::planIndexChanges(const uint8_t* oldRecord, const uint8_t* newRecord,
+                                                        uint32_t recno) const
+{
+    return index_ ? index_->plan(oldRecord, newRecord, recno) : std::vector<TableIndex::Change>{};
+}
+
+void Table::writeWithIndexChanges(const std::vector<TableIndex::Change>& changes, uint32_t recno,
+                                  const std::function<void()>& write)
+{
+    std::optional<CdxFile::Guard> indexLock;
+    if (!changes.empty())
+        indexLock.emplace(index_->file(), true);
+    write();
+    if (!changes.empty())
+        index_->apply(changes, recno);
 }
 
 void Table::postChange(const std::function<void()>& assign)
@@ -566,7 +606,7 @@ void Table::cancel()
 
 void Table::remove()
 {
-    writeDeletionFlag('*', "delete");
+    writeDeletionFlag(DbfLayout::kDeleted, "delete");
     if (showDeleted_)
         return;
     // The cursor moves on to the next row, or the one before when the last one went.
@@ -587,7 +627,7 @@ void Table::remove()
 
 void Table::recall()
 {
-    writeDeletionFlag(' ', "recall");
+    writeDeletionFlag(DbfLayout::kNotDeleted, "recall");
 }
 
 void Table::writeDeletionFlag(uint8_t flag, const char* operation)
@@ -596,20 +636,13 @@ void Table::writeDeletionFlag(uint8_t flag, const char* operation)
     requireBrowse(operation);
     if (recno_ == 0 || record_.empty())
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), std::string("there is no current record to ") + operation);
-    lockRecord(recno_, (std::string(operation) + " it").c_str());
-    ScopedLock recordLock(file_, lockLayout().recordLockOffset(recno_), 1);
+    ScopedLock recordLock = lockRecord(recno_, (std::string(operation) + " it").c_str());
     std::vector<uint8_t> old(header_.recordLength());
     file_.readExactly(recordOffset(recno_), old.data(), old.size(), "the record");
     std::vector<uint8_t> updated = old;
     updated[0] = flag;
-    const auto changes = index_ ? index_->plan(old.data(), updated.data(), recno_) : std::vector<TableIndex::Change>{};
-    std::optional<CdxFile::Guard> indexLock;
-    if (!changes.empty())
-        indexLock.emplace(index_->file(), true);
-    file_.writeAt(recordOffset(recno_), &flag, 1);
-    if (!changes.empty())
-        index_->apply(changes, recno_);
-    indexLock.reset();
+    const auto changes = planIndexChanges(old.data(), updated.data(), recno_);
+    writeWithIndexChanges(changes, recno_, [&] { file_.writeAt(recordOffset(recno_), &flag, 1); });
     recordLock.release();
     touchLastUpdate();
     invalidateCache();
@@ -907,8 +940,9 @@ void Table::rebuildIndex(const std::vector<TagDefinition>& definitions)
     order_ = nullptr;
     buildIndexFile(cdxPath, definitions, header_, *codec_, records);
     if (!header_.hasStructuralIndex()) {
-        header_.raw()[28] = uint8_t(header_.raw()[28] | DbfHeader::kFlagStructuralIndex);
-        file_.writeAt(28, header_.raw().data() + 28, 1);
+        uint8_t& flags = header_.raw()[DbfLayout::kTableFlags];
+        flags = uint8_t(flags | DbfLayout::kFlagStructuralIndex);
+        file_.writeAt(DbfLayout::kTableFlags, &flags, 1);
     }
     openIndex();
     first();

@@ -172,7 +172,10 @@ private:
     LockLayout lockLayout() const;
     void requireWritable() const;
     void requireBrowse(const char* operation) const;
-    void lockRecord(uint32_t recno, const char* operation);
+    // Takes a record's lock for a change, or throws Locked when another user keeps it.
+    ScopedLock lockRecord(uint32_t recno, const char* operation);
+    // Takes the header lock that appending needs, or throws Locked.
+    ScopedLock lockHeaderToAppend();
 
     // Reads a record into `out`; false when it lies past the end of the file.
     bool readRecord(uint32_t recno, std::vector<uint8_t>& out);
@@ -182,6 +185,23 @@ private:
     bool landOnEdge(bool atStart);
     void setEmpty();
 
+    // The steps of post().
+    void postEdit();
+    void postInsert();
+    void returnToBrowse();
+    // Copies the columns set in the edit onto `fresh`, the record as the file holds it now.
+    void carryOverChangedColumns(std::vector<uint8_t>& fresh) const;
+    // Gives the auto-increment columns their next values; returns each column with the value
+    // after it, for the header.
+    std::vector<std::pair<const Field*, uint32_t>> numberAutoIncrementColumns(std::vector<uint8_t>& record) const;
+    // Writes a new last record with the end-of-file mark after it.
+    void appendRecord(uint32_t recno, std::vector<uint8_t>& record);
+    std::vector<TableIndex::Change> planIndexChanges(const uint8_t* oldRecord, const uint8_t* newRecord,
+                                                     uint32_t recno) const;
+    // Runs `write` and applies the index changes under the index lock, so that no reader sees
+    // the new record without its keys.
+    void writeWithIndexChanges(const std::vector<TableIndex::Change>& changes, uint32_t recno,
+                               const std::function<void()>& write);
     void writePendingMemos(uint8_t* record);
     void openIndex();
     void writeDeletionFlag(uint8_t flag, const char* operation);

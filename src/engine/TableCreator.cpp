@@ -2,6 +2,7 @@
 
 #include "engine/Bytes.h"
 #include "engine/DbfHeader.h"
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/MemoFile.h"
 #include "engine/PosixFile.h"
@@ -55,7 +56,7 @@ void createTable(const std::filesystem::path& file, const std::vector<FieldSpec>
         for (auto& ch : c.spec.name)
             ch = char(std::toupper(static_cast<unsigned char>(ch)));
         const auto& name = c.spec.name;
-        if (name.empty() || name.size() > 10 || !std::isalpha(static_cast<unsigned char>(name[0])) ||
+        if (name.empty() || name.size() > DbfFieldLayout::kMaxNameLength || !std::isalpha(static_cast<unsigned char>(name[0])) ||
             !std::all_of(name.begin(), name.end(), [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }))
             invalid(file, "\"" + spec.name + "\" is not a valid field name (a letter, then letters, digits or _, at most 10)");
         if (!names.insert(name).second)
@@ -101,34 +102,35 @@ void createTable(const std::filesystem::path& file, const std::vector<FieldSpec>
     }
 
     const size_t fieldCount = columns.size() + (nullBits > 0 ? 1 : 0);
-    const size_t headerLength = DbfHeader::kPrefixSize + fieldCount * DbfHeader::kDescriptorSize + 1 + DbfHeader::kBacklinkSize;
+    const size_t headerLength = DbfLayout::kPrefixSize + fieldCount * DbfFieldLayout::kSize + 1 + DbfLayout::kBacklinkSize;
     std::vector<uint8_t> header(headerLength, 0);
-    header[0] = needsVersion31 ? 0x31 : 0x30;
+    header[DbfLayout::kVersion] = needsVersion31 ? DbfLayout::kVisualFoxProExtendedVersion : DbfLayout::kVisualFoxProVersion;
     const std::time_t now = std::time(nullptr);
     std::tm local {};
     localtime_r(&now, &local);
-    header[1] = uint8_t(local.tm_year % 100);
-    header[2] = uint8_t(local.tm_mon + 1);
-    header[3] = uint8_t(local.tm_mday);
-    bytes::putLe16(header.data() + 8, uint16_t(headerLength));
-    header[28] = hasMemo ? DbfHeader::kFlagMemo : 0;
-    header[29] = options.codePageMark;
+    uint8_t* lastUpdate = header.data() + DbfLayout::kLastUpdate;
+    lastUpdate[0] = uint8_t(local.tm_year % 100);
+    lastUpdate[1] = uint8_t(local.tm_mon + 1);
+    lastUpdate[2] = uint8_t(local.tm_mday);
+    bytes::putLe16(header.data() + DbfLayout::kHeaderLength, uint16_t(headerLength));
+    header[DbfLayout::kTableFlags] = hasMemo ? DbfLayout::kFlagMemo : 0;
+    header[DbfLayout::kCodePageMark] = options.codePageMark;
 
     uint32_t offset = 1;
-    size_t pos = DbfHeader::kPrefixSize;
+    size_t pos = DbfLayout::kPrefixSize;
     auto writeDescriptor = [&](const std::string& name, char type, uint32_t length, uint8_t decimals, uint8_t flags,
                                uint32_t autoNext, uint8_t autoStep) {
         uint8_t* d = header.data() + pos;
-        std::memcpy(d, name.data(), std::min<size_t>(name.size(), 10));
-        d[11] = uint8_t(type);
-        bytes::putLe32(d + 12, offset);
-        d[16] = uint8_t(length);
-        d[17] = decimals;
-        d[18] = flags;
-        bytes::putLe32(d + 19, autoNext);
-        d[23] = autoStep;
+        std::memcpy(d + DbfFieldLayout::kName, name.data(), std::min<size_t>(name.size(), DbfFieldLayout::kMaxNameLength));
+        d[DbfFieldLayout::kType] = uint8_t(type);
+        bytes::putLe32(d + DbfFieldLayout::kOffset, offset);
+        d[DbfFieldLayout::kLength] = uint8_t(length);
+        d[DbfFieldLayout::kDecimals] = decimals;
+        d[DbfFieldLayout::kFlags] = flags;
+        bytes::putLe32(d + DbfFieldLayout::kAutoIncrementNext, autoNext);
+        d[DbfFieldLayout::kAutoIncrementStep] = autoStep;
         offset += length;
-        pos += DbfHeader::kDescriptorSize;
+        pos += DbfFieldLayout::kSize;
     };
     for (const auto& c : columns) {
         const bool autoInc = c.spec.autoIncrement;
@@ -137,10 +139,10 @@ void createTable(const std::filesystem::path& file, const std::vector<FieldSpec>
     }
     if (nullBits > 0)
         writeDescriptor("_NullFlags", '0', uint32_t((nullBits + 7) / 8), 0, Field::kSystem | Field::kBinary, 0, 0);
-    header[pos] = 0x0D;
+    header[pos] = DbfLayout::kFieldListEnd;
     if (offset > 65535)
         invalid(file, "the record would be longer than 65535 bytes");
-    bytes::putLe16(header.data() + 10, uint16_t(offset));
+    bytes::putLe16(header.data() + DbfLayout::kRecordLength, uint16_t(offset));
 
     std::filesystem::path memoPath = file;
     memoPath.replace_extension(file.extension() == ".DBF" ? ".FPT" : ".fpt");
@@ -148,7 +150,7 @@ void createTable(const std::filesystem::path& file, const std::vector<FieldSpec>
         invalid(memoPath, "a memo file of that name already exists");
     {
         PosixFile out(file, PosixFile::Mode::CreateNew);
-        header.push_back(0x1A);
+        header.push_back(DbfLayout::kEndOfFile);
         out.writeAt(0, header.data(), header.size());
     }
     if (hasMemo)

@@ -150,7 +150,7 @@ void buildIndexFile(const std::filesystem::path& cdxPath, const std::vector<TagD
         if (tag.filter && tag.filter->type() != ExprValue::Type::Logical)
             throw EngineError(EngineError::Kind::InvalidValue, cdxPath, "tag " + tag.cdx.name + ": the FOR clause is not a condition");
         tag.cdx.keyLength = tag.key->keyLength();
-        if (tag.cdx.keyLength == 0 || tag.cdx.keyLength > 240)
+        if (tag.cdx.keyLength == 0 || tag.cdx.keyLength > CdxLayout::kMaxKeyLength)
             throw EngineError(EngineError::Kind::InvalidValue, cdxPath, "tag " + tag.cdx.name + ": keys of " +
                                                                             std::to_string(tag.cdx.keyLength) + " bytes are not possible");
         tag.cdx.trail = trailFor(tag);

@@ -3,6 +3,8 @@
 // while writing leaves the old files untouched.
 
 #include "engine/Bytes.h"
+#include "engine/DbfLayout.h"
+#include "engine/FptLayout.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
 
@@ -68,7 +70,7 @@ void Table::pack()
         uint32_t kept = 0;
         for (uint32_t i = 0; i < count; ++i) {
             uint8_t* record = all.data() + size_t(i) * length;
-            if (record[0] == '*')
+            if (record[0] == DbfLayout::kDeleted)
                 continue;
             for (const auto& f : header_.fields()) {
                 if (!f.isMemo() || !newMemo)
@@ -77,14 +79,14 @@ void Table::pack()
                 if (block == 0)
                     continue;
                 const uint64_t start = uint64_t(block) * memo_->blockSize();
-                uint8_t head[4];
-                memo_->file().readExactly(start, head, sizeof head, "a memo block");
-                codec_->setMemoBlock(f, record, newMemo->append(memo_->read(block), bytes::be32(head)));
+                uint8_t type[4];
+                memo_->file().readExactly(start + FptLayout::kValueType, type, sizeof type, "a memo block");
+                codec_->setMemoBlock(f, record, newMemo->append(memo_->read(block), bytes::be32(type)));
             }
             packed.insert(packed.end(), record, record + length);
             ++kept;
         }
-        packed.push_back(0x1A);
+        packed.push_back(DbfLayout::kEndOfFile);
 
         PosixFile out(tableTemp, PosixFile::Mode::CreateNew);
         copyMode(file_, out);

@@ -1,5 +1,6 @@
 #include "engine/TableVerifier.h"
 
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
@@ -66,7 +67,7 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
             break;
         }
         const auto& record = table->recordBytes();
-        if (record[0] != ' ' && record[0] != '*')
+        if (record[0] != DbfLayout::kNotDeleted && record[0] != DbfLayout::kDeleted)
             report("flag", "record " + std::to_string(recno) + " has an unknown deletion flag");
         for (const Field* f : header.columns()) {
             const std::string where = "record " + std::to_string(recno) + ", field " + f->name;

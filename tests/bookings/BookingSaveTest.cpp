@@ -3,7 +3,9 @@
 
 #include "bookings/BookingSave.h"
 #include "data/TableDefinition.h"
+#include "engine/FileLock.h"
 #include "engine/Table.h"
+#include "support/LockHolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -165,4 +167,31 @@ TEST(BookingSave, ATableThatRefusesTheWriteGivesFailureAndLeavesTheFileAlone)
     EXPECT_FALSE(bookings::SaveBooking(*readOnly, goodEntry(), 1, std::nullopt, kToday));
     EXPECT_EQ(readOnly->state(), engine::Table::State::Browse);
     EXPECT_EQ(bt::fileBytes(folder / "VRBooking.dbf"), before);
+}
+
+TEST(BookingSave, AFailureSaysWhyInTheEnginesWords)
+{
+    bt::TempFolder folder;
+    auto table = bookingTable(folder);
+    const engine::LockLayout layout{table->header().hasStructuralIndex(), 0, 0};
+    struct Case {
+        const char* name;
+        std::optional<int64_t> bookingId;
+        bool locked;
+        std::string failure;
+    };
+    ASSERT_TRUE(bookings::SaveBooking(*table, goodEntry(), 1, std::nullopt, kToday));
+    for (const Case& c : {Case{"a new booking while another workstation appends", std::nullopt, true,
+                               "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment."},
+                          Case{"a booking that is no longer there: no engine failure to tell", int64_t(99), false,
+                               "(unset)"}}) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<bt::LockHolder> another;
+        if (c.locked)
+            another = std::make_unique<bt::LockHolder>(folder.path(), "VRBooking.dbf", layout.headerLockOffset());
+        std::string failure = "(unset)";
+        EXPECT_FALSE(bookings::SaveBooking(*table, goodEntry(), 1, c.bookingId, kToday, &failure));
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(table->recordCount(), 1u);
+    }
 }

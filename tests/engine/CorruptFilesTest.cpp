@@ -3,8 +3,10 @@
 // written into them; and verify (the engine's and the data tool's) reports the damage.
 
 #include "engine/Bytes.h"
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FieldCodec.h"
+#include "engine/FptLayout.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 #include "engine/TableVerifier.h"
@@ -159,9 +161,8 @@ struct Refusal {
     std::string complaint;              // what the message must say (a regular expression)
 };
 
-// Offsets in dbase_31.dbf (header length 648, record length 95, 77 records, its fields start
-// with PRODUCTID at descriptor 32).
-constexpr uint64_t kDescriptor1Type = 32 + 11;
+// dbase_31.dbf has header length 648, record length 95, 77 records; its first field is PRODUCTID.
+constexpr uint64_t kDescriptor1Type = DbfLayout::kPrefixSize + DbfFieldLayout::kType;
 
 const std::vector<Refusal>& refusals()
 {
@@ -173,27 +174,27 @@ const std::vector<Refusal>& refusals()
         {"unknown field type", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
          [](const fs::path& d) { patch(d / "dbase_31.dbf", kDescriptor1Type, {'X'}); }, "PRODUCTID has an unknown type 'X'"},
         {"header length past the end of the file", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 8, le16(0xFFFF)); }, "header length 65535 lies past the end"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kHeaderLength, le16(0xFFFF)); }, "header length 65535 lies past the end"},
         {"header length shorter than the prefix", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 8, le16(20)); }, "header length 20 is too small"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kHeaderLength, le16(20)); }, "header length 20 is too small"},
         {"header length ending inside the field list", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 8, le16(100)); }, "field descriptors run past the header length 100"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kHeaderLength, le16(100)); }, "field descriptors run past the header length 100"},
         {"header length one more than written", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 8, le16(649)); }, "header counts 77 records but the file holds only 76"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kHeaderLength, le16(649)); }, "header counts 77 records but the file holds only 76"},
         {"header length one less than written", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 8, le16(647)); }, "header length 647 leaves no room for the 263-byte database backlink"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kHeaderLength, le16(647)); }, "header length 647 leaves no room for the 263-byte database backlink"},
         {"record length one more than the fields", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 10, le16(96)); }, "record length 96 differs from the sum of the field lengths 95"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kRecordLength, le16(96)); }, "record length 96 differs from the sum of the field lengths 95"},
         {"record length 0", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 10, le16(0)); }, "record length 0 differs"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kRecordLength, le16(0)); }, "record length 0 differs"},
         {"record count one past the end", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 4, le32(78)); }, "counts 78 records but the file holds only 77"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kRecordCount, le32(78)); }, "counts 78 records but the file holds only 77"},
         {"record count far past the end", {"dbase_31.dbf"}, "dbase_31.dbf", "dbase_31.dbf",
-         [](const fs::path& d) { patch(d / "dbase_31.dbf", 4, le32(0xFFFFFFFF)); }, "counts 4294967295 records but the file holds only 77"},
+         [](const fs::path& d) { patch(d / "dbase_31.dbf", DbfLayout::kRecordCount, le32(0xFFFFFFFF)); }, "counts 4294967295 records but the file holds only 77"},
         {"missing memo file", {"dbase_30.dbf"}, "dbase_30.dbf", "dbase_30.dbf",
          [](const fs::path&) {}, "memo file \\(dbase_30.fpt\\) is missing"},
         {"memo block size 0", {"dbase_30.dbf", "dbase_30.fpt"}, "dbase_30.dbf", "dbase_30.fpt",
-         [](const fs::path& d) { patch(d / "dbase_30.fpt", 6, {0, 0}); }, "memo block size is 0"},
+         [](const fs::path& d) { patch(d / "dbase_30.fpt", FptLayout::kBlockSize, {0, 0}); }, "memo block size is 0"},
         {"memo file shorter than its header", {"dbase_30.dbf", "dbase_30.fpt"}, "dbase_30.dbf", "dbase_30.fpt",
          [](const fs::path& d) { fs::resize_file(d / "dbase_30.fpt", 5); }, "memo file header lies past the end"},
         {"memo file empty", {}, "notes.dbf", "notes.fpt",
@@ -238,7 +239,7 @@ TEST(CorruptFiles, TablesCutShortAnywhereAreReported)
         const uint64_t dataEnd = headerLength + t->recordCount() * recordLength;  // without the end mark
         t.reset();
 
-        std::set<uint64_t> lengths = {1, 4, 8, 10, 12, 31, 32, 33, 63, 64, headerLength - 264, headerLength - 263,
+        std::set<uint64_t> lengths = {1, 4, 8, 10, 12, 31, 32, 33, 63, 64, headerLength - DbfLayout::kBacklinkSize - 1, headerLength - DbfLayout::kBacklinkSize,
                                       headerLength - 1, headerLength, headerLength + 1, dataEnd - 1};
         for (uint64_t at = 45; at < headerLength; at += 97)
             lengths.insert(at);
@@ -307,12 +308,12 @@ const std::vector<SpoiltMemo>& spoiltMemos()
          },
          "memo block \\d+ lies past the end of the file"},
         {"block claiming a huge length",
-         [](const fs::path&, const fs::path& m, const MemoPointer& p) { patch(m, uint64_t(p.block) * 64 + 4, be32(0xFFFFFFF0)); },
+         [](const fs::path&, const fs::path& m, const MemoPointer& p) { patch(m, uint64_t(p.block) * 64 + FptLayout::kValueLength, be32(0xFFFFFFF0)); },
          "memo block \\d+ claims 4294967280 bytes, past the end of the memo file"},
         {"block claiming one byte more than the file holds",
          [](const fs::path&, const fs::path& m, const MemoPointer& p) {
-             const uint32_t room = uint32_t(fs::file_size(m) - uint64_t(p.block) * 64 - 8);
-             patch(m, uint64_t(p.block) * 64 + 4, be32(room + 1));
+             const uint32_t room = uint32_t(fs::file_size(m) - uint64_t(p.block) * 64 - FptLayout::kValueHeadSize);
+             patch(m, uint64_t(p.block) * 64 + FptLayout::kValueLength, be32(room + 1));
          },
          "claims \\d+ bytes, past the end of the memo file"},
     };
@@ -440,8 +441,8 @@ TEST(CorruptFiles, VerifyingAFolderReportsOnlyTheDamagedTables)
 {
     bt::TempFolder folder;
     folder.copyFixtures({"dbase_31.dbf", "setup.dbf", "setup.CDX", "dbase_30.dbf", "dbase_30.fpt"});
-    patch(folder / "dbase_31.dbf", 4, le32(78));
-    patch(folder / "dbase_30.fpt", 6, {0, 0});
+    patch(folder / "dbase_31.dbf", DbfLayout::kRecordCount, le32(78));
+    patch(folder / "dbase_30.fpt", FptLayout::kBlockSize, {0, 0});
 
     const auto result = bt::runDataTool({"verify", q(folder.path())});
     EXPECT_EQ(result.exitCode, 1);
@@ -456,7 +457,7 @@ TEST(CorruptFiles, AMemoHeaderWhoseNextFreeBlockLiesFarPastTheEndIsReportedAndNo
     const fs::path table = createNotesTable(folder);
     const fs::path memo = folder / "notes.fpt";
     const uint64_t size = fs::file_size(memo);
-    patch(memo, 0, be32(0x7FFFFFF0));  // 128 GiB out, with 64-byte blocks
+    patch(memo, FptLayout::kNextFreeBlock, be32(0x7FFFFFF0));  // 128 GiB out, with 64-byte blocks
 
     const auto findings = verifyTable(table);
     ASSERT_EQ(findings.size(), 1u);
@@ -486,7 +487,7 @@ TEST(CorruptFiles, AHeaderLengthThatPutsTheRecordsOutOfPlaceIsFoundByVerify)
     bt::TempFolder folder;
     folder.copyFixtures({"dbase_30.dbf", "dbase_30.fpt"});
     const fs::path table = folder / "dbase_30.dbf";
-    patch(table, 8, le16(4937));
+    patch(table, DbfLayout::kHeaderLength, le16(4937));
 
     const auto findings = verifyTable(table);
     ASSERT_FALSE(findings.empty());

@@ -2,8 +2,10 @@
 // byte-exact edits, text and memo values, refused values, numbered and nullable columns, file
 // names in any letter case, exclusive use and packing. Every table lives in a temporary folder.
 
+#include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FileLock.h"
+#include "engine/FptLayout.h"
 #include "engine/PosixFile.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
@@ -83,7 +85,9 @@ std::string memoText(size_t size, char seed = 'a')
     return text;
 }
 
-const ByteRange kLastUpdate{1, 4};
+const ByteRange kLastUpdate{DbfLayout::kLastUpdate, DbfLayout::kLastUpdate + DbfLayout::kLastUpdateSize};
+// The memo file header's next free block: the one part of it that appending changes.
+const ByteRange kMemoNextFree{FptLayout::kNextFreeBlock, FptLayout::kNextFreeBlock + 4};
 
 using Row = std::vector<std::pair<std::string, Value>>;
 
@@ -405,7 +409,8 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     // index flag is cleared: a free table without an index, as other programs leave many.
     folder_.copyFixtures({"dbase_30.dbf", "dbase_30.fpt"});
     const auto dbf = folder_ / "dbase_30.dbf";
-    writeFileBytes(dbf, 28, std::string(1, char(bt::fileBytes(dbf)[28] & ~DbfHeader::kFlagStructuralIndex)));
+    writeFileBytes(dbf, DbfLayout::kTableFlags,
+                   std::string(1, char(bt::fileBytes(dbf)[DbfLayout::kTableFlags] & ~DbfLayout::kFlagStructuralIndex)));
     auto table = open("dbase_30");
     const auto& header = table->header();
     auto columnRange = [&](uint32_t recno, const char* name) {
@@ -453,7 +458,7 @@ TEST_F(TableWrite, AnEditChangesOnlyTheBytesOfTheColumnsItSets)
     table->post();
     EXPECT_TRUE(changedOnlyWithin(before3, bt::fileBytes(dbf), {kLastUpdate, columnRange(1, "DESCRIP")}));
     const std::string fptAfter = bt::fileBytes(folder_ / "dbase_30.fpt");
-    EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {{0, 4}}));
+    EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {kMemoNextFree}));
     EXPECT_EQ(table->value("DESCRIP").asString(), "replaced description");
     EXPECT_EQ(table->value("CAPTION").asString(), oldCaption);
     EXPECT_EQ(verifyTable(dbf), std::vector<std::string>{});
@@ -622,7 +627,7 @@ TEST_F(TableWrite, EditingAMemoNeverDisturbsAnotherRowsMemo)
         // Old blocks are never overwritten: only the next-free pointer changes before the old end.
         const std::string fptAfter = bt::fileBytes(fpt);
         ASSERT_GE(fptAfter.size(), fptBefore.size());
-        EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {{0, 4}}));
+        EXPECT_TRUE(changedOnlyWithin(fptBefore, fptAfter.substr(0, fptBefore.size()), {kMemoNextFree}));
     }
     EXPECT_EQ(verifyTable(folder_ / "bookings.dbf"), std::vector<std::string>{});
 }
@@ -918,11 +923,11 @@ TEST_F(TableWrite, PackRemovesDeletedRowsAndCompactsTheMemoFile)
     EXPECT_EQ(fs::file_size(folder_ / "pack.dbf"),
               table->header().headerLength() + kept.size() * table->header().recordLength() + 1);
     // The memo file holds exactly the kept values, each in whole blocks after the header.
-    uint64_t expectedMemoSize = MemoFile::kHeaderSize;
+    uint64_t expectedMemoSize = FptLayout::kHeaderSize;
     for (const auto& k : kept)
         for (const auto* memo : {&k.notes, &k.more})
             if (!memo->empty())
-                expectedMemoSize += (8 + memo->size() + 63) / 64 * 64;
+                expectedMemoSize += (FptLayout::kValueHeadSize + memo->size() + 63) / 64 * 64;
     EXPECT_EQ(fs::file_size(folder_ / "pack.fpt"), expectedMemoSize);
     EXPECT_LT(expectedMemoSize, fptSizeBefore);
     EXPECT_EQ(uint64_t(table->memoFile()->nextFreeBlock()) * 64, expectedMemoSize);

@@ -1,3 +1,4 @@
+#include "engine/EngineError.h"
 #include "support/PromptRecorder.h"
 #include "core/ApplicationTitle.h"
 #include "ui/common/Prompts.h"
@@ -8,6 +9,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace brevant::ui {
 namespace {
@@ -23,6 +27,38 @@ void pressOnNextBox(QMessageBox::StandardButton button, QMessageBox::StandardBut
         *title = box->windowTitle();
         box->button(button)->click();
     });
+}
+
+// An engine failure reads as the engine's sentence, without the folder; any other failure as
+// its own text.
+TEST(Prompts, ShowErrorGivesEngineFailuresTheirSentence)
+{
+    using engine::EngineError;
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"a lock", [] { throw EngineError(EngineError::Kind::Locked, "/srv/shop/VRBooking.dbf", "record 3 is locked"); },
+         "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment."},
+        {"damage", [] { throw EngineError(EngineError::Kind::Corrupt, "/srv/shop/VRBooking.fpt", "memo block 9 claims 70 bytes"); },
+         "VRBooking.fpt: memo block 9 claims 70 bytes"},
+        {"not an engine failure", [] { throw std::runtime_error("/srv/shop: the folder is not readable"); },
+         "/srv/shop: the folder is not readable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedPromptRecorder prompts;
+        try {
+            c.fail();
+        } catch (const std::exception& e) {
+            showError(nullptr, e);
+        }
+        ASSERT_EQ(prompts->shown.size(), 1u);
+        EXPECT_EQ(prompts->shown[0].kind, "error");
+        EXPECT_EQ(prompts->shown[0].text, c.shown);
+    }
 }
 
 TEST(Prompts, OkCancelQuestionOffersOkAndCancel)

@@ -1,6 +1,7 @@
 #include "ui/common/Prompts.h"
 
 #include "core/ApplicationTitle.h"
+#include "engine/ErrorText.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,7 +58,9 @@ void refuse(QWidget* parent, const QString& message, int beeps)
 
 void showError(QWidget* parent, const std::exception& error)
 {
-    prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(error.what()));
+    const auto* engineError = dynamic_cast<const engine::EngineError*>(&error);
+    const std::string text = engineError ? engine::errorText(*engineError) : std::string(error.what());
+    prompts().message(parent, Prompts::Kind::Error, QString::fromStdString(text));
 }
 
 std::unique_ptr<Prompts> setPrompts(std::unique_ptr<Prompts> replacement)

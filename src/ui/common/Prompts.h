@@ -31,7 +31,7 @@ void beep(int times = 1);
 // How the screens refuse something: a beep (or two, where the screen gives two), then the
 // message.
 void refuse(QWidget* parent, const QString& message, int beeps = 1);
-// An error message with the text of the failure (the table engine's names the file).
+// An error message with the text of the failure; the table engine's comes from engine::errorText.
 void showError(QWidget* parent, const std::exception& error);
 
 // Replaces the prompts (tests); returns the previous ones. Passing nullptr restores the real ones.

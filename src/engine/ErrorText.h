@@ -1,0 +1,16 @@
+#pragma once
+
+// The sentence a user reads for an engine failure. Every screen shows engine errors through
+// it, so that the wording lives in one place.
+
+#include "engine/EngineError.h"
+
+#include <string>
+
+namespace brevant::engine {
+
+// A lock that another workstation holds: a plain sentence naming the file (without its
+// folder) and asking to try again. Any other failure: the file name and what is wrong.
+std::string errorText(const EngineError& error);
+
+}  // namespace brevant::engine
