@@ -1,6 +1,7 @@
 #include "staff/TSecurityForm.h"
 
 #include "data/PasswordEncoding.h"
+#include "staff/StaffProfile.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
@@ -296,10 +297,7 @@ void TSecurityForm::InitFields()
 {
     if (!LookupTable)
         return;
-    // The next id follows the highest in id order; the first user is the administrator, 100.
-    const QString nextId = LookupTable->last() ? QString::number(core::trimmedText(*LookupTable, user::USERNO).toInt() + 1)
-                                               : QStringLiteral("100");
-    staffId->setText(nextId);
+    staffId->setText(nextStaffId(*LookupTable));
     firstName->setText(QStringLiteral(" "));
     lastName->setText(QStringLiteral(" "));
     changeButton->setVisible(false);
@@ -360,44 +358,29 @@ void TSecurityForm::ChangeClick()
     repeatPassword->clear();
 }
 
-// The stored form keeps one code per allowed character, at most 15: a longer password is
-// refused rather than cut, so that what the user typed is what is checked later.
-bool TSecurityForm::refuseLongPassword()
+StaffProfileEntry TSecurityForm::entry() const
 {
-    if (data::allowedCharacterCount(newPassword->text().trimmed().toStdString()) <= data::kMaxPasswordLength)
-        return false;
-    beepAndWarn(this, QStringLiteral("A password can have at most 15 letters, digits or underscores."));
-    newPassword->setFocus();
-    return true;
-}
-
-int TSecurityForm::selectedLevel() const
-{
+    StaffProfileEntry e;
+    e.id = staffId->text();
+    e.firstName = firstName->text();
+    e.lastName = lastName->text();
+    e.newPassword = newPassword->text();
+    e.repeatPassword = repeatPassword->text();
+    e.active = activePassword->isChecked();
+    e.discountLimit = discountLimit->text();
     for (int i = 0; i < 4; ++i)
         if (accessLevel[i]->isChecked())
-            return i + 1;
-    return 0;
+            e.accessLevel = i + 1;
+    return e;
 }
 
-std::optional<double> TSecurityForm::typedDiscountLimit() const
+bool TSecurityForm::refuseLongPassword()
 {
-    bool isNumber = false;
-    const double limit = discountLimit->text().trimmed().toDouble(&isNumber);
-    return isNumber ? std::optional(limit) : std::nullopt;
-}
-
-void TSecurityForm::writeSettings(const std::optional<std::string>& encodedPassword, double limit)
-{
-    engine::Table& row = *PasswordTable;
-    if (encodedPassword)
-        row.setValue(user::PWORD, core::textValue(QString::fromStdString(*encodedPassword).trimmed()));
-    row.setValue(user::ACTIVE, engine::Value(activePassword->isChecked()));
-    row.setValue(user::EXPIREDAYS, engine::Value(0));
-    row.setValue(user::EXPIRES, engine::Value(false));
-    const QDate today = core::today();
-    row.setValue(user::EXPIREDATE, core::dateValue(today));
-    row.setValue(user::DISCLIMIT, engine::Value(limit));
-    row.setValue(user::ACCESLEVEL, engine::Value(selectedLevel()));
+    if (!isTooLongForItsStoredForm(newPassword->text()))
+        return false;
+    beepAndWarn(this, refusalMessage(PasswordRefusal::TooLong));
+    newPassword->setFocus();
+    return true;
 }
 
 void TSecurityForm::ConfirmClick()
@@ -408,68 +391,32 @@ void TSecurityForm::ConfirmClick()
     // until then the settings are confirmed without the password.
     const bool takingPassword = bPasswordChanged;
     bPasswordChanged = false;
-    std::optional<std::string> encoded;
+    const StaffProfileEntry typed = entry();
     if (takingPassword) {
-        const QString typed = newPassword->text().trimmed();
-        if (typed != repeatPassword->text().trimmed()) {
-            warnError(this, QStringLiteral("Passwords do not match - re-enter!"));
-            return;
-        }
-        if (typed == firstName->text().trimmed() || typed == lastName->text().trimmed()) {
-            warnError(this, QStringLiteral("Cannot use the staff member's name."));
+        if (const auto refusal = checkNewPassword(typed); refusal && *refusal != PasswordRefusal::TooLong) {
+            warnError(this, refusalMessage(*refusal));
             return;
         }
         if (refuseLongPassword())
             return;
-        encoded = data::GetEncryptedPassword(typed.toStdString());
     }
-    const std::optional<double> limit = typedDiscountLimit();
-    if (!limit) {
+    if (!discountLimitOf(typed)) {
         beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
         return;
     }
-    engine::Table& row = *PasswordTable;
     try {
-        row.edit();
-        row.postChange([&] { writeSettings(encoded, *limit); });
+        confirmStaffSettings(*PasswordTable, typed, takingPassword, core::today());
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
-}
-
-bool TSecurityForm::SaveStaff()
-{
-    std::optional<std::string> encoded;
-    if (bPasswordChanged || bAppending)
-        encoded = data::GetEncryptedPassword(newPassword->text().trimmed().toStdString());
-    const std::optional<double> limit = typedDiscountLimit();
-    if (!limit)
-        return false;
-    engine::Table& row = *PasswordTable;
-    try {
-        if (bAppending)
-            row.insert();
-        else
-            row.edit();
-        row.postChange([&] {
-            if (bAppending)
-                row.setValue(user::USERNO, core::textValue(staffId->text().trimmed()));
-            row.setValue(user::FNAME, core::textValue(firstName->text().trimmed()));
-            row.setValue(user::LNAME, core::textValue(lastName->text().trimmed()));
-            writeSettings(encoded, *limit);
-        });
-    } catch (const engine::EngineError&) {
-        return false;
-    }
-    bPasswordChanged = false;
-    return true;
 }
 
 void TSecurityForm::SaveClick()
 {
     if (!PasswordTable)
         return;
-    const QString id = staffId->text().trimmed();
+    const StaffProfileEntry typed = entry();
+    const QString id = typed.id.trimmed();
     // USERNO identifies a user everywhere (staff ids of bookings, VRSTAFF, TIMCODE): a new user
     // never takes an id that is already used.
     if (bAppending && LookupTable->locate(user::USERNO, core::textValue(id))) {
@@ -477,62 +424,22 @@ void TSecurityForm::SaveClick()
         staffId->setFocus();
         return;
     }
-    if ((bPasswordChanged || bAppending) && refuseLongPassword())
+    const bool takingPassword = bPasswordChanged || bAppending;
+    if (takingPassword && refuseLongPassword())
         return;
     const bool inserted = bAppending;
-    if (!SaveStaff()) {
+    if (!saveStaffProfile(*PasswordTable, typed, bAppending, takingPassword, core::today())) {
         beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
         return;
     }
+    bPasswordChanged = false;
     if (inserted)
-        recordSecurityEvent(dataFolder_.toStdString(), {SecurityAction::UserAdded, id, firstName->text(), lastName->text()});
-    if ((inserted || !bHasDetails) && !CreateNewStaffDetails())
+        recordSecurityEvent(dataFolder_.toStdString(), {SecurityAction::UserAdded, id, typed.firstName, typed.lastName});
+    if ((inserted || !bHasDetails) && !createPersonnelRows(StaffTable.get(), dataFolder_.toStdString(), typed, iCoyCode))
         beepAndWarn(this, QStringLiteral("Could not create staff details.  Please delete and try again."));
     DisplayFields();
     bAppending = false;
     ChangeControls();
-}
-
-bool TSecurityForm::CreateNewStaffDetails()
-{
-    if (!StaffTable)
-        return true;
-    const QString id = staffId->text().trimmed();
-    if (findStaffRow(id))
-        return true;
-    try {
-        StaffTable->insert();
-        StaffTable->postChange([&] { StaffTable->setValue(data::vrstaff::STAFFID, core::textValue(id)); });
-    } catch (const engine::EngineError&) {
-        return false;
-    }
-    if (engine::fileExistsIgnoringCase(dataFolder_.toStdString(), "TimCode.dbf"))
-        return CreateEmployee();
-    return true;
-}
-
-bool TSecurityForm::CreateEmployee()
-{
-    namespace employee = data::timcode;
-    try {
-        auto EmployeeTable = engine::Table::open(dataFolder_.toStdString(), employee::kTable);
-        EmployeeTable->setOrder(employee::EMPCODE);
-        EmployeeTable->insert();
-        EmployeeTable->postChange([&] {
-            EmployeeTable->setValue(employee::COYCODE, engine::Value(iCoyCode));
-            EmployeeTable->setValue(employee::EMPCODE, core::textValue(staffId->text()));
-            EmployeeTable->setValue(employee::EMPCOY,
-                                    core::textValue(staffId->text().trimmed() + QLatin1Char('-') + QString::number(iCoyCode)));
-            EmployeeTable->setValue(employee::EMPFNAME, core::textValue(firstName->text()));
-            EmployeeTable->setValue(employee::EMPLNAME, core::textValue(lastName->text()));
-            EmployeeTable->setValue(employee::EMPFULLNA, core::textValue(firstName->text() + QLatin1Char(' ') + lastName->text()));
-            EmployeeTable->setValue(employee::INVLINENO, engine::Value(1));
-            EmployeeTable->setValue(employee::ACTIVE, engine::Value(1));
-        });
-    } catch (const engine::EngineError&) {
-        return false;
-    }
-    return true;
 }
 
 void TSecurityForm::CancelClick()

@@ -6,6 +6,7 @@
 // table exists, an employee row (TIMCODE). Leads to the staff details and the security log.
 
 #include "engine/Table.h"
+#include "staff/StaffProfile.h"
 
 #include <QDialog>
 #include <memory>
@@ -89,16 +90,10 @@ private:
     void StaffIdChanged(const QString& text);
     void NewPasswordChanged(const QString& text);
 
-    bool SaveStaff();
-    bool CreateNewStaffDetails();
-    bool CreateEmployee();
-    // The discount limit as typed, nothing when it is not a number.
-    std::optional<double> typedDiscountLimit() const;
-    // Writes what every save and confirmation writes (the row is in edit or insert); the
-    // password only when one is given.
-    void writeSettings(const std::optional<std::string>& encodedPassword, double limit);
-    int selectedLevel() const;
+    // What the screen holds, for the rules of staff profiles.
+    StaffProfileEntry entry() const;
     bool findStaffRow(const QString& id);
+    // Refuses a new password longer than its stored form holds, with a beep, keeping the focus on it.
     bool refuseLongPassword();
 
     QString dataFolder_;
