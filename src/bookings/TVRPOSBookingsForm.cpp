@@ -43,6 +43,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowLookup.h"
 #include "ui/common/WindowPlacement.h"
@@ -86,6 +87,18 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheDay(); },
+                                                .close =
+                                                    [this] {
+                                                        Timer1->stop();
+                                                        closeTables();
+                                                        bTablesOpen = false;
+                                                    },
+                                                .refuseClose = [this]() -> std::optional<QString> {
+                                                    if (mode.entering())
+                                                        return QStringLiteral("Cannot exit.  Either cancel or save.");
+                                                    return std::nullopt;
+                                                }});
 }
 
 TVRPOSBookingsForm::~TVRPOSBookingsForm() = default;
@@ -240,20 +253,12 @@ void TVRPOSBookingsForm::buildEntryEvents()
     connect(p->cancel, &QPushButton::clicked, this, &TVRPOSBookingsForm::CancelClick);
 }
 
-bool TVRPOSBookingsForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QWidget::event(event);
-}
+void TVRPOSBookingsForm::FormActivate() { lifeCycle_->openOnce(); }
 
-void TVRPOSBookingsForm::FormActivate()
+void TVRPOSBookingsForm::openAndShowTheDay()
 {
-    if (bTablesOpen)
-        return;
     setWindowTitle(QStringLiteral("Maintain customer bookings."));
-    bBrowsing = true;
-    bAdding = bEditing = false;
+    mode.set(ui::EditMode::Mode::Browse);
     iCnt = 0;
     iLastId = -1;
     bReminders = false;
@@ -266,15 +271,7 @@ void TVRPOSBookingsForm::FormActivate()
         const QSignalBlocker quiet(calendar);
         calendar->setSelectedDate(core::today());
     }
-    try {
-        openTables();
-    } catch (const engine::EngineError& e) {
-        // Without its tables the screen has nothing to show: say why and close.
-        closeTables();
-        ui::showError(this, e);
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
-    }
+    openTables();
     RefreshDayList(DayList::Mode::Plain);
     ShowBookingDetails();
     bTablesOpen = true;
@@ -335,18 +332,6 @@ void TVRPOSBookingsForm::closeTables()
     connection_.reset();
 }
 
-void TVRPOSBookingsForm::closeEvent(QCloseEvent* event)
-{
-    if (bAdding || bEditing) {
-        ui::refuse(this, QStringLiteral("Cannot exit.  Either cancel or save."));
-        event->ignore();
-        return;
-    }
-    Timer1->stop();
-    closeTables();
-    bTablesOpen = false;
-    event->accept();
-}
 
 int TVRPOSBookingsForm::currentRow() const
 {
@@ -615,8 +600,7 @@ void TVRPOSBookingsForm::BackClick()
 
 void TVRPOSBookingsForm::NewBookingClick()
 {
-    bBrowsing = bEditing = false;
-    bAdding = true;
+    mode.set(ui::EditMode::Mode::Add);
     ChangeControls();
     Timer1->stop();
     InitFields();
@@ -630,15 +614,13 @@ void TVRPOSBookingsForm::EditClick()
     }
     iCnt = dayList_->size();
     Timer1->stop();
-    bBrowsing = bAdding = false;
-    bEditing = true;
+    mode.set(ui::EditMode::Mode::Edit);
     ChangeControls();
 }
 
 void TVRPOSBookingsForm::CancelClick()
 {
-    bAdding = bEditing = false;
-    bBrowsing = true;
+    mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     ShowBookingDetails();
     startReminderTimer();
@@ -692,15 +674,14 @@ void TVRPOSBookingsForm::SaveClick()
         ui::refuse(this, message, 2);
         return;
     }
-    const DayList::Mode mode = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
-    bAdding = bEditing = false;
-    bBrowsing = true;
+    const DayList::Mode refresh = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
+    mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     {
         const QSignalBlocker quiet(calendar);
         calendar->setSelectedDate(core::today());
     }
-    RefreshDayList(mode);
+    RefreshDayList(refresh);
     ShowBookingDetails();
     rebuildReminderList(calendar->selectedDate());
     startReminderTimer();

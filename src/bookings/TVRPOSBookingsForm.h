@@ -8,6 +8,7 @@
 #include "bookings/DayList.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "ui/common/EditMode.h"
 #include "reports/BookingReports.h"
 #include "ui/common/GridRowPainting.h"
 
@@ -18,6 +19,9 @@
 #include <optional>
 
 class QCalendarWidget;
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -42,9 +46,11 @@ public:
     // Set by the opener before the screen is shown.
     int iCoyCode = 0;
 
-    bool bBrowsing = true;
-    bool bAdding = false;
-    bool bEditing = false;
+    // The edit mode, and its flags as the screen's handlers read them.
+    ui::EditMode mode;
+    const bool& bBrowsing = mode.browsing();
+    const bool& bAdding = mode.adding();
+    const bool& bEditing = mode.editing();
     bool bTablesOpen = false;
     bool bTimerOn = false;    // reminders switched on
     bool bReminders = false;  // the grid shows only the day's reminders
@@ -111,16 +117,14 @@ public:
     QPushButton* clearBookingsButton = nullptr;
     QPushButton* customersButton = nullptr;
 
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     struct StaffMember {
         QString userNo, firstName, lastName;
     };
 
     void buildScreen();
+    // Opens the tables on today, lists the day and shows its first booking (first activation).
+    void openAndShowTheDay();
     QWidget* buildSearches();
     void buildEntryEvents();
     void openTables();
@@ -182,6 +186,7 @@ private:
     // it is no longer in the table.
     bool findCurrentBooking();
 
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     QString dataFolder_;
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;

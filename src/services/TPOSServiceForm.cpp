@@ -177,8 +177,7 @@ void TPOSServiceForm::FormActivate()
     if (activated_)
         return;
     activated_ = true;
-    bBrowsing = true;
-    bAdding = bEditing = false;
+    mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = false;
     try {
         OpenTables();
@@ -286,8 +285,7 @@ void TPOSServiceForm::ChangeControls()
 void TPOSServiceForm::AddClick()
 {
     bTablesOpen = false;
-    bBrowsing = bEditing = false;
-    bAdding = true;
+    mode.set(ui::EditMode::Mode::Add);
     ChangeControls();
     InitFields();
 }
@@ -295,15 +293,13 @@ void TPOSServiceForm::AddClick()
 void TPOSServiceForm::EditClick()
 {
     bTablesOpen = false;
-    bBrowsing = bAdding = false;
-    bEditing = true;
+    mode.set(ui::EditMode::Mode::Edit);
     ChangeControls();
 }
 
 void TPOSServiceForm::CancelClick()
 {
-    bAdding = bEditing = false;
-    bBrowsing = true;
+    mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = true;
     ChangeControls();
     DisplayFields();
@@ -364,8 +360,7 @@ void TPOSServiceForm::SaveItem()
         return;
     }
     const uint32_t saved = ServiceTable->recno();
-    bAdding = bEditing = false;
-    bBrowsing = true;
+    mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = true;
     ChangeControls();
     try {

@@ -8,6 +8,7 @@
 
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "ui/common/EditMode.h"
 
 #include <QDialog>
 #include <memory>
@@ -35,9 +36,11 @@ public:
 
     int iCoyCode = 0;  // set by the opener
 
-    bool bBrowsing = true;
-    bool bAdding = false;
-    bool bEditing = false;
+    // The edit mode, and its flags as the screen's handlers read them.
+    ui::EditMode mode;
+    const bool& bBrowsing = mode.browsing();
+    const bool& bAdding = mode.adding();
+    const bool& bEditing = mode.editing();
     // While clear, moving through the list leaves the edit fields alone.
     bool bTablesOpen = false;
 

@@ -52,7 +52,7 @@ BookingsScreenTest::BookingsScreenTest()
 BookingsScreenTest::~BookingsScreenTest()
 {
     if (form) {
-        form->bAdding = form->bEditing = false;
+        form->mode.set(ui::EditMode::Mode::Browse);
         form->close();
     }
     form.reset();

@@ -25,8 +25,7 @@ ServicesScreenTest::ServicesScreenTest()
 ServicesScreenTest::~ServicesScreenTest()
 {
     if (form) {
-        form->bAdding = form->bEditing = false;
-        form->bBrowsing = true;
+        form->mode.set(ui::EditMode::Mode::Browse);
         form->close();
     }
     form.reset();
