@@ -1,6 +1,6 @@
 #include "customers/TClientListForm.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "data/CompanyContext.h"
@@ -11,8 +11,8 @@
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
-#include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/QueryListModel.h"
 #include "ui/common/Prompts.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
@@ -37,21 +37,13 @@ namespace {
 constexpr int kHelpContext = 1320;
 const QString kStartingSortOrder = QStringLiteral("DESC");
 
-// Selected rows blue, closed customers yellow, the others money green.
-ui::CellColours clientCellColours(const ClientListModel& model, const QModelIndex& cell, bool selected)
-{
-    if (!selected && model.isClosed(cell.row()))
-        return {QColor(Qt::yellow), Qt::black};
-    return ui::moneyGreenCellColours(cell, selected);
-}
-
 }  // namespace
 
 TClientListForm::TClientListForm(QString dataFolder, QString settingsFile, QWidget* parent)
     : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
 {
     setWindowTitle(QStringLiteral("Customer list"));
-    model_ = new ClientListModel(this);
+    model_ = new ui::QueryListModel(clientListColumns(), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Customers"));
     ui::nameFieldsByTheirCaptions(this);
@@ -88,11 +80,11 @@ void TClientListForm::buildScreen()
     grid = ui::newRecordGrid(model_, this);
     titleSorting_ = new ui::ColumnTitleSorting(grid, kStartingSortOrder, [this](int column, const QString&) {
         switch (column) {
-        case ClientListModel::Code: ClientByCode(); break;
-        case ClientListModel::FullName: ClientByFullName(); break;
-        case ClientListModel::LastName: ClientByLastName(); break;
-        case ClientListModel::PostalAddress: ClientByAddress(); break;
-        case ClientListModel::Phone: ClientByPhoneNo(); break;
+        case clientList::Code: ClientByCode(); break;
+        case clientList::FullName: ClientByFullName(); break;
+        case clientList::LastName: ClientByLastName(); break;
+        case clientList::PostalAddress: ClientByAddress(); break;
+        case clientList::Phone: ClientByPhoneNo(); break;
         default: break;
         }
     });
@@ -100,14 +92,12 @@ void TClientListForm::buildScreen()
     titles->setHighlightSections(false);
     titles->setCursor(Qt::PointingHandCursor);
     titles->viewport()->setCursor(Qt::PointingHandCursor);
-    ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) {
-        return clientCellColours(*model_, cell, selected);
-    });
-    grid->setColumnWidth(ClientListModel::Code, 90);
-    grid->setColumnWidth(ClientListModel::FullName, 250);
-    grid->setColumnWidth(ClientListModel::LastName, 150);
-    grid->setColumnWidth(ClientListModel::PostalAddress, 150);
-    grid->setColumnWidth(ClientListModel::Phone, 120);
+    ui::paintListRows(grid, model_);
+    grid->setColumnWidth(clientList::Code, 90);
+    grid->setColumnWidth(clientList::FullName, 250);
+    grid->setColumnWidth(clientList::LastName, 150);
+    grid->setColumnWidth(clientList::PostalAddress, 150);
+    grid->setColumnWidth(clientList::Phone, 120);
     ui::fitColumnsOnResize(grid, {0, 250, 150, 150, 0});
 
     // The navigator, the legend and the buttons.
@@ -274,7 +264,7 @@ void TClientListForm::boxEntered(QLineEdit* box)
 void TClientListForm::SelectButtonClick()
 {
     bSelected = true;
-    CodeHolder = model_->clientCode(grid->currentIndex().isValid() ? grid->currentIndex().row() : 0);
+    CodeHolder = clientCode(*model_, grid->currentIndex().isValid() ? grid->currentIndex().row() : 0);
     accept();
 }
 

@@ -20,11 +20,10 @@ class QTableView;
 namespace brevant::ui {
 class ColumnTitleSorting;
 class GridNavigator;
+class QueryListModel;
 }
 
 namespace brevant::customers {
-
-class ClientListModel;
 
 class TClientListForm : public QDialog {
 public:
@@ -86,7 +85,7 @@ private:
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;
     std::unique_ptr<engine::Table> CntrlTable;
-    ClientListModel* model_ = nullptr;
+    ui::QueryListModel* model_ = nullptr;
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
 };
 

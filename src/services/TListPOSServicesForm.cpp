@@ -2,12 +2,14 @@
 
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
-#include "services/ServiceListModel.h"
+#include "data/ServiceTables.h"
+#include "services/ServiceListColumns.h"
 #include "services/TPOSServiceForm.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/QueryListModel.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -30,7 +32,7 @@ TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsF
       settingsFile_(std::move(settingsFile))
 {
     setWindowTitle(kCaption);
-    model_ = new ServiceListModel({QStringLiteral(" Code"), QStringLiteral("Description")}, this);
+    model_ = new ui::QueryListModel(serviceListColumns(QStringLiteral(" Code")), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
@@ -43,7 +45,7 @@ void TListPOSServicesForm::buildScreen()
 {
     grid = ui::newRecordGrid(model_, this);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(ServiceListModel::Code, 160);
+    grid->setColumnWidth(serviceList::Code, 160);
     ui::paintGridRows(grid, ui::moneyGreenCellColours);
 
     auto button = [this](const QString& caption, void (TListPOSServicesForm::*slot)()) {
@@ -111,9 +113,9 @@ void TListPOSServicesForm::UpdateDisplay()
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode).set("sServType", engine::Value("POS"));
     try {
-        model_->setRows(connection_->query(listQuery, parameters));
+        model_->setResult(connection_->query(listQuery, parameters));
     } catch (const engine::EngineError& e) {
-        model_->setRows({});
+        model_->clear();
         ui::showError(this, e);
     }
     if (model_->size() > 0) {
@@ -126,7 +128,7 @@ void TListPOSServicesForm::UpdateDisplay()
 void TListPOSServicesForm::SelectClick()
 {
     const int row = grid->currentIndex().row();
-    sServiceCode = model_->size() == 0 ? QString() : model_->code(row < 0 ? 0 : row);
+    sServiceCode = model_->size() == 0 ? QString() : model_->text(row < 0 ? 0 : row, data::vrservice::SERVCODE);
     accept();
 }
 
@@ -144,7 +146,7 @@ void TListPOSServicesForm::NewServiceClick()
 
 void TListPOSServicesForm::done(int result)
 {
-    model_->setRows({});
+    model_->clear();
     connection_.reset();
     activated_ = false;
     QDialog::done(result);

@@ -13,9 +13,12 @@
 class QPushButton;
 class QTableView;
 
+namespace brevant::ui {
+class QueryListModel;
+}
+
 namespace brevant::services {
 
-class ServiceListModel;
 class TPOSServiceForm;
 
 class TListPOSServicesForm : public QDialog {
@@ -31,7 +34,7 @@ public:
     // Runs the list again, the cursor on its first row.
     void UpdateDisplay();
 
-    const ServiceListModel* list() const { return model_; }
+    const ui::QueryListModel* list() const { return model_; }
     // The services screen while "New service" has it open.
     TPOSServiceForm* serviceForm() const { return serviceForm_; }
 
@@ -53,7 +56,7 @@ private:
     QString dataFolder_;
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;
-    ServiceListModel* model_ = nullptr;
+    ui::QueryListModel* model_ = nullptr;
     QPointer<TPOSServiceForm> serviceForm_;
     bool activated_ = false;  // activated since it was shown
 };

@@ -4,7 +4,7 @@
 #include "data/ControlTables.h"
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
-#include "services/ServiceListModel.h"
+#include "services/ServiceListColumns.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/GridNavigator.h"
@@ -13,6 +13,7 @@
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
@@ -60,7 +61,7 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
     : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
 {
     setWindowTitle(kCaptionPrefix);
-    model_ = new ServiceListModel({QStringLiteral("Service code"), QStringLiteral("Description")}, this);
+    model_ = new ui::QueryListModel(serviceListColumns(QStringLiteral("Service code")), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
@@ -87,7 +88,7 @@ void TPOSServiceForm::buildScreen()
 
     grid = ui::newRecordGrid(model_, this);
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(ServiceListModel::Code, 160);
+    grid->setColumnWidth(serviceList::Code, 160);
     ui::paintGridRows(grid, ui::moneyGreenCellColours);
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (bTablesOpen)
@@ -211,7 +212,7 @@ void TPOSServiceForm::OpenTables()
 
 void TPOSServiceForm::closeTables()
 {
-    model_->setRows({});
+    model_->clear();
     ServiceTable.reset();
     CntrlTable.reset();
     connection_.reset();
@@ -221,7 +222,7 @@ void TPOSServiceForm::runList(int row)
 {
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode).set("sServType", engine::Value(kServiceType));
-    model_->setRows(connection_->query(kListQuery, parameters));
+    model_->setResult(connection_->query(kListQuery, parameters));
     selectRow(std::min(row, model_->size() - 1));
 }
 
@@ -250,9 +251,9 @@ void TPOSServiceForm::DisplayFields()
         InitFields();
         return;
     }
-    EdTableNo->setText(model_->code(row));
+    EdTableNo->setText(model_->text(row, data::vrservice::SERVCODE));
     EdDescr->setText(model_->text(row, data::vrservice::SERVDESCR));
-    const bool hasMenu = model_->hasMenu(row);
+    const bool hasMenu = model_->value(row, data::vrservice::HASMENU).asInt() == 1;
     hasMenuBox->setChecked(hasMenu);
     hasMenuBox->setVisible(hasMenu);
 }
@@ -337,7 +338,7 @@ bool TPOSServiceForm::CheckDuplicate()
     // The list holds exactly the company's "POS" services; codes match whole and by case.
     const QString code = typedCode();
     for (int row = 0; row < model_->size(); ++row)
-        if (model_->code(row) == code)
+        if (model_->text(row, data::vrservice::SERVCODE) == code)
             return false;
     return true;
 }
@@ -365,7 +366,7 @@ void TPOSServiceForm::SaveItem()
     ChangeControls();
     try {
         runList(0);
-        selectRow(model_->rowOfRecno(saved));
+        selectRow(model_->rowOfRecordNumber(saved));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -374,13 +375,13 @@ void TPOSServiceForm::SaveItem()
 
 bool TPOSServiceForm::goToRecord(int row)
 {
-    const auto recno = model_->recno(row);
+    const auto recno = model_->recordNumber(row);
     if (!recno || !ServiceTable->go(*recno) || ServiceTable->isDeleted())
         return false;
     // Another program may have changed the record since the list was run.
     return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
            withoutTrailingBlanks(core::textOf(ServiceTable->value(data::vrservice::SERVCODE))) ==
-               model_->code(row);
+               model_->text(row, data::vrservice::SERVCODE);
 }
 
 bool TPOSServiceForm::SaveFields()

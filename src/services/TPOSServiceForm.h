@@ -23,11 +23,11 @@ class QToolButton;
 
 namespace brevant::ui {
 class GridNavigator;
+class QueryListModel;
 }
 
 namespace brevant::services {
 
-class ServiceListModel;
 
 class TPOSServiceForm : public QDialog {
 public:
@@ -59,7 +59,7 @@ public:
 
     // The list's current row, -1 when it is empty.
     int currentRow() const;
-    const ServiceListModel* list() const { return model_; }
+    const ui::QueryListModel* list() const { return model_; }
 
     QTableView* grid = nullptr;
     ui::GridNavigator* navigator = nullptr;
@@ -106,7 +106,7 @@ private:
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;
     std::unique_ptr<engine::Table> CntrlTable, ServiceTable;
-    ServiceListModel* model_ = nullptr;
+    ui::QueryListModel* model_ = nullptr;
     bool activated_ = false;  // activated since it was shown
 };
 

@@ -4,11 +4,11 @@
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
-#include "staff/SecurityLogModel.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/RecordGrid.h"
 
@@ -23,9 +23,36 @@
 namespace brevant::staff {
 
 namespace {
+
 // Newest day first; the events of one day in the order they were written.
 const char* const kEvents = "SELECT * FROM SECLOG ORDER BY ENDATE DESC, _RECNO ASC";
+
+// First name, last name, entry date in the locale's short form, entry time and action, every
+// text without surrounding blanks; the date and the time right-aligned, the action and every
+// title centred.
+std::vector<ui::ListColumn> securityLogColumns()
+{
+    using namespace data::seclog;
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const auto trimmed = ui::CellFormat::text(ui::CellFormat::Blanks::Trimmed);
+    auto column = [&](const char* title, const char* name, Qt::Alignment alignment, ui::CellFormat format) {
+        return ui::ListColumn{.title = QString::fromLatin1(title),
+                              .resultColumn = name,
+                              .alignment = alignment,
+                              .titleAlignment = Qt::AlignCenter,
+                              .format = format};
+    };
+    return {
+        column("First Name", FNAME, left, trimmed),
+        column("Last Name", LNAME, left, trimmed),
+        column("Entry Date", ENDATE, right, ui::CellFormat::date()),
+        column("Entry Time", ENTIME, right, trimmed),
+        column("Action", PURPOSE, Qt::AlignCenter, trimmed),
+    };
 }
+
+}  // namespace
 
 TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dataFolder_(std::move(dataFolder))
@@ -33,7 +60,7 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     setWindowTitle(QStringLiteral("View and clear the security log"));
     ui::setBackgroundColour(this, ui::kDarkSalmon);
 
-    model_ = new SecurityLogModel(this);
+    model_ = new ui::QueryListModel(securityLogColumns(), this);
     grid = ui::newRecordGrid(model_, this);
     ui::nameGrid(grid, QStringLiteral("Security events"));
     grid->setShowGrid(true);
@@ -84,21 +111,21 @@ void TSecurityLogForm::FormActivate()
             connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
         runList();
     } catch (const engine::EngineError& e) {
-        model_->setEvents({});
+        model_->clear();
         ui::showError(this, e);
     }
 }
 
 void TSecurityLogForm::runList()
 {
-    model_->setEvents(connection_->query(kEvents));
+    model_->setResult(connection_->query(kEvents));
     if (model_->rowCount() > 0)
         grid->setCurrentIndex(model_->index(0, 0));
 }
 
 void TSecurityLogForm::ClearAllEventsClick()
 {
-    model_->setEvents({});
+    model_->clear();
     try {
         auto log = engine::Table::open(dataFolder_.toStdString(), data::seclog::kTable);
         for (bool more = log->first(); more; more = log->first())

@@ -15,11 +15,10 @@ class SqlDatabase;
 
 namespace brevant::ui {
 class GridNavigator;
+class QueryListModel;
 }
 
 namespace brevant::staff {
-
-class SecurityLogModel;
 
 class TSecurityLogForm : public QDialog {
 public:
@@ -45,7 +44,7 @@ private:
 
     QString dataFolder_;
     std::unique_ptr<engine::SqlDatabase> connection_;
-    SecurityLogModel* model_ = nullptr;
+    ui::QueryListModel* model_ = nullptr;
 };
 
 }  // namespace brevant::staff

@@ -1,6 +1,6 @@
 #include "ClientListScreenSupport.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/ScreenColours.h"
 
@@ -11,13 +11,13 @@
 namespace brevant::test {
 namespace {
 
-using customers::ClientListModel;
+namespace clientList = customers::clientList;
 
 // The background of a row, read from the viewport beside the short text of its code.
 QColor rowBackground(QTableView& grid, int row)
 {
     const QImage image = grid.viewport()->grab().toImage();
-    const QRect cell = grid.visualRect(grid.model()->index(row, ClientListModel::Code));
+    const QRect cell = grid.visualRect(grid.model()->index(row, clientList::Code));
     return image.pixelColor(cell.right() - 3, cell.center().y());
 }
 
@@ -40,7 +40,7 @@ TEST_F(ClientListScreenTest, ClosedCustomersAreYellowOthersMoneyGreenAndTheSelec
     EXPECT_EQ(rowBackground(grid, 0), ui::kMoneyGreen);
 
     // The colour goes with the customer when the order changes.
-    clickTitle(ClientListModel::Code);
+    clickTitle(clientList::Code);
     ASSERT_EQ(codes().front(), QStringLiteral("AARDVARK"));
     form->navigator->lastButton->click();
     EXPECT_EQ(rowBackground(grid, 0), QColor(Qt::yellow));

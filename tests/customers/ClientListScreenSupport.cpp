@@ -1,6 +1,6 @@
 #include "ClientListScreenSupport.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
@@ -97,9 +97,9 @@ std::vector<QString> ClientListScreenTest::column(int c) const
     return texts;
 }
 
-std::vector<QString> ClientListScreenTest::lastNames() const { return column(customers::ClientListModel::LastName); }
+std::vector<QString> ClientListScreenTest::lastNames() const { return column(customers::clientList::LastName); }
 
-std::vector<QString> ClientListScreenTest::codes() const { return column(customers::ClientListModel::Code); }
+std::vector<QString> ClientListScreenTest::codes() const { return column(customers::clientList::Code); }
 
 int ClientListScreenTest::rows() const { return form->grid->model()->rowCount(); }
 

@@ -1,6 +1,6 @@
 #include "ClientListScreenSupport.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 #include "engine/Table.h"
 
 #include <QLineEdit>
@@ -10,8 +10,6 @@
 
 namespace brevant::test {
 namespace {
-
-using customers::ClientListModel;
 
 // The four boxes by name, for tables of cases.
 enum class Box { LastName, FirstName, PostalAddress, Phone };

@@ -1,6 +1,6 @@
 #include "ClientListScreenSupport.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -9,7 +9,7 @@
 namespace brevant::test {
 namespace {
 
-using customers::ClientListModel;
+namespace clientList = customers::clientList;
 
 std::vector<QString> reversed(std::vector<QString> codes)
 {
@@ -33,20 +33,20 @@ TEST_F(ClientListScreenTest, TitleClicksSortByTheColumnFlippingTheDirection)
         std::vector<QString> codes;
     };
     const Case cases[] = {
-        {"Code once", {ClientListModel::Code}, "ASC", kByCode},
-        {"Code twice", {ClientListModel::Code, ClientListModel::Code}, "DESC", reversed(kByCode)},
-        {"Full Name once", {ClientListModel::FullName}, "ASC", kByFullName},
-        {"Full Name twice", {ClientListModel::FullName, ClientListModel::FullName}, "DESC", reversed(kByFullName)},
-        {"Last name once", {ClientListModel::LastName}, "ASC", kByLastName},
-        {"Last name twice", {ClientListModel::LastName, ClientListModel::LastName}, "DESC", reversed(kByLastName)},
-        {"Postal Address once", {ClientListModel::PostalAddress}, "ASC", kByPostalAddress},
-        {"Postal Address twice", {ClientListModel::PostalAddress, ClientListModel::PostalAddress}, "DESC",
+        {"Code once", {clientList::Code}, "ASC", kByCode},
+        {"Code twice", {clientList::Code, clientList::Code}, "DESC", reversed(kByCode)},
+        {"Full Name once", {clientList::FullName}, "ASC", kByFullName},
+        {"Full Name twice", {clientList::FullName, clientList::FullName}, "DESC", reversed(kByFullName)},
+        {"Last name once", {clientList::LastName}, "ASC", kByLastName},
+        {"Last name twice", {clientList::LastName, clientList::LastName}, "DESC", reversed(kByLastName)},
+        {"Postal Address once", {clientList::PostalAddress}, "ASC", kByPostalAddress},
+        {"Postal Address twice", {clientList::PostalAddress, clientList::PostalAddress}, "DESC",
          reversed(kByPostalAddress)},
-        {"Phone once", {ClientListModel::Phone}, "ASC", kByPhone},
-        {"Phone twice", {ClientListModel::Phone, ClientListModel::Phone}, "DESC", reversed(kByPhone)},
+        {"Phone once", {clientList::Phone}, "ASC", kByPhone},
+        {"Phone twice", {clientList::Phone, clientList::Phone}, "DESC", reversed(kByPhone)},
         // One direction for the whole list: a second column continues the flipping.
-        {"Code then Phone", {ClientListModel::Code, ClientListModel::Phone}, "DESC", reversed(kByPhone)},
-        {"three clicks", {ClientListModel::Code, ClientListModel::Code, ClientListModel::FullName}, "ASC",
+        {"Code then Phone", {clientList::Code, clientList::Phone}, "DESC", reversed(kByPhone)},
+        {"three clicks", {clientList::Code, clientList::Code, clientList::FullName}, "ASC",
          kByFullName},
     };
     for (const Case& c : cases) {
@@ -65,7 +65,7 @@ TEST_F(ClientListScreenTest, ATitleClickListsEveryCustomerWhateverTheBoxesHold)
     open();
     typeInto(form->lastNameBox, "ith");
     ASSERT_EQ(codes(), (std::vector<QString>{"SMITH"}));
-    clickTitle(ClientListModel::Code);
+    clickTitle(clientList::Code);
     EXPECT_EQ(codes(), kByCode);
     EXPECT_EQ(form->lastNameBox->text(), QStringLiteral("ith"));
 }
@@ -74,10 +74,10 @@ TEST_F(ClientListScreenTest, SearchesFollowTheDirectionOfTheLastTitleClick)
 {
     addCustomer({1, "KEITH", "Ray", "Keith", "2 Bay Road", "04 555 9911"});
     open();
-    clickTitle(ClientListModel::Phone);
+    clickTitle(clientList::Phone);
     typeInto(form->lastNameBox, "ith");
     EXPECT_EQ(lastNames(), (std::vector<QString>{"Keith", "Smith"}));
-    clickTitle(ClientListModel::Phone);
+    clickTitle(clientList::Phone);
     typeInto(form->lastNameBox, "ith");
     EXPECT_EQ(lastNames(), (std::vector<QString>{"Smith", "Keith"}));
 }

@@ -1,6 +1,6 @@
 #include "ClientListScreenSupport.h"
 
-#include "customers/ClientListModel.h"
+#include "customers/ClientListColumns.h"
 #include "ui/common/GridNavigator.h"
 #include "data/DemoFolder.h"
 #include "core/IniFile.h"
@@ -21,7 +21,7 @@
 namespace brevant::test {
 namespace {
 
-using customers::ClientListModel;
+namespace clientList = customers::clientList;
 
 TEST_F(ClientListScreenTest, OpensOnTheCompanysCustomersByLastNameZToAUnderTheBusinessName)
 {
@@ -43,13 +43,13 @@ TEST_F(ClientListScreenTest, ShowsTheFiveColumnsWithThePhoneRightAligned)
     EXPECT_EQ(titles, (std::vector<QString>{"Code", "Full Name", "Last or Company name", "Postal Address",
                                             "Phone No."}));
     // Smith is the first row.
-    EXPECT_EQ(column(ClientListModel::Code)[0], QStringLiteral("SMITH"));
-    EXPECT_EQ(column(ClientListModel::FullName)[0], QStringLiteral("Anne M Smith"));
-    EXPECT_EQ(column(ClientListModel::PostalAddress)[0], QStringLiteral("PO Box 118"));
-    EXPECT_EQ(column(ClientListModel::Phone)[0], QStringLiteral("04 555 1187"));
-    const int alignment = model->index(0, ClientListModel::Phone).data(Qt::TextAlignmentRole).toInt();
+    EXPECT_EQ(column(clientList::Code)[0], QStringLiteral("SMITH"));
+    EXPECT_EQ(column(clientList::FullName)[0], QStringLiteral("Anne M Smith"));
+    EXPECT_EQ(column(clientList::PostalAddress)[0], QStringLiteral("PO Box 118"));
+    EXPECT_EQ(column(clientList::Phone)[0], QStringLiteral("04 555 1187"));
+    const int alignment = model->index(0, clientList::Phone).data(Qt::TextAlignmentRole).toInt();
     EXPECT_TRUE(alignment & Qt::AlignRight);
-    EXPECT_FALSE(model->index(0, ClientListModel::Code).data(Qt::TextAlignmentRole).isValid());
+    EXPECT_FALSE(model->index(0, clientList::Code).data(Qt::TextAlignmentRole).isValid());
 }
 
 TEST_F(ClientListScreenTest, CarriesTheSearchBoxesLegendButtonsAndNavigator)
@@ -149,7 +149,7 @@ TEST_F(ClientListScreenTest, ActivationAgainRebuildsTheListByLastNameZToAAndKeep
     addCustomer({1, "KEITH", "Ray", "Keith", "2 Bay Road", "04 555 9911"});
     open();
     typeInto(form->lastNameBox, "ith");
-    clickTitle(ClientListModel::Code);
+    clickTitle(clientList::Code);
     ASSERT_EQ(form->sSortOrder(), QStringLiteral("ASC"));
     form->navigator->lastButton->click();
     form->SelectButtonClick();
@@ -230,17 +230,17 @@ TEST_F(ClientListScreenTest, FullNameAndTheAddressColumnsTakeTheSpareWidth)
     form->resize(700, 500);
     QApplication::processEvents();
     QTableView& grid = *form->grid;
-    EXPECT_GE(grid.columnWidth(ClientListModel::FullName), 250);
-    EXPECT_GE(grid.columnWidth(ClientListModel::LastName), 150);
-    EXPECT_GE(grid.columnWidth(ClientListModel::PostalAddress), 150);
-    const int code = grid.columnWidth(ClientListModel::Code);
-    const int phone = grid.columnWidth(ClientListModel::Phone);
-    const int fullName = grid.columnWidth(ClientListModel::FullName);
+    EXPECT_GE(grid.columnWidth(clientList::FullName), 250);
+    EXPECT_GE(grid.columnWidth(clientList::LastName), 150);
+    EXPECT_GE(grid.columnWidth(clientList::PostalAddress), 150);
+    const int code = grid.columnWidth(clientList::Code);
+    const int phone = grid.columnWidth(clientList::Phone);
+    const int fullName = grid.columnWidth(clientList::FullName);
     form->resize(1300, 500);
     QApplication::processEvents();
-    EXPECT_GT(grid.columnWidth(ClientListModel::FullName), fullName);
-    EXPECT_EQ(grid.columnWidth(ClientListModel::Code), code);
-    EXPECT_EQ(grid.columnWidth(ClientListModel::Phone), phone);
+    EXPECT_GT(grid.columnWidth(clientList::FullName), fullName);
+    EXPECT_EQ(grid.columnWidth(clientList::Code), code);
+    EXPECT_EQ(grid.columnWidth(clientList::Phone), phone);
 }
 
 }  // namespace

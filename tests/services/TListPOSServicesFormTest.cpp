@@ -3,7 +3,6 @@
 
 #include "ServicesScreenSupport.h"
 
-#include "services/ServiceListModel.h"
 #include "ui/common/GridRowPainting.h"
 #include "core/IniFile.h"
 

@@ -5,7 +5,6 @@
 #include "ServicesScreenSupport.h"
 
 #include "support/LockHolder.h"
-#include "services/ServiceListModel.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "core/HelpFile.h"
