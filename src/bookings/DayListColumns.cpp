@@ -1,4 +1,5 @@
 #include "bookings/DayListColumns.h"
+#include "staff/StaffLookup.h"
 
 #include "core/TimeText.h"
 #include "data/BookingTables.h"
@@ -39,8 +40,7 @@ std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayLi
         const QString server = core::cellText(rows, row, SERVER);
         if (!server.isEmpty()) {
             if (!staff.count(server))
-                staff[server] = lookUp(database, "SELECT FNAME FROM QELPWORD WHERE USERNO =:sUserNo",
-                                       engine::SqlParameters().set("sUserNo", core::textValue(server)));
+                staff[server] = staff::findStaffName(database, server).value_or(staff::StaffName{}).firstName;
             line.staff = staff[server];
         }
         const QString customer = core::cellText(rows, row, CLICODE);

@@ -19,6 +19,7 @@
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "staff/SignIn.h"
+#include "staff/StaffLookup.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
 #include "data/BookingTables.h"
@@ -310,11 +311,7 @@ void TVRPOSBookingsForm::openTables()
             reports::setCurrentPrinterIndex(iA4idx);
     }
 
-    // Each user once, found by USERNO, whether or not the staff-details table has rows.
-    staffList_.clear();
-    const auto staff = connection_->query("SELECT USERNO, FNAME, LNAME FROM QELPWORD ORDER BY LNAME");
-    for (const auto& row : staff.rows)
-        staffList_.push_back({core::textOf(row[0]).trimmed(), core::textOf(row[1]).trimmed(), core::textOf(row[2]).trimmed()});
+    hasUsers_ = staff::hasUsers(*connection_);
     staffReminderButton->setVisible(engine::fileExistsIgnoringCase(folder, "VRStaff.dbf"));
 }
 
@@ -702,10 +699,8 @@ void TVRPOSBookingsForm::moveCalendarYear(int years)
 
 QString TVRPOSBookingsForm::staffName(const QString& userNo) const
 {
-    for (const StaffMember& member : staffList_)
-        if (member.userNo == userNo)
-            return member.firstName + QLatin1Char(' ') + member.lastName;
-    return {};
+    const auto name = staff::findStaffName(*connection_, userNo);
+    return name ? name->full() : QString();
 }
 
 void TVRPOSBookingsForm::CheckForClient()
@@ -758,7 +753,7 @@ void TVRPOSBookingsForm::StaffIdChanged()
 {
     BookingEntryPanel* p = entryPanel;
     const QString id = p->staffId->text().trimmed();
-    if (id.isEmpty() || staffList_.empty())
+    if (id.isEmpty() || !hasUsers_)
         return;
     const QString name = staffName(id);
     p->staffName->setText(name.isEmpty() ? QStringLiteral("No staff member with this id.") : name);

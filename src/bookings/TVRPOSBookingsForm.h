@@ -118,10 +118,6 @@ public:
     QPushButton* customersButton = nullptr;
 
 private:
-    struct StaffMember {
-        QString userNo, firstName, lastName;
-    };
-
     void buildScreen();
     // Opens the tables on today, lists the day and shows its first booking (first activation).
     void openAndShowTheDay();
@@ -195,7 +191,7 @@ private:
     std::unique_ptr<DayList> reminderList_;
     QDate reminderDay_;
     DayListModel* model_ = nullptr;
-    std::vector<StaffMember> staffList_;
+    bool hasUsers_ = false;  // the folder has users to look staff ids up in
     std::vector<QWidget*> availableLater_;
     bool fillingFields_ = false;  // the program, not the user, is filling the entry fields
     bool refreshing_ = false;

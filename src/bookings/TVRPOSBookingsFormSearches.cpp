@@ -142,7 +142,7 @@ void TVRPOSBookingsForm::StaffSearchChanged()
         wholeDayAgain();
         return;
     }
-    if (staffList_.empty()) {
+    if (!hasUsers_) {
         staffSearchLabel->clear();
     } else {
         const QString name = staffName(id.trimmed());

@@ -1,21 +1,10 @@
 #include "reports/BookingReportLookups.h"
 
 #include "data/CompanyContext.h"
+#include "staff/StaffLookup.h"
 #include "core/TextValue.h"
 
 namespace brevant::reports {
-
-std::optional<StaffMember> findStaffMember(engine::SqlDatabase& database, const QString& userNo)
-{
-    if (userNo.trimmed().isEmpty())
-        return std::nullopt;
-    engine::SqlParameters parameters;
-    parameters.set("sUserNo", core::textValue(userNo));
-    const auto found = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo", parameters);
-    if (found.empty())
-        return std::nullopt;
-    return StaffMember{core::textOf(found.rows[0][0]).trimmed(), core::textOf(found.rows[0][1]).trimmed()};
-}
 
 BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyCode, const QString& service)
 {
@@ -34,7 +23,7 @@ BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyC
 
 QString bookingStaffLine(engine::SqlDatabase& database, const QString& server)
 {
-    const auto member = findStaffMember(database, server);
+    const auto member = staff::findStaffName(database, server);
     if (!member)
         return QStringLiteral("No staff member assigned.");
     return QStringLiteral("Staff : ") + member->firstName + u' ' + member->lastName;

@@ -10,14 +10,6 @@
 
 namespace brevant::reports {
 
-struct StaffMember {
-    QString firstName;
-    QString lastName;
-};
-
-// The user whose USERNO is `userNo`; nothing for a blank or unknown id.
-std::optional<StaffMember> findStaffMember(engine::SqlDatabase& database, const QString& userNo);
-
 struct BookingServiceLines {
     QString service;   // the code, a blank and the company's description of it
     QString menuNote;  // "Set service." when the service has a standard menu, else ""

@@ -2,6 +2,7 @@
 
 #include "data/CompanyContext.h"
 #include "reports/BookingReportLookups.h"
+#include "staff/StaffLookup.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 
@@ -187,10 +188,10 @@ std::unique_ptr<Report> byStaff(engine::SqlDatabase& database, const BookingRepo
 {
     auto report = std::make_unique<BookingReport>(database, input, kStaffBookings);
     // The title names the staff member as the report starts printing.
-    auto member = std::make_shared<StaffMember>();
+    auto member = std::make_shared<staff::StaffName>();
     BookingReport* r = report.get();
     report->beforePrint = [member, r, listBookings = report->beforePrint](Report& self) {
-        *member = findStaffMember(r->database(), r->input().sServer).value_or(StaffMember{});
+        *member = staff::findStaffName(r->database(), r->input().sServer).value_or(staff::StaffName{});
         listBookings(self);
     };
     const QString day = dayText(input.dtReserve);

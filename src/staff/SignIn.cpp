@@ -1,4 +1,5 @@
 #include "staff/SignIn.h"
+#include "staff/StaffLookup.h"
 
 #include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
@@ -14,7 +15,7 @@ std::optional<SignedInUser> current;
 
 bool signInNeeded(engine::SqlDatabase& database)
 {
-    return database.query("SELECT COUNT(*) FROM QELPWORD").rows[0][0].asInt() > 0;
+    return hasUsers(database);
 }
 
 bool signIn(const QString& dataFolder, QWidget* parent)
@@ -57,11 +58,9 @@ std::variant<SignedInUser, SignInRefusal> checkAndRecordSignIn(engine::SqlDataba
         return result;
     }
     SecurityEvent failed{SecurityAction::SignInFailed, userNo.trimmed(), {}, {}};
-    const auto owner = database.query("SELECT FNAME, LNAME FROM QELPWORD WHERE USERNO =:sUserNo",
-                                      engine::SqlParameters().set("sUserNo", core::textValue(userNo.trimmed())));
-    if (!owner.rows.empty()) {
-        failed.firstName = core::textOf(owner.rows[0][0]);
-        failed.lastName = core::textOf(owner.rows[0][1]);
+    if (const auto owner = findStaffName(database, userNo)) {
+        failed.firstName = owner->firstName;
+        failed.lastName = owner->lastName;
     }
     recordSecurityEvent(database.folder(), failed);
     return result;
