@@ -12,7 +12,9 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/FunctionKeys.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
 #include "core/TextValue.h"
@@ -67,10 +69,23 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("POSServiceForm"));
-    // The screen sees the function keys before the control that has the focus.
-    installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    ui::bindFunctionKeys(this, {{Qt::Key_F2, addButton},
+                                {Qt::Key_F3, editButton},
+                                {Qt::Key_F4, saveButton},
+                                {Qt::Key_F5, cancelButton},
+                                {Qt::Key_F6, deleteButton}});
+    // Escape and the close box: an add or edit has to be saved or cancelled first.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheList(); },
+                                                .close =
+                                                    [this] {
+                                                        closeTables();
+                                                        bTablesOpen = false;
+                                                    },
+                                                .refuseClose = [this]() -> std::optional<QString> {
+                                                    if (mode.entering())
+                                                        return QString();
+                                                    return std::nullopt;
+                                                }});
 }
 
 TPOSServiceForm::~TPOSServiceForm() = default;
@@ -147,51 +162,17 @@ void TPOSServiceForm::buildScreen()
     resize(640, 480);
 }
 
-bool TPOSServiceForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
+void TPOSServiceForm::FormActivate() { lifeCycle_->openOnce(); }
 
-bool TPOSServiceForm::eventFilter(QObject* watched, QEvent* event)
+void TPOSServiceForm::openAndShowTheList()
 {
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    QPushButton* target = nullptr;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-    case Qt::Key_F2: target = addButton; break;
-    case Qt::Key_F3: target = editButton; break;
-    case Qt::Key_F4: target = saveButton; break;
-    case Qt::Key_F5: target = cancelButton; break;
-    case Qt::Key_F6: target = deleteButton; break;
-    default: return QDialog::eventFilter(watched, event);
-    }
-    if (target->isEnabled())
-        target->click();
-    return true;
-}
-
-void TPOSServiceForm::FormActivate()
-{
-    // Later activations (after a message box, say) must not disturb an add or edit.
-    if (activated_)
-        return;
-    activated_ = true;
     mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = false;
-    try {
-        OpenTables();
-    } catch (const engine::EngineError& e) {
-        // Without its tables the screen has nothing to show: say why and close.
-        closeTables();
-        ui::showError(this, e);
-        QTimer::singleShot(0, this, [this] { done(Rejected); });
-        return;
-    }
+    OpenTables();
     ChangeControls();
     DisplayFields();
 }
+
 
 void TPOSServiceForm::OpenTables()
 {
@@ -439,22 +420,10 @@ bool TPOSServiceForm::RemoveTable()
     return true;
 }
 
-void TPOSServiceForm::reject()
-{
-    // Escape and the close box: an add or edit has to be saved or cancelled first.
-    if (!bBrowsing) {
-        ui::prompts().beep();
-        return;
-    }
-    QDialog::reject();
-}
-
 void TPOSServiceForm::done(int result)
 {
-    closeTables();
-    bTablesOpen = false;
-    activated_ = false;
-    QDialog::done(result);
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
 }
 
 }  // namespace brevant::services

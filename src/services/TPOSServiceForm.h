@@ -26,6 +26,10 @@ class GridNavigator;
 class QueryListModel;
 }
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::services {
 
 
@@ -79,13 +83,12 @@ public:
     QPushButton* deleteButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void reject() override;
     void done(int result) override;
 
 private:
     void buildScreen();
+    // Opens the tables and shows the list on its first row (first activation).
+    void openAndShowTheList();
     void closeTables();
     // Runs the list again and makes `row` current (the last row when there are fewer).
     void runList(int row);
@@ -107,7 +110,7 @@ private:
     std::unique_ptr<engine::SqlDatabase> connection_;
     std::unique_ptr<engine::Table> CntrlTable, ServiceTable;
     ui::QueryListModel* model_ = nullptr;
-    bool activated_ = false;  // activated since it was shown
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::services

@@ -41,7 +41,10 @@ bool ScreenLifeCycle::mayClose()
 {
     if (open_ && steps_.refuseClose) {
         if (const auto refusal = steps_.refuseClose()) {
-            refuse(screen_, *refusal);
+            if (refusal->isEmpty())
+                beep();
+            else
+                refuse(screen_, *refusal);
             return false;
         }
     }

@@ -21,7 +21,8 @@ public:
         std::function<void()> open;
         // Closes the tables; also run after a failed opening.
         std::function<void()> close;
-        // Why the screen may not close now (adding or editing), or nothing.
+        // Why the screen may not close now (adding or editing), or nothing; an empty reason
+        // refuses with a beep alone.
         std::function<std::optional<QString>()> refuseClose;
     };
 
