@@ -8,6 +8,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -36,11 +37,6 @@ QPushButton* navigatorButton(const QString& text, const QString& hint, QWidget* 
     return button;
 }
 
-void showError(QWidget* parent, const engine::EngineError& e)
-{
-    ui::showError(parent, e);
-}
-
 }  // namespace
 
 TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget* parent)
@@ -51,6 +47,9 @@ TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StaffListForm"));
+    // Without its tables the list has nothing to offer: the life cycle says why and closes it,
+    // choosing no one.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndListStaff(); }, .close = [this] { closeTables(); }});
 }
 
 TStaffListForm::~TStaffListForm() = default;
@@ -109,30 +108,15 @@ void TStaffListForm::buildScreen()
     connect(cancelButton, &QPushButton::clicked, this, &TStaffListForm::CancelClick);
 }
 
-bool TStaffListForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
+void TStaffListForm::FormActivate() { lifeCycle_->openOnce(); }
 
-void TStaffListForm::FormActivate()
+void TStaffListForm::openAndListStaff()
 {
-    if (tablesOpen())
-        return;
     setWindowTitle(kCaption);
     bSelected = false;
     CodeHolder.clear();
-    try {
-        openTables();
-        model_->setMembers(readStaffRoll(*UsersTable, StaffTable.get()));
-    } catch (const engine::EngineError& e) {
-        // Without its tables the list has nothing to offer: say why and close, choosing no one.
-        closeTables();
-        showError(this, e);
-        QTimer::singleShot(0, this, &QDialog::reject);
-        return;
-    }
+    openTables();
+    model_->setMembers(readStaffRoll(*UsersTable, StaffTable.get()));
     moveTo(0);
 }
 
@@ -158,8 +142,8 @@ void TStaffListForm::closeTables()
 
 void TStaffListForm::done(int result)
 {
+    lifeCycle_->mayClose();
     QDialog::done(result);
-    closeTables();
 }
 
 int TStaffListForm::currentRow() const
@@ -192,7 +176,7 @@ void TStaffListForm::SearchChanged(const QString& text)
         if (!found.empty())
             moveTo(model_->rowOfRecno(uint32_t(found.rows[0][0].asInt())));
     } catch (const engine::EngineError& e) {
-        showError(this, e);
+        ui::showError(this, e);
     }
 }
 

@@ -14,6 +14,10 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::staff {
 
 class StaffListModel;
@@ -47,11 +51,10 @@ public:
     // Every way of closing (Select, Cancel, Escape, the window's close box) ends here.
     void done(int result) override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void buildScreen();
+    // Opens the tables and lists every user on the first (first activation).
+    void openAndListStaff();
     void openTables();
     void closeTables();
     void moveTo(int row);
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<engine::SqlDatabase> connection_;
     std::unique_ptr<engine::Table> UsersTable, StaffTable;
     StaffListModel* model_ = nullptr;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::staff
