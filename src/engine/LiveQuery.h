@@ -1,8 +1,10 @@
 #pragma once
 
 // An editable query result: the rows of one table that a statement selects, whose changes go
-// back to the table (and its index tags) and show in the result at once. Used by screens that
-// edit rows in a grid fed by a query (the services and discount screens).
+// back to the table (and its index tags) and show in the result at once. Meant for a screen that
+// edits rows in place in a grid fed by a query, such as a customer's group discounts; the
+// screens so far edit one record at a time through the table and show lists through
+// ui::QueryListModel, so none uses it yet.
 //
 // The statement must select the hidden column _RECNO of its one table, e.g.
 // "SELECT *, _RECNO FROM QMCUSTDISC WHERE COYCODE =:iCoyCode AND CLICODE =:sCliCode".
