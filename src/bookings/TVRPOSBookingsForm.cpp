@@ -344,6 +344,16 @@ bool TVRPOSBookingsForm::findCurrentBooking()
     return row >= 0 && BookingTable && findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row));
 }
 
+bool TVRPOSBookingsForm::findCurrentBookingOrSayWhy()
+{
+    try {
+        return findCurrentBooking();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return false;
+    }
+}
+
 void TVRPOSBookingsForm::selectRow(int row)
 {
     grid->setCurrentIndex(model_->index(row, 0));

@@ -181,6 +181,9 @@ private:
     // Puts BookingTable on the day list's current booking; false when there is none, or when
     // it is no longer in the table.
     bool findCurrentBooking();
+    // The same for a button that works on the current booking: a failure of the table is shown,
+    // and false returned.
+    bool findCurrentBookingOrSayWhy();
 
     ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     QString dataFolder_;

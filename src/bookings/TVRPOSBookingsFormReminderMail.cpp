@@ -56,13 +56,8 @@ void storeNewAddress(engine::Table& table, const char* column, const QString& ad
 
 void TVRPOSBookingsForm::StaffReminderClick()
 {
-    try {
-        if (!findCurrentBooking())
-            return;
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
+    if (!findCurrentBookingOrSayWhy())
         return;
-    }
     const QString staffId = core::trimmedText(*BookingTable, data::vrbooking::SERVER);
     if (staffId.isEmpty()) {
         ui::refuse(this, QStringLiteral("Please make sure the booking has been allocated to a staff member."));
@@ -99,13 +94,8 @@ void TVRPOSBookingsForm::StaffReminderClick()
 
 void TVRPOSBookingsForm::EmailReminderClick()
 {
-    try {
-        if (!findCurrentBooking())
-            return;
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
+    if (!findCurrentBookingOrSayWhy())
         return;
-    }
     const int row = currentRow();
     const QString customer = core::trimmedText(*BookingTable, data::vrbooking::CLICODE);
     if (customer.isEmpty()) {
