@@ -420,18 +420,8 @@ std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::st
     for (size_t pages = 0; !done; ++pages) {
         if (pages > kMostPages)
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
-        const uint32_t right = walkCdxLeaf(page, offset, tag.keyLength, tag.trail, path(),
-                                           [&](const std::string& key, uint32_t recno) {
-                                               const int c = key.compare(0, prefix.size(), prefix);
-                                               if (c < 0)
-                                                   return true;
-                                               if (c > 0) {
-                                                   done = true;
-                                                   return false;
-                                               }
-                                               recnos.push_back(recno);
-                                               return true;
-                                           });
+        done = collectCdxLeafPrefix(page, offset, tag.keyLength, tag.trail, path(), prefix, recnos);
+        const uint32_t right = bytes::le32(page + CdxNodeLayout::kRight);
         if (done || right == CdxLayout::kNone || right == 0)
             break;
         offset = right;

@@ -103,6 +103,69 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
     return bytes::le32(page + CdxNodeLayout::kRight);
 }
 
+bool collectCdxLeafPrefix(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                          const std::filesystem::path& file, std::string_view prefix, std::vector<uint32_t>& recnos)
+{
+    const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
+    const uint32_t recMask = bytes::le32(page + CdxNodeLayout::kRecnoMask);
+    const uint32_t recBits = page[CdxNodeLayout::kRecnoBits];
+    const uint32_t dupBits = page[CdxNodeLayout::kDuplicateBits];
+    const uint32_t trailBits = page[CdxNodeLayout::kTrailBits];
+    const uint32_t entryBytes = page[CdxNodeLayout::kEntrySize];
+    if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
+        corrupt(file, offset, "impossible key compression");
+    if (CdxNodeLayout::kLeafHeaderSize + uint64_t(count) * entryBytes > CdxLayout::kPageSize)
+        corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
+    uint32_t keyEnd = CdxLayout::kPageSize;
+    const uint32_t infoEnd = CdxNodeLayout::kLeafHeaderSize + count * entryBytes;
+    // The keys before this entry are all below the prefix or all start with it; `matched` is
+    // how many leading bytes the one before shares with the prefix.
+    size_t matched = 0;
+    size_t previousLength = 0;
+    for (uint16_t i = 0; i < count; ++i) {
+        uint64_t info = 0;
+        for (uint32_t b = 0; b < entryBytes; ++b)
+            info |= uint64_t(page[CdxNodeLayout::kLeafHeaderSize + i * entryBytes + b]) << (8 * b);
+        const uint32_t recno = uint32_t(info & recMask);
+        const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
+        const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
+        if (dup + trailing > keyLength || dup > previousLength)
+            corrupt(file, offset, "key " + std::to_string(i + 1) + " has impossible compression counts");
+        const uint32_t stored = keyLength - dup - trailing;
+        if (keyEnd < infoEnd + stored)
+            corrupt(file, offset, "the keys overlap the key information");
+        keyEnd -= stored;
+        previousLength = keyLength;
+        if (dup > matched) {
+            // The same as the key before up to past where that one met or left the prefix.
+            if (matched == prefix.size())
+                recnos.push_back(recno);
+            continue;
+        }
+        // The first `dup` bytes are the prefix's; compare from there.
+        int order = 0;
+        size_t at = dup;
+        for (; at < prefix.size(); ++at) {
+            if (at >= keyLength) {
+                order = -1;
+                break;
+            }
+            const auto byte = static_cast<unsigned char>(at < dup + stored ? char(page[keyEnd + at - dup]) : trail);
+            const auto wanted = static_cast<unsigned char>(prefix[at]);
+            if (byte != wanted) {
+                order = byte < wanted ? -1 : 1;
+                break;
+            }
+        }
+        if (order > 0)
+            return true;
+        matched = at;
+        if (order == 0)
+            recnos.push_back(recno);
+    }
+    return false;
+}
+
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page)
 {
     std::memset(page, 0, CdxLayout::kPageSize);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevant::engine {
@@ -43,6 +44,13 @@ CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, 
 uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
                      const std::filesystem::path& file,
                      const std::function<bool(const std::string& key, uint32_t recno)>& visit);
+
+// Appends to `recnos` the record numbers of a leaf's keys that start with `prefix`, in order;
+// validates like decodeCdxNode. Returns true when a key past them ends the search in this leaf.
+// Keys are compared from where they differ from the one before, so that a lookup costs a few
+// byte comparisons per entry instead of a rebuilt key and a full comparison.
+bool collectCdxLeafPrefix(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
+                          const std::filesystem::path& file, std::string_view prefix, std::vector<uint32_t>& recnos);
 
 // Writes a node into a 512-byte page; returns false when its entries do not fit.
 bool encodeCdxNode(const CdxNode& node, uint32_t keyLength, char trail, uint8_t* page);

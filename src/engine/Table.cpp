@@ -678,14 +678,15 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
             statementBlocks_.clear();
         const uint32_t first = block * recordsPerBlock + 1;
         const uint32_t count = std::min(recordsPerBlock, header_.recordCount() - first + 1);
-        std::vector<uint8_t> bytes(size_t(count) * length);
-        bytes.resize(file_.readAt(recordOffset(first), bytes.data(), bytes.size()) / length * length);
-        found = statementBlocks_.emplace(block, std::move(bytes)).first;
+        RecordBlock read{std::make_unique_for_overwrite<uint8_t[]>(size_t(count) * length), 0};
+        read.size = file_.readAt(recordOffset(first), read.bytes.get(), size_t(count) * length) / length * length;
+        found = statementBlocks_.emplace(block, std::move(read)).first;
     }
     const size_t at = size_t(recno - 1 - block * recordsPerBlock) * length;
-    if (at + length > found->second.size())
+    if (at + length > found->second.size)
         return false;
-    out.assign(found->second.begin() + ptrdiff_t(at), found->second.begin() + ptrdiff_t(at + length));
+    const uint8_t* start = found->second.bytes.get() + at;
+    out.assign(start, start + length);
     return true;
 }
 

@@ -246,7 +246,12 @@ private:
 
     bool statementHold_ = false;
     bool countReadInStatement_ = false;
-    std::unordered_map<uint32_t, std::vector<uint8_t>> statementBlocks_;  // by block number
+    // A block of records read during a statement; left uninitialised before the read fills it.
+    struct RecordBlock {
+        std::unique_ptr<uint8_t[]> bytes;
+        size_t size = 0;
+    };
+    std::unordered_map<uint32_t, RecordBlock> statementBlocks_;  // by block number
     uint32_t lastLookup_ = 0;
 };
 

@@ -309,3 +309,54 @@ TEST(BuiltTags, StayEqualToTheTableThroughARandomRunOfWrites)
         }
     }
 }
+
+// A lookup walks the tag's leaves comparing each key only from where it differs from the one
+// before: keys that share long beginnings, equal keys over several leaves, and prefixes that
+// fall before, between, after or beyond the keys all give what a full comparison gives.
+TEST(BuiltTags, ListTheRecordsWhoseKeyStartsWithAPrefix)
+{
+    bt::TempFolder folder;
+    const auto file = folder / "prefixes.dbf";
+    createTable(file, {{"NAME", 'C', 12}});
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive, false});
+        table->addTag({"NAME", "NAME", "", false, 0});
+    }
+    std::vector<std::string> names;
+    std::mt19937 random(7);
+    const char* const stems[] = {"SMITH", "SMITHSON", "SMYTHE", "AB", "ABC", "ABCD", "Z", "ZZZZZZZZZZZZ", "~MILE"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string name = stems[random() % 9];
+        if (random() % 3 != 0)
+            name += std::string(1, char('A' + random() % 3)) + std::to_string(random() % 20);
+        names.push_back(name.substr(0, 12));
+    }
+    for (int i = 0; i < 400; ++i)
+        names.push_back("SMITH");  // one key over several leaves
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Shared, false});
+        for (const auto& name : names) {
+            table->insert();
+            table->setValue("NAME", Value(name));
+            table->post();
+        }
+    }
+    std::vector<std::pair<std::string, uint32_t>> keys;
+    for (size_t i = 0; i < names.size(); ++i)
+        keys.emplace_back(names[i] + std::string(12 - names[i].size(), ' '), uint32_t(i + 1));
+    std::sort(keys.begin(), keys.end());
+
+    auto table = Table::openFile(file, Table::Options{Table::Access::Shared, false});
+    const std::string padded = "SMITH       ";
+    const std::string prefixes[] = {"",        "A",        "AB",        "ABC ",  "ABCA",         "SMITH",
+                                    padded,    "SMITHA1",  "SMITHS",    "SMIU",  "SMITHSONC19",  "SMYTHE      ",
+                                    "0",       "ZZ",       "ZZZZZZZZZZZZ", "ZZZZZZZZZZZZ ", "~",      "~MILEB",
+                                    "{",       padded + "X"};
+    for (const std::string& prefix : prefixes) {
+        std::vector<uint32_t> expected;
+        for (const auto& [key, recno] : keys)
+            if (key.compare(0, prefix.size(), prefix) == 0)
+                expected.push_back(recno);
+        EXPECT_EQ(table->recnosWithKey("NAME", prefix), expected) << "prefix \"" << prefix << "\"";
+    }
+}
