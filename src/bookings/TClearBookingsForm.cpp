@@ -9,6 +9,7 @@
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QDateEdit>
@@ -48,32 +49,21 @@ TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* par
     resize(420, 140);
     ui::nameFieldsByTheirCaptions(this);
     ui::keepCentredOnParent(this);
+    // Without the bookings there is nothing to clear: the life cycle says why and closes.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openOnYesterday(); }, .close = [this] { BookingTable.reset(); }});
 }
 
 TClearBookingsForm::~TClearBookingsForm() = default;
 
-bool TClearBookingsForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
+void TClearBookingsForm::FormActivate() { lifeCycle_->openOnce(); }
 
-void TClearBookingsForm::FormActivate()
+void TClearBookingsForm::openOnYesterday()
 {
-    // Only the first activation: a later one (after the question) must keep the chosen day.
-    if (activated_)
-        return;
-    activated_ = true;
+    // Only the first activation: a later one (after the question) keeps the chosen day.
     setWindowTitle(QStringLiteral("Clear previous bookings prior to selected date."));
     upTo->setDate(core::now().addDays(-1).date());
-    try {
-        BookingTable = engine::Table::open(dataFolder_.toStdString(), data::vrbooking::kTable);
-        data::linkToCompany(*BookingTable, iCoyCode);
-    } catch (const engine::EngineError& e) {
-        BookingTable.reset();
-        ui::showError(this, e);
-    }
+    BookingTable = engine::Table::open(dataFolder_.toStdString(), data::vrbooking::kTable);
+    data::linkToCompany(*BookingTable, iCoyCode);
 }
 
 void TClearBookingsForm::ClearClick()
@@ -112,7 +102,7 @@ bool TClearBookingsForm::ClearBookings()
 
 void TClearBookingsForm::done(int result)
 {
-    BookingTable.reset();
+    lifeCycle_->mayClose();
     QDialog::done(result);
 }
 

@@ -14,6 +14,10 @@ namespace brevant::engine {
 class Table;
 }
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::bookings {
 
 class TClearBookingsForm : public QDialog {
@@ -36,13 +40,15 @@ public:
     QPushButton* cancelButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void done(int result) override;
 
 private:
+    // Chooses yesterday and opens the company's bookings (first activation).
+    void openOnYesterday();
+
     QString dataFolder_;
     std::unique_ptr<engine::Table> BookingTable;
-    bool activated_ = false;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::bookings

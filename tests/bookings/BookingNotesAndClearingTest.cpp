@@ -151,6 +151,24 @@ TEST_F(ClearingScreen, NoDeletesNothingAndTheScreenStays)
     EXPECT_EQ(bookingsByPython(), before);
 }
 
+TEST_F(ClearingScreen, WithoutItsBookingsTheScreenSaysWhyAndCloses)
+{
+    open();
+    // Another program takes the bookings away while the bookings screen is open.
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        if (QString::fromStdString(entry.path().filename().string()).startsWith("VRBooking", Qt::CaseInsensitive))
+            std::filesystem::remove(entry.path());
+    prompts->shown.clear();
+    QPointer<bookings::TClearBookingsForm> clearing = openClearing();
+    ASSERT_NE(clearing, nullptr);
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_TRUE(QString::fromStdString(prompts->shown[0].text).contains("VRBOOKING", Qt::CaseInsensitive))
+        << prompts->shown[0].text;
+    QTest::qWait(20);
+    EXPECT_TRUE(!clearing || !clearing->isVisible());
+}
+
 TEST_F(ClearingScreen, ALockedBookingStopsTheClearingWithAMessage)
 {
     open();
