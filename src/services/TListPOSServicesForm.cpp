@@ -9,6 +9,7 @@
 #include "ui/common/RecordGrid.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -37,6 +38,18 @@ TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsF
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListPOSServicesForm"));
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =
+                                                    [this] {
+                                                        sServiceCode.clear();
+                                                        connection_ = std::make_unique<engine::SqlDatabase>(
+                                                            dataFolder_.toStdString());
+                                                        UpdateDisplay();
+                                                    },
+                                                .close =
+                                                    [this] {
+                                                        model_->clear();
+                                                        connection_.reset();
+                                                    }});
 }
 
 TListPOSServicesForm::~TListPOSServicesForm() = default;
@@ -70,13 +83,6 @@ void TListPOSServicesForm::buildScreen()
     resize(520, 420);
 }
 
-bool TListPOSServicesForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
-
 void TListPOSServicesForm::keyPressEvent(QKeyEvent* event)
 {
     // Escape does not close the list: it is left through "Select" or "Cancel".
@@ -87,21 +93,8 @@ void TListPOSServicesForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TListPOSServicesForm::FormActivate()
-{
-    // Activations after the first (back from "New service", say) keep the list as it is.
-    if (activated_)
-        return;
-    activated_ = true;
-    sServiceCode.clear();
-    try {
-        connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    UpdateDisplay();
-}
+// Activations after the first (back from "New service", say) keep the list as it is.
+void TListPOSServicesForm::FormActivate() { lifeCycle_->openOnce(); }
 
 void TListPOSServicesForm::UpdateDisplay()
 {
@@ -146,9 +139,7 @@ void TListPOSServicesForm::NewServiceClick()
 
 void TListPOSServicesForm::done(int result)
 {
-    model_->clear();
-    connection_.reset();
-    activated_ = false;
+    lifeCycle_->mayClose();
     QDialog::done(result);
 }
 

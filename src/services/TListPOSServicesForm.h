@@ -17,6 +17,10 @@ namespace brevant::ui {
 class QueryListModel;
 }
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::services {
 
 class TPOSServiceForm;
@@ -44,7 +48,6 @@ public:
     QPushButton* newServiceButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
@@ -58,7 +61,7 @@ private:
     std::unique_ptr<engine::SqlDatabase> connection_;
     ui::QueryListModel* model_ = nullptr;
     QPointer<TPOSServiceForm> serviceForm_;
-    bool activated_ = false;  // activated since it was shown
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::services
