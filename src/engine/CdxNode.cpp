@@ -24,6 +24,46 @@ int bitsFor(uint64_t value)
     return bits;
 }
 
+// The fixed part of a leaf node: its entries' packed record number, duplicate count and
+// trailing count, checked once for counts that could not fit the page.
+struct LeafEntries {
+    struct Entry {
+        uint32_t recno;
+        uint32_t duplicates;  // leading bytes shared with the key before
+        uint32_t trailing;    // trailing pad bytes left out
+    };
+
+    LeafEntries(const uint8_t* leafPage, uint32_t offset, const std::filesystem::path& file)
+        : page(leafPage),
+          count(bytes::le16(leafPage + CdxNodeLayout::kKeyCount)),
+          recMask(bytes::le32(leafPage + CdxNodeLayout::kRecnoMask)),
+          recBits(leafPage[CdxNodeLayout::kRecnoBits]),
+          dupBits(leafPage[CdxNodeLayout::kDuplicateBits]),
+          trailBits(leafPage[CdxNodeLayout::kTrailBits]),
+          entryBytes(leafPage[CdxNodeLayout::kEntrySize]),
+          infoEnd(CdxNodeLayout::kLeafHeaderSize + count * entryBytes)
+    {
+        if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
+            corrupt(file, offset, "impossible key compression");
+        if (CdxNodeLayout::kLeafHeaderSize + uint64_t(count) * entryBytes > CdxLayout::kPageSize)
+            corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
+    }
+
+    Entry entry(uint16_t i) const
+    {
+        uint64_t info = 0;
+        for (uint32_t b = 0; b < entryBytes; ++b)
+            info |= uint64_t(page[CdxNodeLayout::kLeafHeaderSize + i * entryBytes + b]) << (8 * b);
+        return {uint32_t(info & recMask), uint32_t((info >> recBits) & ((1ull << dupBits) - 1)),
+                uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1))};
+    }
+
+    const uint8_t* page;
+    uint16_t count;
+    uint32_t recMask, recBits, dupBits, trailBits, entryBytes;
+    uint32_t infoEnd;
+};
+
 }  // namespace
 
 CdxNode decodeCdxNode(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
@@ -67,31 +107,17 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
                      const std::filesystem::path& file,
                      const std::function<bool(const std::string& key, uint32_t recno)>& visit)
 {
-    const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
-    const uint32_t recMask = bytes::le32(page + CdxNodeLayout::kRecnoMask);
-    const uint32_t recBits = page[CdxNodeLayout::kRecnoBits];
-    const uint32_t dupBits = page[CdxNodeLayout::kDuplicateBits];
-    const uint32_t trailBits = page[CdxNodeLayout::kTrailBits];
-    const uint32_t entryBytes = page[CdxNodeLayout::kEntrySize];
-    if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
-        corrupt(file, offset, "impossible key compression");
-    if (CdxNodeLayout::kLeafHeaderSize + uint64_t(count) * entryBytes > CdxLayout::kPageSize)
-        corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
+    const LeafEntries leaf(page, offset, file);
+    const uint16_t count = leaf.count;
     uint32_t keyEnd = CdxLayout::kPageSize;
-    const uint32_t infoEnd = CdxNodeLayout::kLeafHeaderSize + count * entryBytes;
     std::string key;
     key.reserve(keyLength);
     for (uint16_t i = 0; i < count; ++i) {
-        uint64_t info = 0;
-        for (uint32_t b = 0; b < entryBytes; ++b)
-            info |= uint64_t(page[CdxNodeLayout::kLeafHeaderSize + i * entryBytes + b]) << (8 * b);
-        const uint32_t recno = uint32_t(info & recMask);
-        const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
-        const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
+        const auto [recno, dup, trailing] = leaf.entry(i);
         if (dup + trailing > keyLength || dup > key.size())
             corrupt(file, offset, "key " + std::to_string(i + 1) + " has impossible compression counts");
         const uint32_t stored = keyLength - dup - trailing;
-        if (keyEnd < infoEnd + stored)
+        if (keyEnd < leaf.infoEnd + stored)
             corrupt(file, offset, "the keys overlap the key information");
         keyEnd -= stored;
         key.resize(dup);
@@ -106,33 +132,19 @@ uint32_t walkCdxLeaf(const uint8_t* page, uint32_t offset, uint32_t keyLength, c
 bool collectCdxLeafPrefix(const uint8_t* page, uint32_t offset, uint32_t keyLength, char trail,
                           const std::filesystem::path& file, std::string_view prefix, std::vector<uint32_t>& recnos)
 {
-    const uint16_t count = bytes::le16(page + CdxNodeLayout::kKeyCount);
-    const uint32_t recMask = bytes::le32(page + CdxNodeLayout::kRecnoMask);
-    const uint32_t recBits = page[CdxNodeLayout::kRecnoBits];
-    const uint32_t dupBits = page[CdxNodeLayout::kDuplicateBits];
-    const uint32_t trailBits = page[CdxNodeLayout::kTrailBits];
-    const uint32_t entryBytes = page[CdxNodeLayout::kEntrySize];
-    if (entryBytes == 0 || entryBytes > 8 || recBits + dupBits + trailBits > entryBytes * 8 || recBits > 32)
-        corrupt(file, offset, "impossible key compression");
-    if (CdxNodeLayout::kLeafHeaderSize + uint64_t(count) * entryBytes > CdxLayout::kPageSize)
-        corrupt(file, offset, "more keys (" + std::to_string(count) + ") than the node holds");
+    const LeafEntries leaf(page, offset, file);
+    const uint16_t count = leaf.count;
     uint32_t keyEnd = CdxLayout::kPageSize;
-    const uint32_t infoEnd = CdxNodeLayout::kLeafHeaderSize + count * entryBytes;
     // The keys before this entry are all below the prefix or all start with it; `matched` is
     // how many leading bytes the one before shares with the prefix.
     size_t matched = 0;
     size_t previousLength = 0;
     for (uint16_t i = 0; i < count; ++i) {
-        uint64_t info = 0;
-        for (uint32_t b = 0; b < entryBytes; ++b)
-            info |= uint64_t(page[CdxNodeLayout::kLeafHeaderSize + i * entryBytes + b]) << (8 * b);
-        const uint32_t recno = uint32_t(info & recMask);
-        const uint32_t dup = uint32_t((info >> recBits) & ((1ull << dupBits) - 1));
-        const uint32_t trailing = uint32_t((info >> (recBits + dupBits)) & ((1ull << trailBits) - 1));
+        const auto [recno, dup, trailing] = leaf.entry(i);
         if (dup + trailing > keyLength || dup > previousLength)
             corrupt(file, offset, "key " + std::to_string(i + 1) + " has impossible compression counts");
         const uint32_t stored = keyLength - dup - trailing;
-        if (keyEnd < infoEnd + stored)
+        if (keyEnd < leaf.infoEnd + stored)
             corrupt(file, offset, "the keys overlap the key information");
         keyEnd -= stored;
         previousLength = keyLength;
