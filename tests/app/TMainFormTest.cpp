@@ -121,6 +121,13 @@ TEST(TMainForm, AMissingControlTableIsReportedWithTheEnginesMessage)
     ASSERT_EQ(prompts->shown.size(), 1u);
     EXPECT_EQ(prompts->shown[0].kind, "error");
     EXPECT_NE(prompts->shown[0].text.find("QMCntrl.DBF"), std::string::npos) << prompts->shown[0].text;
+
+    // The message box activates the window again when it closes: the same failure is not shown
+    // over and over.
+    form.show();
+    activate(form);
+    EXPECT_EQ(prompts->shown.size(), 1u);
+    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
 }
 
 TEST(TMainForm, CloseClosesTheWindow)
@@ -204,18 +211,4 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     EXPECT_FALSE(bookingsScreenOf(form)) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
     EXPECT_TRUE(prompts->shown.empty());
-}
-
-TEST(TMainForm, AMissingControlTableIsReportedOnceWhateverTheActivations)
-{
-    // The message box activates the window again when it closes; the same failure is not shown
-    // over and over.
-    bt::ScopedPromptRecorder prompts;
-    bt::TempFolder folder;
-    app::TMainForm form(QString::fromStdString(folder.path().string()), false);
-    form.show();
-    activate(form);
-    activate(form);
-    EXPECT_EQ(prompts->shown.size(), 1u);
-    EXPECT_FALSE(form.openBookingsButton()->isEnabled());
 }
