@@ -15,13 +15,30 @@ std::string_view plainColumnText(const Field& field, const uint8_t* record, cons
 {
     const char* raw = reinterpret_cast<const char*>(record + field.offset);
     size_t length = field.length;
+    // Blank padding, eight bytes at a time first: most text columns are mostly padding.
+    constexpr uint64_t kBlanks = 0x2020202020202020ull;
+    while (length >= 8) {
+        uint64_t word;
+        std::memcpy(&word, raw + length - 8, 8);
+        if (word != kBlanks)
+            break;
+        length -= 8;
+    }
     while (length > 0 && (raw[length - 1] == ' ' || raw[length - 1] == '\0'))
         --length;
-    for (size_t i = 0; i < length; ++i) {
-        if (static_cast<unsigned char>(raw[i]) >= 0x80) {
-            converted = codePage.toUtf8(std::string_view(raw, length));
-            return converted;
-        }
+    // Only text with bytes above 127 needs the code page.
+    uint64_t high = 0;
+    size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, raw + i, 8);
+        high |= word;
+    }
+    for (; i < length; ++i)
+        high |= static_cast<unsigned char>(raw[i]);
+    if (high & 0x8080808080808080ull) {
+        converted = codePage.toUtf8(std::string_view(raw, length));
+        return converted;
     }
     return std::string_view(raw, length);
 }

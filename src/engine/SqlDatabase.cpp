@@ -47,7 +47,7 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& folder) : folder_(folder)
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
         throw EngineError(EngineError::Kind::NotFound, folder, "the data folder does not exist");
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
         throw EngineError(EngineError::Kind::Io, folder, "cannot start SQLite");
     registerTableModule(db_, reads_);
     registerSqlFunctions(db_);

@@ -36,7 +36,8 @@ struct DbfCursor : sqlite3_vtab_cursor {
     uint32_t recno = 0;
     uint32_t count = 0;
     bool atEnd = true;
-    std::vector<uint8_t> record;
+    const uint8_t* record = nullptr;  // the current row's bytes, valid while the statement runs
+    std::vector<uint8_t> spare;       // where they are copied when the file is not mapped
     RecordFilter filter;  // what the scan tests before SQLite sees a row
 };
 
@@ -273,16 +274,17 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            if (table.readRecordAt(cursor.recno, cursor.record, cursor.denseList) &&
-                cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record.data()))
+            cursor.record = table.recordAt(cursor.recno, cursor.denseList, cursor.spare);
+            if (cursor.record && cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
                 return;
             ++cursor.position;
         } else {
-            if (cursor.recno > cursor.count || !table.readRecordAt(cursor.recno, cursor.record, true)) {
+            cursor.record = cursor.recno > cursor.count ? nullptr : table.recordAt(cursor.recno, true, cursor.spare);
+            if (!cursor.record) {
                 cursor.atEnd = true;
                 return;
             }
-            if (cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record.data()))
+            if (cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
                 return;
             ++cursor.recno;
         }
@@ -389,7 +391,7 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
                 if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
                     key.append(tag.cdx.keyLength - key.size(), ' ');
                 if (key.size() == tag.cdx.keyLength)
-                    cursor.recnos = vtab.table->recnosWithKey(tag.cdx.name, key);
+                    cursor.recnos = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
             }
             // Equal keys come in record order, so the list ascends; when it covers much of its
             // stretch of the file, reading ahead beats one read per record.
@@ -434,7 +436,7 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         const Field& field = *vtab.columns[size_t(column)];
         if (isPlainTextColumn(field) && vtab.numericText[size_t(column)]) {
             // A code held as text: its number straight from the bytes.
-            const auto* raw = reinterpret_cast<const char*>(cursor.record.data() + field.offset);
+            const auto* raw = reinterpret_cast<const char*>(cursor.record + field.offset);
             if (const auto number = numberInText(std::string_view(raw, field.length))) {
                 sqlite3_result_int64(context, *number);
                 return SQLITE_OK;
@@ -442,7 +444,7 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         } else if (isPlainTextColumn(field)) {
             // The common case, without the detour through a Value.
             std::string converted;
-            const std::string_view text = plainColumnText(field, cursor.record.data(), vtab.table->codePage(), converted);
+            const std::string_view text = plainColumnText(field, cursor.record, vtab.table->codePage(), converted);
             if (text.data() != converted.data() && text.size() < 256 && std::memchr(text.data(), 0, text.size()) == nullptr) {
                 // Handed over with its terminator, so that SQLite need not grow its copy to add
                 // one when a function reads it.
@@ -455,7 +457,7 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
             }
             return SQLITE_OK;
         }
-        const Value v = vtab.table->valueIn(field, cursor.record.data());
+        const Value v = vtab.table->valueIn(field, cursor.record);
         switch (v.kind()) {
         case Value::Kind::Null: sqlite3_result_null(context); break;
         case Value::Kind::Integer: sqlite3_result_int64(context, v.asInt()); break;

@@ -690,6 +690,19 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
     return true;
 }
 
+const uint8_t* Table::recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare)
+{
+    if (statementHold_ && !statementRecords_.empty()) {
+        if (recno == 0 || recno > header_.recordCount())
+            return nullptr;
+        const uint64_t at = recordOffset(recno);
+        if (at + header_.recordLength() > statementRecords_.size())
+            return nullptr;
+        return statementRecords_.data() + at;
+    }
+    return readRecordAt(recno, spare, sequential) ? spare.data() : nullptr;
+}
+
 void Table::holdForStatement()
 {
     if (statementHold_)
@@ -699,6 +712,8 @@ void Table::holdForStatement()
     invalidateCache();
     if (index_)
         index_->file().holdReadLock();
+    const uint32_t count = recordCount();
+    statementRecords_ = MappedFile(file_, header_.headerLength() + uint64_t(count) * header_.recordLength());
 }
 
 void Table::releaseStatementHold()
@@ -709,6 +724,7 @@ void Table::releaseStatementHold()
     countReadInStatement_ = false;
     lastLookup_ = 0;
     statementBlocks_.clear();
+    statementRecords_ = MappedFile();
     invalidateCache();
     if (index_)
         index_->file().releaseReadLock();

@@ -12,6 +12,7 @@
 #include "engine/DbfHeader.h"
 #include "engine/FieldCodec.h"
 #include "engine/FileLock.h"
+#include "engine/MappedFile.h"
 #include "engine/MemoFile.h"
 #include "engine/PosixFile.h"
 #include "engine/TableIndex.h"
@@ -148,11 +149,14 @@ public:
         if (!statementHold_)
             invalidateCache();
     }
-    bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential);
+    // The bytes of a record, or null when the file holds no such record. During a statement
+    // they are read in place from the mapped file and stay valid until the statement ends;
+    // otherwise they are copied into `spare`.
+    const uint8_t* recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare);
 
     // For the length of one SQL statement, which may look records up thousands of times: the
-    // record count is read once, the index is read-locked with its pages read once, and records
-    // are read in blocks and kept. What the statement reads is then one consistent picture.
+    // record count is read once, the index is read-locked with its pages read once, and the
+    // records are mapped (or, where the file cannot be mapped, read in blocks and kept).
     void holdForStatement();
     void releaseStatementHold();
     bool heldForStatement() const { return statementHold_; }
@@ -179,6 +183,7 @@ private:
 
     // Reads a record into `out`; false when it lies past the end of the file.
     bool readRecord(uint32_t recno, std::vector<uint8_t>& out);
+    bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential);
     void invalidateCache() { cacheCount_ = 0; }
     bool isVisible(const std::vector<uint8_t>& record) const;
     bool seekVisible(uint32_t from, int direction);
@@ -252,6 +257,7 @@ private:
         size_t size = 0;
     };
     std::unordered_map<uint32_t, RecordBlock> statementBlocks_;  // by block number
+    MappedFile statementRecords_;  // the records as the statement found them, when mappable
     uint32_t lastLookup_ = 0;
 };
 

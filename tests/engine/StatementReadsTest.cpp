@@ -3,6 +3,7 @@
 // handles wrote meanwhile, and a writer gets the index the moment a statement has ended.
 
 #include "engine/FileLock.h"
+#include "engine/MappedFile.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
@@ -54,9 +55,20 @@ void expectEveryPersonWithTheirPhone(const SqlResult& result, int changedId = 0,
     }
 }
 
+// Each test runs with the tables' records mapped and again read in blocks, as on a file system
+// that cannot map them.
+class StatementReadsTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { MappedFile::setAllowed(GetParam()); }
+    void TearDown() override { MappedFile::setAllowed(true); }
+};
+
 }  // namespace
 
-TEST(StatementReads, LookupsForwardOrBackwardFindEveryRow)
+INSTANTIATE_TEST_SUITE_P(RecordsMappedOrRead, StatementReadsTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mapped" : "ReadInBlocks"; });
+
+TEST_P(StatementReadsTest, LookupsForwardOrBackwardFindEveryRow)
 {
     for (const bool reversed : {false, true}) {
         bt::TempFolder folder;
@@ -72,7 +84,7 @@ TEST(StatementReads, LookupsForwardOrBackwardFindEveryRow)
     }
 }
 
-TEST(StatementReads, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKeptWaiting)
+TEST_P(StatementReadsTest, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKeptWaiting)
 {
     bt::TempFolder folder;
     makeTables(folder, false);
@@ -105,7 +117,7 @@ TEST(StatementReads, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKeptWait
     EXPECT_EQ(added.rows[0][0].asString(), "555-new");
 }
 
-TEST(StatementReads, AFailingStatementLetsGoToo)
+TEST_P(StatementReadsTest, AFailingStatementLetsGoToo)
 {
     bt::TempFolder folder;
     makeTables(folder, false);
