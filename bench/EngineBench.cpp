@@ -28,6 +28,9 @@ const char* const kDayList =
 const char* const kLastNameSearch =
     "SELECT * FROM CLIENTS C, CLIWIP W WHERE UPPER(C.LNAME) LIKE UPPER(:sLName) AND C.COYCODE =:iCoyCode "
     "AND C.CLIENTCOY = W.CLIENTCOY ORDER BY C.LNAME ASC";
+const char* const kCustomerList =
+    "SELECT C.CLICODE, C.FULLNAME, C.LNAME, W.POSTADDR1, W.PHONENUM, C.CANBILL FROM CLIENTS C, CLIWIP W "
+    "WHERE C.COYCODE =:iCoyCode AND W.CLIENTCOY = C.CLIENTCOY ORDER BY C.LNAME ASC";
 
 void report(const char* name, double engineMs, double sqliteMs, size_t rows)
 {
@@ -101,6 +104,19 @@ int main(int argc, char** argv)
     if (rows != nativeRows)
         std::printf("MISMATCH customer_last_name_search engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
 
+    // The customer search list before anything is typed: every customer of the company.
+    sqlite3_stmt* nativeList = nullptr;
+    sqlite3_prepare_v2(native, kCustomerList, -1, &nativeList, nullptr);
+    const double engineList = medianMs(9, [&] {
+        rows = database.query(kCustomerList, engine::SqlParameters().set("iCoyCode", Value("1"))).size();
+    });
+    const double sqliteList = medianMs(9, [&] {
+        nativeRows = runNative(native, nativeList, [&](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, "1", -1, SQLITE_TRANSIENT); });
+    });
+    report("customer_list", engineList, sqliteList, rows);
+    if (rows != nativeRows)
+        std::printf("MISMATCH customer_list engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
+
     // Inserting one booking with its tags kept.
     auto bookings = engine::Table::open(folder, "VRBOOKING");
     const double engineInsert = medianMs(51, [&] {
@@ -150,6 +166,7 @@ int main(int argc, char** argv)
 
     sqlite3_finalize(nativeDay);
     sqlite3_finalize(nativeSearch);
+    sqlite3_finalize(nativeList);
     sqlite3_finalize(nativeInsert);
     sqlite3_close(native);
     return 0;
