@@ -1,14 +1,15 @@
 #include "bookings/DayListColumns.h"
-#include "staff/StaffLookup.h"
 
+#include "core/TextValue.h"
 #include "core/TimeText.h"
 #include "data/BookingTables.h"
 #include "services/ServiceLookup.h"
-#include "core/TextValue.h"
-
-#include <map>
+#include "staff/StaffLookup.h"
+#include "ui/common/QueryListModel.h"
 
 namespace brevant::bookings {
+
+using namespace data::vrbooking;
 
 namespace {
 
@@ -19,50 +20,65 @@ QString lookUp(engine::SqlDatabase& database, const std::string& sql, engine::Sq
     return result.empty() ? QString() : core::textOf(result.rows[0][0]);
 }
 
+QString stored(const ui::QueryListModel& list, int row, std::string_view column)
+{
+    return core::textOf(list.value(row, column));
+}
+
+// A lookup column: the looked-up text of the row's code, "" for a blank or unknown code.
+ui::ComputedCell lookedUp(std::shared_ptr<const DayListLookups> lookups, std::map<QString, QString> DayListLookups::*table,
+                          std::string_view codeColumn)
+{
+    return [lookups, table, codeColumn](const ui::QueryListModel& list, int row) -> QVariant {
+        const auto& found = (*lookups).*table;
+        const auto it = found.find(stored(list, row, codeColumn));
+        return it == found.end() ? QString() : it->second;
+    };
+}
+
 }  // namespace
 
-std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayList& list, int iCoyCode)
+DayListLookups lookUpDayList(engine::SqlDatabase& database, const engine::SqlResult& rows, int iCoyCode)
 {
-    using namespace data::vrbooking;
-    const auto& rows = list.rows();
     // A day has a few dozen bookings at most; each distinct code is looked up once.
-    std::map<QString, QString> staff, phones, reasons;
-    std::vector<DayListLine> lines;
+    DayListLookups lookups;
     for (size_t row = 0; row < rows.size(); ++row) {
-        DayListLine line;
-        line.name = core::cellText(rows, row, PARTY);
-        line.note = core::cellText(rows, row, NOTES);
-        line.arrival = core::SetToAMPM(core::cellText(rows, row, ARRIVAL));
-        line.arrivalMinute = core::StripSeconds(core::cellText(rows, row, ARRIVAL));
-        line.bookingDate = QDate::fromString(core::cellText(rows, row, BOOKDATE), Qt::ISODate);
-        line.reminderDate = QDate::fromString(core::cellText(rows, row, REMDATE), Qt::ISODate);
-        line.sent = core::cellText(rows, row, TABLESTAT).trimmed() == QLatin1String("Sent");
         const QString server = core::cellText(rows, row, SERVER);
-        if (!server.isEmpty()) {
-            if (!staff.count(server))
-                staff[server] = staff::findStaffName(database, server).value_or(staff::StaffName{}).firstName;
-            line.staff = staff[server];
-        }
+        if (!server.isEmpty() && !lookups.staff.count(server))
+            lookups.staff[server] = staff::findStaffName(database, server).value_or(staff::StaffName{}).firstName;
         const QString customer = core::cellText(rows, row, CLICODE);
-        if (!customer.isEmpty()) {
-            if (!phones.count(customer)) {
-                const std::string key = customer.toStdString() + "-" + std::to_string(iCoyCode);
-                phones[customer] = lookUp(database, "SELECT PHONENUM FROM CLIWIP WHERE CLIENTCOY =:sClientCoy",
-                                          engine::SqlParameters().set("sClientCoy", engine::Value(key)));
-            }
-            line.phone = phones[customer];
+        if (!customer.isEmpty() && !lookups.phones.count(customer)) {
+            const std::string key = customer.toStdString() + "-" + std::to_string(iCoyCode);
+            lookups.phones[customer] = lookUp(database, "SELECT PHONENUM FROM CLIWIP WHERE CLIENTCOY =:sClientCoy",
+                                              engine::SqlParameters().set("sClientCoy", engine::Value(key)));
         }
         const QString service = core::cellText(rows, row, SERVICE);
-        if (!service.isEmpty()) {
-            if (!reasons.count(service)) {
-                const auto found = services::findService(database, iCoyCode, service);
-                reasons[service] = found ? found->description : QString();
-            }
-            line.reason = reasons[service];
+        if (!service.isEmpty() && !lookups.reasons.count(service)) {
+            const auto found = services::findService(database, iCoyCode, service);
+            lookups.reasons[service] = found ? found->description : QString();
         }
-        lines.push_back(line);
     }
-    return lines;
+    return lookups;
+}
+
+std::vector<ui::ListColumn> dayListColumns(std::shared_ptr<const DayListLookups> lookups)
+{
+    const Qt::Alignment centred = Qt::AlignCenter;
+    return {
+        {.title = QStringLiteral("Name"), .resultColumn = PARTY, .titleAlignment = centred},
+        {.title = QStringLiteral("Note"),
+         .computed = [](const ui::QueryListModel& list, int row) -> QVariant {
+             // One line in the grid; the whole note is in the notes viewer.
+             return stored(list, row, NOTES).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
+         },
+         .titleAlignment = centred},
+        {.title = QStringLiteral("Staff"), .computed = lookedUp(lookups, &DayListLookups::staff, SERVER), .titleAlignment = centred},
+        {.title = QStringLiteral("Phone #"), .computed = lookedUp(lookups, &DayListLookups::phones, CLICODE), .titleAlignment = centred},
+        {.title = QStringLiteral("Arrival time"),
+         .computed = [](const ui::QueryListModel& list, int row) -> QVariant { return core::SetToAMPM(stored(list, row, ARRIVAL)); },
+         .titleAlignment = centred},
+        {.title = QStringLiteral("Reason"), .computed = lookedUp(lookups, &DayListLookups::reasons, SERVICE), .titleAlignment = centred},
+    };
 }
 
 }  // namespace brevant::bookings

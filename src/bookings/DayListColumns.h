@@ -1,38 +1,34 @@
 #pragma once
 
-// The six columns the bookings screen's grid shows for each booking of the day list, with
-// their looked-up texts: "Name", "Note", "Staff", "Phone #", "Arrival time", "Reason"; and what
-// the booking's colours depend on, read once per list rather than at every paint.
+// The six columns the bookings screen's grid shows for each booking of the day list: "Name",
+// "Note", "Staff", "Phone #", "Arrival time", "Reason". The staff, phone and reason are looked
+// up once per list, each distinct code once, and read from there when a cell is painted.
 
-#include "bookings/DayList.h"
 #include "engine/SqlDatabase.h"
+#include "ui/common/ListColumn.h"
 
-#include <QDate>
 #include <QString>
-#include <QStringList>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace brevant::bookings {
 
-struct DayListLine {
-    QString name;     // PARTY
-    QString note;     // NOTES
-    QString staff;    // FNAME of the user whose USERNO is SERVER
-    QString phone;    // PHONENUM of the customer's contact row
-    QString arrival;  // the 12-hour form of ARRIVAL
-    QString reason;   // SERVDESCR of the company's service SERVICE
-
-    QDate bookingDate;      // BOOKDATE
-    QDate reminderDate;     // REMDATE
-    bool sent = false;      // TABLESTAT is "Sent"
-    QString arrivalMinute;  // ARRIVAL as hh:mm
+// The grid's columns, in order.
+struct DayListColumn {
+    enum { Name, Note, Staff, Phone, Arrival, Reason, Count };
 };
 
-inline const QStringList kDayListTitles = {QStringLiteral("Name"),    QStringLiteral("Note"),
-                                           QStringLiteral("Staff"),   QStringLiteral("Phone #"),
-                                           QStringLiteral("Arrival time"), QStringLiteral("Reason")};
+// What a day list shows besides the bookings' own columns, by code.
+struct DayListLookups {
+    std::map<QString, QString> staff;    // FNAME of the user whose USERNO is SERVER
+    std::map<QString, QString> phones;   // PHONENUM of the customer's contact row, by CLICODE
+    std::map<QString, QString> reasons;  // SERVDESCR of the company's service SERVICE
+};
 
-// The lines of the day list's rows, with the staff, phone and reason looked up.
-std::vector<DayListLine> dayListLines(engine::SqlDatabase& database, const DayList& list, int iCoyCode);
+DayListLookups lookUpDayList(engine::SqlDatabase& database, const engine::SqlResult& rows, int iCoyCode);
+
+// The columns over the day list's result; the lookups are read as the cells are painted.
+std::vector<ui::ListColumn> dayListColumns(std::shared_ptr<const DayListLookups> lookups);
 
 }  // namespace brevant::bookings

@@ -5,7 +5,9 @@
 #include "bookings/BookingLookup.h"
 #include "bookings/BookingSave.h"
 #include "bookings/DayListColumns.h"
-#include "bookings/DayListModel.h"
+#include "ui/common/QueryListModel.h"
+#include "bookings/DayListColumns.h"
+#include "ui/common/QueryListModel.h"
 #include "bookings/ReminderDue.h"
 #include "bookings/ReminderMail.h"
 #include "bookings/ReportPrinterChoice.h"
@@ -78,7 +80,7 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     Timer1 = new QTimer(this);
     Timer1->setInterval(kReminderIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TVRPOSBookingsForm::Timer1Timer);
-    model_ = new DayListModel(this);
+    model_ = new ui::QueryListModel(dayListColumns(lookups_), this);
     buildScreen();
     buildEntryEvents();
     ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
@@ -202,8 +204,8 @@ void TVRPOSBookingsForm::buildScreen()
     grid->horizontalHeader()->setHighlightSections(false);
     ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
     // "Phone #" and "Reason" keep their own width; the others share the rest.
-    grid->setColumnWidth(DayListModel::Phone, 120);
-    grid->setColumnWidth(DayListModel::Reason, 200);
+    grid->setColumnWidth(DayListColumn::Phone, 120);
+    grid->setColumnWidth(DayListColumn::Reason, 200);
     ui::fitColumnsOnResize(grid, {200, 150, 150, 0, 100, 0});
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (bTablesOpen && !refreshing_)
@@ -319,7 +321,7 @@ void TVRPOSBookingsForm::closeTables()
 {
     dayList_.reset();
     reminderList_.reset();
-    model_->setLines({});
+    model_->clear();
     BookingTable.reset();
     ServiceTable.reset();
     ClientsTable.reset();
@@ -381,10 +383,10 @@ void TVRPOSBookingsForm::fillGrid(int row)
 {
     refreshing_ = true;
     try {
-        model_->setLines(row < 0 && dayList_->size() == 0 ? std::vector<DayListLine>{}
-                                                          : dayListLines(*connection_, *dayList_, iCoyCode));
+        *lookups_ = lookUpDayList(*connection_, dayList_->rows(), iCoyCode);
+        model_->setResult(dayList_->rows());
     } catch (const engine::EngineError& e) {
-        model_->setLines({});
+        model_->clear();
         refreshing_ = false;
         ui::showError(this, e);
         return;
@@ -648,7 +650,7 @@ void TVRPOSBookingsForm::DeleteClick()
     // The list keeps its other rows as they are; the deleted one leaves the grid.
     refreshing_ = true;
     dayList_->forget(row);
-    model_->removeLine(row);
+    model_->removeResultRow(row);
     if (dayList_->size() > 0)
         selectRow(std::min(row, dayList_->size() - 1));
     refreshing_ = false;
@@ -792,14 +794,16 @@ ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool se
 {
     if (cell.row() >= model_->rowCount())
         return {};
-    const DayListLine& line = model_->line(cell.row());
+    using namespace data::vrbooking;
+    const int row = cell.row();
+    const auto date = [&](const char* column) { return QDate::fromString(model_->text(row, column), Qt::ISODate); };
     BookingCell booking;
-    booking.arrivalColumn = cell.column() == DayListModel::Arrival;
+    booking.arrivalColumn = cell.column() == DayListColumn::Arrival;
     booking.selected = selected;
-    booking.reminderDay = line.reminderDate == calendar->selectedDate();
-    booking.sent = line.sent;
-    booking.today = line.bookingDate == core::today();
-    booking.currentMinute = line.arrivalMinute == core::now().toString(QStringLiteral("HH:mm"));
+    booking.reminderDay = date(REMDATE) == calendar->selectedDate();
+    booking.sent = model_->text(row, TABLESTAT).trimmed() == QLatin1String("Sent");
+    booking.today = date(BOOKDATE) == core::today();
+    booking.currentMinute = core::StripSeconds(model_->text(row, ARRIVAL)) == core::now().toString(QStringLiteral("HH:mm"));
     const CellColours colours = bookingCellColours(booking);
     return {colours.background, colours.text};
 }

@@ -6,6 +6,7 @@
 // e-mails are written in files of their own beside this one.
 
 #include "bookings/DayList.h"
+#include "bookings/DayListColumns.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "ui/common/EditMode.h"
@@ -21,6 +22,7 @@
 class QCalendarWidget;
 namespace brevant::ui {
 class ScreenLifeCycle;
+class QueryListModel;
 }
 class QLabel;
 class QLineEdit;
@@ -32,7 +34,7 @@ class QTimer;
 namespace brevant::bookings {
 
 class BookingEntryPanel;
-class DayListModel;
+
 class TBookingsReminderForm;
 
 class TVRPOSBookingsForm : public QWidget {
@@ -193,7 +195,8 @@ private:
     std::unique_ptr<DayList> dayList_;
     std::unique_ptr<DayList> reminderList_;
     QDate reminderDay_;
-    DayListModel* model_ = nullptr;
+    std::shared_ptr<DayListLookups> lookups_ = std::make_shared<DayListLookups>();
+    ui::QueryListModel* model_ = nullptr;
     bool hasUsers_ = false;  // the folder has users to look staff ids up in
     std::vector<QWidget*> availableLater_;
     bool fillingFields_ = false;  // the program, not the user, is filling the entry fields

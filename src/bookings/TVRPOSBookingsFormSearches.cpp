@@ -4,7 +4,6 @@
 #include "bookings/TVRPOSBookingsForm.h"
 
 #include "bookings/BookingEntryPanel.h"
-#include "bookings/DayListModel.h"
 #include "core/TextValue.h"
 #include "engine/EngineError.h"
 #include "services/ServiceLookup.h"

@@ -3,7 +3,7 @@
 
 #include "BookingsScreenSupport.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "bookings/TBookingNotesForm.h"
 #include "bookings/TClearBookingsForm.h"
 #include "support/LockHolder.h"
@@ -17,7 +17,7 @@
 #include <QTimer>
 
 using namespace brevant;
-using bookings::DayListModel;
+using bookings::DayListColumn;
 namespace bt = brevant::test;
 
 namespace {
@@ -37,7 +37,7 @@ Screen* openScreen(QWidget* owner)
 
 void doubleClickRow(QTableView* grid, int row)
 {
-    const QRect cell = grid->visualRect(grid->model()->index(row, DayListModel::Name));
+    const QRect cell = grid->visualRect(grid->model()->index(row, DayListColumn::Name));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -132,7 +132,7 @@ TEST_F(ClearingScreen, TheChosenDayAndEarlierGoForThisCompanyOnly)
     EXPECT_GE(deleted, 2);
     EXPECT_GE(kept, 2);
     // The grid no longer shows what was cleared.
-    EXPECT_TRUE(column(DayListModel::Name).empty());
+    EXPECT_TRUE(column(DayListColumn::Name).empty());
 }
 
 TEST_F(ClearingScreen, NoDeletesNothingAndTheScreenStays)

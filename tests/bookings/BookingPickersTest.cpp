@@ -6,7 +6,7 @@
 
 #include "BookingsScreenSupport.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "customers/TClientListForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
@@ -115,7 +115,7 @@ TEST_F(Pickers, TheSearchPickersFillTheSearchFields)
     services.selectButton->click();
     EXPECT_EQ(f.reasonSearch->text(), "WASH");
     EXPECT_EQ(f.reasonSearchLabel->text(), "Wash and blow-dry");
-    EXPECT_EQ(column(bookings::DayListModel::Name), std::vector<QString>{"Mere Jones"});
+    EXPECT_EQ(column(bookings::DayListColumn::Name), std::vector<QString>{"Mere Jones"});
 
     auto& staff = openedBy<staff::TStaffListForm>(f.staffSearchPicker, &f);
     typeInto(staff.searchField, "Tarrant");

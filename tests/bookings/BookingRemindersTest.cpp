@@ -6,7 +6,7 @@
 #include "../email/ParsedMail.h"
 #include "../email/SmtpTestServer.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "bookings/TBookingsReminderForm.h"
 #include "email/TEmailOrderForm.h"
 #include "engine/Table.h"
@@ -24,7 +24,7 @@
 #include <QTimer>
 
 using namespace brevant;
-using bookings::DayListModel;
+using bookings::DayListColumn;
 namespace bt = brevant::test;
 
 namespace {
@@ -183,19 +183,19 @@ TEST_F(Reminders, CheckRemindersListsOnlyTheDaysRemindersInArrivalOrder)
     auto& f = open();
     chooseDay(kListDay);
     const std::vector<QString> wholeDay{"Early", "Booked that day", "Late"};
-    EXPECT_EQ(column(DayListModel::Name), wholeDay);
+    EXPECT_EQ(column(DayListColumn::Name), wholeDay);
 
     f.checkRemindersButton->click();
     EXPECT_TRUE(f.bReminders);
     EXPECT_EQ(f.checkRemindersButton->text(), QStringLiteral("All bookings"));
-    EXPECT_EQ(column(DayListModel::Name), (std::vector<QString>{"Early", "Late"}));
+    EXPECT_EQ(column(DayListColumn::Name), (std::vector<QString>{"Early", "Late"}));
     EXPECT_EQ(f.currentRow(), 0);
     EXPECT_EQ(panel().name->text(), QStringLiteral("Early"));
 
     f.checkRemindersButton->click();
     EXPECT_FALSE(f.bReminders);
     EXPECT_EQ(f.checkRemindersButton->text(), QStringLiteral("Check reminders"));
-    EXPECT_EQ(column(DayListModel::Name), wholeDay);
+    EXPECT_EQ(column(DayListColumn::Name), wholeDay);
 }
 
 // The reminder e-mails go through the e-mail screen to a real server.
@@ -308,7 +308,7 @@ TEST_F(ReminderMail, TheCustomerReminderArrivesMarksTheBookingSentAndKeepsTheTyp
     // Sent, on its reminder day: yellow.
     const int row = bt::rowOf(f, QStringLiteral("Mrs Jones"));
     chooseRow(row == 0 ? 1 : 0);
-    EXPECT_EQ(bt::cellColour(f, row, DayListModel::Phone), QColor(255, 255, 0));
+    EXPECT_EQ(bt::cellColour(f, row, DayListColumn::Phone), QColor(255, 255, 0));
 
     // Nothing of the password in any file the program or the tests' server wrote.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {

@@ -4,7 +4,7 @@
 
 #include "BookingsScreenSupport.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "engine/Table.h"
 
 #include <QCalendarWidget>
@@ -13,7 +13,7 @@
 #include <QTableView>
 
 using namespace brevant;
-using bookings::DayListModel;
+using bookings::DayListColumn;
 namespace bt = brevant::test;
 
 namespace {
@@ -49,7 +49,7 @@ protected:
 
     std::vector<QString> names() const
     {
-        auto listed = column(DayListModel::Name);
+        auto listed = column(DayListColumn::Name);
         std::sort(listed.begin(), listed.end());
         return listed;
     }

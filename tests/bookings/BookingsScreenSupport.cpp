@@ -1,6 +1,6 @@
 #include "BookingsScreenSupport.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "data/DemoFolder.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
@@ -31,7 +31,7 @@ int rowOf(const bookings::TVRPOSBookingsForm& form, const QString& party)
 {
     const auto* model = form.grid->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        if (model->index(row, bookings::DayListModel::Name).data().toString() == party)
+        if (model->index(row, bookings::DayListColumn::Name).data().toString() == party)
             return row;
     return -1;
 }

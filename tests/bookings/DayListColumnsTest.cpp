@@ -1,10 +1,12 @@
 // The grid's columns of the day list on the demo folder: names, notes, the staff member's first
 // name, the customer's phone, the 12-hour arrival and the reason's description.
 
+#include "bookings/DayList.h"
 #include "bookings/DayListColumns.h"
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
 #include "support/TempFolder.h"
+#include "ui/common/QueryListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +21,21 @@ TEST(DayListColumns, EachBookingShowsItsLookedUpTexts)
     engine::SqlDatabase database(folder / "data");
     bookings::DayList list(database, data::demo::kCompany);
     ASSERT_GE(list.refresh(today, bookings::DayList::Mode::Plain, -1, 0), 0);
-    const auto lines = bookings::dayListLines(database, list, data::demo::kCompany);
-    ASSERT_EQ(lines.size(), size_t(list.size()));
+    const auto lookups = std::make_shared<bookings::DayListLookups>(
+        bookings::lookUpDayList(database, list.rows(), data::demo::kCompany));
+    ui::QueryListModel model(bookings::dayListColumns(lookups));
+    model.setResult(list.rows());
+    ASSERT_EQ(model.rowCount(), list.size());
+    struct Line {
+        QString name, arrival, staff, phone, reason;
+    };
+    std::vector<Line> lines;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto cell = [&](int column) { return model.index(row, column).data().toString(); };
+        using bookings::DayListColumn;
+        lines.push_back({cell(DayListColumn::Name), cell(DayListColumn::Arrival), cell(DayListColumn::Staff),
+                         cell(DayListColumn::Phone), cell(DayListColumn::Reason)});
+    }
 
     const auto& rows = list.rows();
     for (size_t i = 0; i < lines.size(); ++i) {

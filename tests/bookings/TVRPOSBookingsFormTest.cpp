@@ -5,7 +5,7 @@
 
 #include "BookingsScreenSupport.h"
 
-#include "bookings/DayListModel.h"
+#include "bookings/DayListColumns.h"
 #include "core/TimeText.h"
 #include "engine/Table.h"
 #include "reports/PrinterList.h"
@@ -28,7 +28,7 @@
 #include <QToolButton>
 
 using namespace brevant;
-using bookings::DayListModel;
+using bookings::DayListColumn;
 using bookings::maskedText;
 namespace bt = brevant::test;
 
@@ -66,14 +66,14 @@ TEST_F(Screen, OpensOnTodayWithTheDaysBookingsAndReminders)
     EXPECT_EQ(f.iLastId, -1);
     EXPECT_EQ(f.calendar->selectedDate(), bt::kToday);
     // Today's bookings and those whose reminder falls today, in arrival order.
-    EXPECT_EQ(column(DayListModel::Name),
+    EXPECT_EQ(column(DayListColumn::Name),
               (std::vector<QString>{"Mere Jones", "Kate O'Brien", "Liam Park", "Hemi Ngata", "Jonas Muller", "Wei Chen",
                                     "Sue Walker"}));
-    EXPECT_EQ(column(DayListModel::Arrival)[0], "09 : 00am");
-    EXPECT_EQ(column(DayListModel::Staff)[0], "Ben");
-    EXPECT_EQ(column(DayListModel::Reason)[0], "Wash and blow-dry");
-    EXPECT_FALSE(column(DayListModel::Phone)[0].isEmpty());
-    EXPECT_TRUE(column(DayListModel::Phone)[2].isEmpty()) << "a walk-in has no phone";
+    EXPECT_EQ(column(DayListColumn::Arrival)[0], "09 : 00am");
+    EXPECT_EQ(column(DayListColumn::Staff)[0], "Ben");
+    EXPECT_EQ(column(DayListColumn::Reason)[0], "Wash and blow-dry");
+    EXPECT_FALSE(column(DayListColumn::Phone)[0].isEmpty());
+    EXPECT_TRUE(column(DayListColumn::Phone)[2].isEmpty()) << "a walk-in has no phone";
     // The first booking's details fill the entry fields; the panel stays hidden while browsing.
     EXPECT_EQ(f.grid->currentIndex().row(), 0);
     EXPECT_EQ(panel().name->text(), "Mere Jones");
@@ -158,7 +158,7 @@ TEST_F(Screen, TheRoadOfABookingFromNewBookingToTheStoredRow)
     EXPECT_EQ(f.calendar->selectedDate(), bt::kToday);
     const int last = f.grid->model()->rowCount() - 1;
     EXPECT_EQ(f.grid->currentIndex().row(), last);
-    EXPECT_EQ(p.name->text(), column(DayListModel::Name)[size_t(last)]);
+    EXPECT_EQ(p.name->text(), column(DayListColumn::Name)[size_t(last)]);
 
     // A walk-in without a reminder: "Save" waits for the name to be left. Quotes, "%" and
     // accents are kept as typed.
@@ -434,7 +434,7 @@ TEST_F(Screen, ControlStatesFollowTheMode)
     EXPECT_EQ(f.focusWidget(), p.reasonCode);
     click(p.cancel);
     expectMode("browse", &Control::browse);
-    EXPECT_EQ(p.name->text(), column(DayListModel::Name)[0]) << "Cancel shows the current booking again";
+    EXPECT_EQ(p.name->text(), column(DayListColumn::Name)[0]) << "Cancel shows the current booking again";
 }
 
 TEST_F(Screen, FieldEventsDoOnlyWhatTheyShould)
@@ -514,7 +514,7 @@ TEST_F(Screen, DeleteRemovesTheBookingWithoutAQuestionOrANewQuery)
     EXPECT_EQ(rowOf(f, "Liam Park"), -1);
     EXPECT_EQ(rowOf(f, "Arrived later"), -1);
     EXPECT_EQ(f.grid->currentIndex().row(), row);
-    EXPECT_EQ(panel().name->text(), column(DayListModel::Name)[size_t(row)]);
+    EXPECT_EQ(panel().name->text(), column(DayListColumn::Name)[size_t(row)]);
 }
 
 TEST_F(Screen, EditOnAnEmptyDayOnlyTellsAndAnEmptyDayClearsTheFields)
@@ -543,22 +543,22 @@ TEST_F(Screen, ABookingIsListedOnItsDayAndItsReminderDayAndPaintedByItsState)
     auto& f = open();
 
     chooseDay(tenth);
-    EXPECT_EQ(column(DayListModel::Name), std::vector<QString>{"Reminded"});
+    EXPECT_EQ(column(DayListColumn::Name), std::vector<QString>{"Reminded"});
     chooseDay(ninth);
-    EXPECT_EQ(column(DayListModel::Name), (std::vector<QString>{"Reminded", "Ninth only"}));
+    EXPECT_EQ(column(DayListColumn::Name), (std::vector<QString>{"Reminded", "Ninth only"}));
     chooseRow(1);
     // Not selected on its reminder day: lime, its arrival sky blue.
-    EXPECT_EQ(cellColour(f, 0, DayListModel::Phone), QColor(0, 255, 0));
-    EXPECT_EQ(cellColour(f, 0, DayListModel::Arrival), QColor(166, 202, 240));
-    EXPECT_EQ(cellColour(f, 1, DayListModel::Phone), QColor(0, 0, 255)) << "the selected row";
+    EXPECT_EQ(cellColour(f, 0, DayListColumn::Phone), QColor(0, 255, 0));
+    EXPECT_EQ(cellColour(f, 0, DayListColumn::Arrival), QColor(166, 202, 240));
+    EXPECT_EQ(cellColour(f, 1, DayListColumn::Phone), QColor(0, 0, 255)) << "the selected row";
     chooseRow(0);
-    EXPECT_EQ(cellColour(f, 1, DayListModel::Phone), QColor(192, 220, 192)) << "another day, the column's colour";
+    EXPECT_EQ(cellColour(f, 1, DayListColumn::Phone), QColor(192, 220, 192)) << "another day, the column's colour";
 
     // The years move the calendar's page only.
     click(f.nextYearButton);
     EXPECT_EQ(f.calendar->yearShown(), 2028);
     EXPECT_EQ(f.calendar->selectedDate(), ninth);
-    EXPECT_EQ(column(DayListModel::Name).size(), 2u);
+    EXPECT_EQ(column(DayListColumn::Name).size(), 2u);
     click(f.prevYearButton);
     click(f.prevYearButton);
     EXPECT_EQ(f.calendar->yearShown(), 2026);
@@ -574,11 +574,11 @@ TEST_F(Screen, TodaysBookingOfTheCurrentMinuteIsRedUnlessSentOrSelected)
     auto& f = open();
     chooseRow(0);
     const int now = rowOf(f, "Due now"), sentRow = rowOf(f, "Due now, sent"), other = rowOf(f, "Sue Walker");
-    EXPECT_EQ(cellColour(f, now, DayListModel::Phone), QColor(Qt::red));
-    EXPECT_EQ(cellColour(f, sentRow, DayListModel::Phone), QColor(255, 255, 0));
-    EXPECT_EQ(cellColour(f, other, DayListModel::Phone), QColor(222, 184, 135));
+    EXPECT_EQ(cellColour(f, now, DayListColumn::Phone), QColor(Qt::red));
+    EXPECT_EQ(cellColour(f, sentRow, DayListColumn::Phone), QColor(255, 255, 0));
+    EXPECT_EQ(cellColour(f, other, DayListColumn::Phone), QColor(222, 184, 135));
     core::setNow(QDateTime(bt::kToday, QTime(10, 31, 0)));
-    EXPECT_EQ(cellColour(f, now, DayListModel::Phone), QColor(222, 184, 135)) << "the minute has passed";
+    EXPECT_EQ(cellColour(f, now, DayListColumn::Phone), QColor(222, 184, 135)) << "the minute has passed";
 }
 
 TEST_F(Screen, TheReportPrinterComesFromTheCompanysGlobalRow)

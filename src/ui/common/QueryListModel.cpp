@@ -25,6 +25,15 @@ void QueryListModel::setResult(engine::SqlResult result)
     endResetModel();
 }
 
+void QueryListModel::removeResultRow(int row)
+{
+    if (row < 0 || row >= size())
+        return;
+    beginRemoveRows({}, row, row);
+    result_.rows.erase(result_.rows.begin() + row);
+    endRemoveRows();
+}
+
 const engine::Value* QueryListModel::cell(int row, int resultColumn) const
 {
     if (row < 0 || row >= size() || resultColumn < 0)

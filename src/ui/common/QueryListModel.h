@@ -24,6 +24,8 @@ public:
 
     void setResult(engine::SqlResult result);
     void clear() { setResult({}); }
+    // Drops a row without running the query again (after its record was deleted).
+    void removeResultRow(int row);
     int size() const { return int(result_.size()); }
 
     // A result column of a row; null when there is no such row or column.
