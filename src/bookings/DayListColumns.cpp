@@ -7,18 +7,14 @@
 #include "staff/StaffLookup.h"
 #include "ui/common/QueryListModel.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace brevant::bookings {
 
 using namespace data::vrbooking;
 
 namespace {
-
-// The first value of a one-column lookup, or "" when there is none.
-QString lookUp(engine::SqlDatabase& database, const std::string& sql, engine::SqlParameters parameters)
-{
-    const auto result = database.query(sql, parameters);
-    return result.empty() ? QString() : core::textOf(result.rows[0][0]);
-}
 
 QString stored(const ui::QueryListModel& list, int row, std::string_view column)
 {
@@ -47,15 +43,34 @@ DayListLookups lookUpDayList(engine::SqlDatabase& database, const engine::SqlRes
         if (!server.isEmpty() && !lookups.staff.count(server))
             lookups.staff[server] = staff::findStaffName(database, server).value_or(staff::StaffName{}).firstName;
         const QString customer = core::cellText(rows, row, CLICODE);
-        if (!customer.isEmpty() && !lookups.phones.count(customer)) {
-            const std::string key = customer.toStdString() + "-" + std::to_string(iCoyCode);
-            lookups.phones[customer] = lookUp(database, "SELECT PHONENUM FROM CLIWIP WHERE CLIENTCOY =:sClientCoy",
-                                              engine::SqlParameters().set("sClientCoy", engine::Value(key)));
-        }
+        if (!customer.isEmpty() && !lookups.phones.count(customer))
+            lookups.phones[customer] = QString();
         const QString service = core::cellText(rows, row, SERVICE);
         if (!service.isEmpty() && !lookups.reasons.count(service)) {
             const auto found = services::findService(database, iCoyCode, service);
             lookups.reasons[service] = found ? found->description : QString();
+        }
+    }
+    // The customers' phones in one statement: the contact rows' keys are the customer code, a
+    // hyphen and the company.
+    if (!lookups.phones.empty()) {
+        QJsonArray keys;
+        std::map<QString, QString> customerOfKey;
+        for (const auto& [customer, phone] : lookups.phones) {
+            const QString key = customer + QLatin1Char('-') + QString::number(iCoyCode);
+            keys.append(key);
+            customerOfKey[key] = customer;
+        }
+        const auto found = database.query(
+            "SELECT CLIENTCOY, PHONENUM FROM CLIWIP WHERE CLIENTCOY IN (SELECT value FROM json_each(:sClientCoys))",
+            engine::SqlParameters().set("sClientCoys", engine::Value(QJsonDocument(keys).toJson(QJsonDocument::Compact).toStdString())));
+        for (const auto& row : found.rows) {
+            // A customer's first contact row gives the phone.
+            const auto customer = customerOfKey.find(core::textOf(row[0]));
+            if (customer != customerOfKey.end()) {
+                lookups.phones[customer->second] = core::textOf(row[1]);
+                customerOfKey.erase(customer);
+            }
         }
     }
     return lookups;

@@ -692,6 +692,12 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
 
 const uint8_t* Table::recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare)
 {
+    if (statementHold_ && sequential && !mappingTried_) {
+        // A scan maps the records once; scattered lookups in a large file read just their
+        // records, which costs less than mapping it.
+        mappingTried_ = true;
+        statementRecords_ = MappedFile(file_, header_.headerLength() + uint64_t(recordCount()) * header_.recordLength());
+    }
     if (statementHold_ && !statementRecords_.empty()) {
         if (recno == 0 || recno > header_.recordCount())
             return nullptr;
@@ -712,8 +718,6 @@ void Table::holdForStatement()
     invalidateCache();
     if (index_)
         index_->file().holdReadLock();
-    const uint32_t count = recordCount();
-    statementRecords_ = MappedFile(file_, header_.headerLength() + uint64_t(count) * header_.recordLength());
 }
 
 void Table::releaseStatementHold()
@@ -725,6 +729,7 @@ void Table::releaseStatementHold()
     lastLookup_ = 0;
     statementBlocks_.clear();
     statementRecords_ = MappedFile();
+    mappingTried_ = false;
     invalidateCache();
     if (index_)
         index_->file().releaseReadLock();

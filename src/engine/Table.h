@@ -149,14 +149,15 @@ public:
         if (!statementHold_)
             invalidateCache();
     }
-    // The bytes of a record, or null when the file holds no such record. During a statement
-    // they are read in place from the mapped file and stay valid until the statement ends;
-    // otherwise they are copied into `spare`.
+    // The bytes of a record, or null when the file holds no such record. Once a statement
+    // scans, they are read in place from the mapped file and stay valid until the statement
+    // ends; otherwise they are copied into `spare`.
     const uint8_t* recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare);
 
     // For the length of one SQL statement, which may look records up thousands of times: the
     // record count is read once, the index is read-locked with its pages read once, and the
-    // records are mapped (or, where the file cannot be mapped, read in blocks and kept).
+    // records are mapped for scans (or, where the file cannot be mapped, read in blocks and
+    // kept).
     void holdForStatement();
     void releaseStatementHold();
     bool heldForStatement() const { return statementHold_; }
@@ -257,7 +258,8 @@ private:
         size_t size = 0;
     };
     std::unordered_map<uint32_t, RecordBlock> statementBlocks_;  // by block number
-    MappedFile statementRecords_;  // the records as the statement found them, when mappable
+    MappedFile statementRecords_;  // the records in place, once the statement scans
+    bool mappingTried_ = false;
     uint32_t lastLookup_ = 0;
 };
 
