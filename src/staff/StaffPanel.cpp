@@ -1,6 +1,7 @@
 #include "staff/StaffPanel.h"
 
-#include "staff/StaffListModel.h"
+#include "staff/StaffListColumns.h"
+#include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
 
 #include <QAbstractItemView>
@@ -76,10 +77,10 @@ QWidget* createStaffPanelHeader(int indent, QWidget* parent)
 
 void StaffPanelDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto* model = dynamic_cast<const StaffListModel*>(index.model());
-    if (!model)
+    const auto* list = dynamic_cast<const ui::QueryListModel*>(index.model());
+    if (!list)
         return;
-    const StaffMember& m = model->member(index.row());
+    const StaffMember m = staffMemberAt(*list, index.row());
     painter->save();
     // The line left at the foot of each panel parts it from the next.
     const QRect panel = option.rect.adjusted(0, 0, 0, -1);

@@ -3,7 +3,8 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
-#include "staff/StaffListModel.h"
+#include "staff/StaffListColumns.h"
+#include "ui/common/QueryListModel.h"
 #include "staff/StaffPanel.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
@@ -43,7 +44,7 @@ TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget
     : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
 {
     setWindowTitle(kCaption);
-    model_ = new StaffListModel(this);
+    model_ = new ui::QueryListModel(staffListColumns(), this);
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StaffListForm"));
@@ -116,27 +117,21 @@ void TStaffListForm::openAndListStaff()
     bSelected = false;
     CodeHolder.clear();
     openTables();
-    model_->setMembers(readStaffRoll(*UsersTable, StaffTable.get()));
+    model_->setResult(connection_->query(staffListStatement(withPersonnel_)));
     moveTo(0);
 }
 
 void TStaffListForm::openTables()
 {
     const std::filesystem::path folder = dataFolder_.toStdString();
-    const engine::Table::Options hideDeleted{.showDeleted = false};
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    UsersTable = engine::Table::open(folder, data::qelpword::kTable, hideDeleted);
     // Personnel details are an optional part of the folder.
-    if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
-        StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
-        StaffTable->setOrder(data::vrstaff::STAFFID);
-    }
+    withPersonnel_ = engine::fileExistsIgnoringCase(folder, "VRStaff.dbf");
 }
 
 void TStaffListForm::closeTables()
 {
-    UsersTable.reset();
-    StaffTable.reset();
+    model_->clear();
     connection_.reset();
 }
 
@@ -158,7 +153,7 @@ void TStaffListForm::moveTo(int row)
 {
     if (row < 0 || row >= model_->rowCount())
         return;
-    const QModelIndex index = model_->index(row);
+    const QModelIndex index = model_->index(row, 0);
     panelList->setCurrentIndex(index);
     panelList->scrollTo(index);
 }
@@ -174,7 +169,7 @@ void TStaffListForm::SearchChanged(const QString& text)
             "SELECT _RECNO FROM QELPWORD WHERE LNAME = :sLName ORDER BY _RECNO LIMIT 1",
             engine::SqlParameters().set("sLName", core::textValue(lastName)));
         if (!found.empty())
-            moveTo(model_->rowOfRecno(uint32_t(found.rows[0][0].asInt())));
+            moveTo(model_->rowOfRecordNumber(uint32_t(found.rows[0][0].asInt())));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -184,7 +179,7 @@ void TStaffListForm::SelectClick()
 {
     const int row = currentRow();
     bSelected = true;
-    CodeHolder = row < 0 ? QString() : model_->member(row).userNo.trimmed();
+    CodeHolder = row < 0 ? QString() : model_->text(row, data::qelpword::USERNO).trimmed();
     accept();
 }
 

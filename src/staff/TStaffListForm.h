@@ -5,7 +5,6 @@
 // and `CodeHolder` when it finishes.
 
 #include "engine/SqlDatabase.h"
-#include "engine/Table.h"
 
 #include <QDialog>
 #include <memory>
@@ -15,12 +14,11 @@ class QListView;
 class QPushButton;
 
 namespace brevant::ui {
+class QueryListModel;
 class ScreenLifeCycle;
 }
 
 namespace brevant::staff {
-
-class StaffListModel;
 
 class TStaffListForm : public QDialog {
 public:
@@ -36,7 +34,7 @@ public:
 
     // The row of the current user, -1 when the list is empty.
     int currentRow() const;
-    const StaffListModel& staffList() const { return *model_; }
+    const ui::QueryListModel& staffList() const { return *model_; }
     bool tablesOpen() const { return connection_ != nullptr; }
 
     QListView* panelList = nullptr;
@@ -66,8 +64,8 @@ private:
     QString dataFolder_;
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> UsersTable, StaffTable;
-    StaffListModel* model_ = nullptr;
+    bool withPersonnel_ = false;  // the folder has the personnel table
+    ui::QueryListModel* model_ = nullptr;
     ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 

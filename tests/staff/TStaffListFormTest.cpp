@@ -2,7 +2,8 @@
 // their personnel values (with and without the personnel table), the last-name search, the
 // navigator, the panels' colours, and what "Select" and "Cancel" hand back to the opener.
 
-#include "staff/StaffListModel.h"
+#include "staff/StaffListColumns.h"
+#include "ui/common/QueryListModel.h"
 #include "staff/StaffPanel.h"
 #include "staff/TStaffListForm.h"
 
@@ -78,7 +79,13 @@ protected:
         users->remove();
     }
 
-    const std::vector<StaffMember>& listed() const { return form->staffList().members(); }
+    std::vector<StaffMember> listed() const
+    {
+        std::vector<StaffMember> members;
+        for (int row = 0; row < form->staffList().rowCount(); ++row)
+            members.push_back(staff::staffMemberAt(form->staffList(), row));
+        return members;
+    }
     std::vector<QString> listedIds() const
     {
         std::vector<QString> ids;
@@ -108,7 +115,7 @@ protected:
     QColor panelColour(int row) const
     {
         const QImage image = form->panelList->viewport()->grab().toImage();
-        const QRect panel = form->panelList->visualRect(form->staffList().index(row));
+        const QRect panel = form->panelList->visualRect(form->staffList().index(row, 0));
         return image.pixelColor(panel.topLeft() + QPoint(2, 2));
     }
 
@@ -263,7 +270,7 @@ TEST_F(StaffListTest, ShowsItsCaptionHeaderAndSixPanelsAtATime)
     EXPECT_EQ(form->selectButton->text(), "Select");
     EXPECT_EQ(form->cancelButton->text(), "Cancel");
 
-    const int panelHeight = form->panelList->visualRect(form->staffList().index(0)).height();
+    const int panelHeight = form->panelList->visualRect(form->staffList().index(0, 0)).height();
     EXPECT_EQ(form->panelList->viewport()->height(), staff::kVisiblePanels * panelHeight);
 }
 
@@ -310,7 +317,7 @@ TEST_F(StaffListTest, TheNavigatorMovesThroughTheListAndStopsAtItsEnds)
 TEST_F(StaffListTest, AClickOrTheArrowKeysChooseAPanel)
 {
     open();
-    const QRect third = form->panelList->visualRect(form->staffList().index(2));
+    const QRect third = form->panelList->visualRect(form->staffList().index(2, 0));
     QTest::mouseClick(form->panelList->viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_EQ(currentId(), "102");
     QTest::keyClick(form->panelList, Qt::Key_Down);
