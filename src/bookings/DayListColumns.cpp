@@ -1,14 +1,14 @@
 #include "bookings/DayListColumns.h"
 
 #include "core/TextValue.h"
+#include "customers/CustomerLookup.h"
 #include "core/TimeText.h"
 #include "data/BookingTables.h"
 #include "services/ServiceLookup.h"
 #include "staff/StaffLookup.h"
 #include "ui/common/QueryListModel.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <set>
 
 namespace brevant::bookings {
 
@@ -38,41 +38,20 @@ DayListLookups lookUpDayList(engine::SqlDatabase& database, const engine::SqlRes
 {
     // A day has a few dozen bookings at most; each distinct code is looked up once.
     DayListLookups lookups;
+    std::set<QString> customers;
     for (size_t row = 0; row < rows.size(); ++row) {
         const QString server = core::cellText(rows, row, SERVER);
         if (!server.isEmpty() && !lookups.staff.count(server))
             lookups.staff[server] = staff::findStaffName(database, server).value_or(staff::StaffName{}).firstName;
-        const QString customer = core::cellText(rows, row, CLICODE);
-        if (!customer.isEmpty() && !lookups.phones.count(customer))
-            lookups.phones[customer] = QString();
+        if (const QString customer = core::cellText(rows, row, CLICODE); !customer.isEmpty())
+            customers.insert(customer);
         const QString service = core::cellText(rows, row, SERVICE);
         if (!service.isEmpty() && !lookups.reasons.count(service)) {
             const auto found = services::findService(database, iCoyCode, service);
             lookups.reasons[service] = found ? found->description : QString();
         }
     }
-    // The customers' phones in one statement: the contact rows' keys are the customer code, a
-    // hyphen and the company.
-    if (!lookups.phones.empty()) {
-        QJsonArray keys;
-        std::map<QString, QString> customerOfKey;
-        for (const auto& [customer, phone] : lookups.phones) {
-            const QString key = customer + QLatin1Char('-') + QString::number(iCoyCode);
-            keys.append(key);
-            customerOfKey[key] = customer;
-        }
-        const auto found = database.query(
-            "SELECT CLIENTCOY, PHONENUM FROM CLIWIP WHERE CLIENTCOY IN (SELECT value FROM json_each(:sClientCoys))",
-            engine::SqlParameters().set("sClientCoys", engine::Value(QJsonDocument(keys).toJson(QJsonDocument::Compact).toStdString())));
-        for (const auto& row : found.rows) {
-            // A customer's first contact row gives the phone.
-            const auto customer = customerOfKey.find(core::textOf(row[0]));
-            if (customer != customerOfKey.end()) {
-                lookups.phones[customer->second] = core::textOf(row[1]);
-                customerOfKey.erase(customer);
-            }
-        }
-    }
+    lookups.phones = customers::customerPhones(database, iCoyCode, customers);
     return lookups;
 }
 

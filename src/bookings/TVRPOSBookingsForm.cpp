@@ -5,6 +5,7 @@
 #include "bookings/BookingLookup.h"
 #include "bookings/BookingSave.h"
 #include "bookings/DayListColumns.h"
+#include "customers/CustomerLookup.h"
 #include "ui/common/QueryListModel.h"
 #include "bookings/DayListColumns.h"
 #include "ui/common/QueryListModel.h"
@@ -721,16 +722,13 @@ void TVRPOSBookingsForm::CheckForClient()
     const QString code = p->customerCode->text().trimmed();
     if (!(bAdding || bEditing) || code.isEmpty() || !connection_)
         return;
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sCliCode", core::textValue(code));
     try {
-        const auto found = connection_->query(
-            "SELECT FULLNAME FROM CLIENTS WHERE COYCODE =:iCoyCode AND CLICODE =:sCliCode", parameters);
-        if (found.empty()) {
+        const auto name = customers::findCustomerName(*connection_, iCoyCode, code);
+        if (!name) {
             p->save->setEnabled(false);
             return;
         }
-        p->name->setText(core::textOf(found.rows[0][0]).trimmed());
+        p->name->setText(*name);
         p->save->setEnabled(true);
     } catch (const engine::EngineError& e) {
         p->save->setEnabled(false);

@@ -1,6 +1,6 @@
 #include "reports/BookingReportLookups.h"
 
-#include "data/CompanyContext.h"
+#include "services/ServiceLookup.h"
 #include "staff/StaffLookup.h"
 #include "core/TextValue.h"
 
@@ -8,15 +8,10 @@ namespace brevant::reports {
 
 BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyCode, const QString& service)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(service));
-    const auto found = database.query(
-        "SELECT SERVDESCR, HASMENU FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode "
-        "AND SERVTYPE = 'POS'",
-        parameters);
+    const auto found = services::findService(database, iCoyCode, service, "POS");
     BookingServiceLines lines;
-    lines.service = service + u' ' + (found.empty() ? QString() : core::textOf(found.rows[0][0]).trimmed());
-    if (!found.empty() && found.rows[0][1].asInt() != 0)
+    lines.service = service + u' ' + (found ? found->description : QString());
+    if (found && found->hasMenu)
         lines.menuNote = QStringLiteral("Set service.");
     return lines;
 }

@@ -5,15 +5,20 @@
 
 namespace brevant::services {
 
-std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code)
+std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code, const char* type)
 {
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(code));
-    const auto found = database.query(
-        "SELECT SERVDESCR, STARTTIME FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode", parameters);
+    std::string sql = "SELECT SERVDESCR, STARTTIME, HASMENU FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode";
+    if (type) {
+        sql += " AND SERVTYPE =:sServType";
+        parameters.set("sServType", engine::Value(std::string(type)));
+    }
+    const auto found = database.query(sql, parameters);
     if (found.empty())
         return std::nullopt;
-    return FoundService{core::textOf(found.rows[0][0]).trimmed(), core::textOf(found.rows[0][1]).trimmed()};
+    const auto& row = found.rows[0];
+    return FoundService{core::textOf(row[0]).trimmed(), core::textOf(row[1]).trimmed(), row[2].asInt() != 0};
 }
 
 bool hasServices(engine::SqlDatabase& database, int iCoyCode)

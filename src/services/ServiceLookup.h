@@ -13,10 +13,12 @@ namespace brevant::services {
 struct FoundService {
     QString description;  // SERVDESCR
     QString startTime;    // STARTTIME, blank when the service has none
+    bool hasMenu = false;  // HASMENU: the service has a standard menu
 };
 
-// The service whose SERVCODE is exactly `code`.
-std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code);
+// The service whose SERVCODE is exactly `code`; with `type`, only a service of that SERVTYPE.
+std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyCode, const QString& code,
+                                        const char* type = nullptr);
 
 // True when the company has any service at all.
 bool hasServices(engine::SqlDatabase& database, int iCoyCode);
