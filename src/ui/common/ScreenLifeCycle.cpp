@@ -28,6 +28,21 @@ void ScreenLifeCycle::openOnce()
     }
 }
 
+void ScreenLifeCycle::activate()
+{
+    if (!open_ || !steps_.refresh) {
+        openOnce();
+        return;
+    }
+    try {
+        steps_.refresh();
+    } catch (const engine::EngineError& e) {
+        // Said once: the screen closes, so the message box closing activates nothing again.
+        open_ = false;
+        giveUp(e);
+    }
+}
+
 void ScreenLifeCycle::giveUp(const std::exception& error)
 {
     if (steps_.close)
@@ -76,7 +91,7 @@ bool ScreenLifeCycle::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == screen_) {
         if (event->type() == QEvent::WindowActivate) {
-            openOnce();
+            activate();
         } else if (event->type() == QEvent::Show && !event->spontaneous() && !open_) {
             // Shown again, the screen opens its tables again. Not on closing: an activation
             // that arrives after a failed opening has closed the screen must not try again.

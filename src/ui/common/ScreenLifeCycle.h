@@ -1,9 +1,9 @@
 #pragma once
 
 // The life of a record screen, the same for every one: its tables are opened when it is first
-// activated (later activations, after a message box say, change nothing); when they cannot be
-// opened the engine's message is shown and the screen closes; and a close is refused, in the
-// screen's way, while its mode says so.
+// activated (later activations, after a message box say, change nothing unless the screen asks
+// to read its tables again); when they cannot be opened the engine's message is shown and the
+// screen closes; and a close is refused, in the screen's way, while its mode says so.
 
 #include <QObject>
 #include <QString>
@@ -42,6 +42,10 @@ public:
         std::function<void()> close;
         // Why the screen may not close now (adding or editing), or nothing.
         std::function<std::optional<Refusal>()> refuseClose;
+        // Optional: reads the tables again on each later activation, for a screen that shows
+        // what other programs keep writing. Screens holding an entry in progress have none. When
+        // it throws the engine's error the screen says why and closes, as after a failed opening.
+        std::function<void()> refresh;
     };
 
     // Watches `screen` (a window or a dialog) from now on.
@@ -51,6 +55,8 @@ public:
     bool isOpen() const { return open_; }
     // Runs the opening now if it has not run (the first activation does this).
     void openOnce();
+    // What an activation does: the opening the first time, the refresh step (if any) later.
+    void activate();
     // For a dialog's done() or reject(): false, after refusing, while the screen may not close;
     // otherwise closes the tables and returns true.
     bool mayClose();
