@@ -2,10 +2,9 @@
 
 #include "ui/common/CentredWindow.h"
 
-
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace brevant::bookings {
@@ -28,17 +27,13 @@ TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
     ui::keepCentredOnParent(this);
 }
 
-bool TBookingNotesForm::event(QEvent* event)
+void TBookingNotesForm::showEvent(QShowEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    QDialog::showEvent(event);
+    if (!event->spontaneous())  // not when it comes back from being minimised
         FormActivate();
-    return QDialog::event(event);
 }
 
-void TBookingNotesForm::FormActivate()
-{
-    notes->setPlainText(sNotes);
-}
-
+void TBookingNotesForm::FormActivate() { notes->setPlainText(sNotes); }
 
 }  // namespace brevant::bookings

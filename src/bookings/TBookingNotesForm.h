@@ -17,14 +17,15 @@ public:
     // The notes to show, handed over by the opener before the viewer shows.
     QString sNotes;
 
-    // Shows the notes.
+    // Shows the notes; run when the viewer is shown. The viewer opens no tables, so it has no
+    // life cycle, and later activations (back from another window) leave the reader's place.
     void FormActivate();
 
     QPlainTextEdit* notes = nullptr;
     QPushButton* closeButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace brevant::bookings

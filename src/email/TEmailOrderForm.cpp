@@ -6,13 +6,13 @@
 #include "email/MimeMessage.h"
 #include "email/SmtpServerTable.h"
 #include "email/StandardText.h"
-#include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "core/IniFile.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -141,16 +141,20 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, kSection);
+    // Without the company's control table the screen says why and closes. The window has no
+    // close box: Escape and the window system's close requests are refused without a word;
+    // it is left by "Exit" or by a successful send.
+    lifeCycle_ = new ui::ScreenLifeCycle(
+        this, {.open = [this] { openAndFillFromTheOpener(); },
+               .close = [this] { closeDown(); },
+               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
+                   if (!closing_ || sending_)
+                       return ui::ScreenLifeCycle::Refusal::withoutAWord();
+                   return std::nullopt;
+               }});
 }
 
 TEmailOrderForm::~TEmailOrderForm() = default;
-
-bool TEmailOrderForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
 
 void TEmailOrderForm::showEvent(QShowEvent* event)
 {
@@ -159,27 +163,21 @@ void TEmailOrderForm::showEvent(QShowEvent* event)
         userNameEdit->setText(core::IniFile(settingsFile_).value(kSection, kNameKey).value_or(QString()));
 }
 
-void TEmailOrderForm::FormActivate()
+// Only the first activation: later ones (after each message box) must keep what was typed.
+void TEmailOrderForm::FormActivate() { lifeCycle_->openOnce(); }
+
+void TEmailOrderForm::openAndFillFromTheOpener()
 {
-    // Only the first activation: later ones (after each message box) must keep what was typed.
-    if (activated_)
-        return;
-    activated_ = true;
     bMessageSent = false;
     sPath = QFileInfo(settingsFile_).absolutePath();
     QString businessName;
-    try {
-        CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
-        CntrlTable->setOrder(data::qmcntrl::COYCODE);
-        if (data::seekCompany(*CntrlTable, iCoyCode)) {
-            businessName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
-            const QString signature = core::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
-            if (!signature.isEmpty())
-                fromEdit->setText(signature);
-        }
-    } catch (const engine::EngineError& e) {
-        // The message can still be written and sent without the company's name and address.
-        ui::showError(this, e);
+    CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
+    CntrlTable->setOrder(data::qmcntrl::COYCODE);
+    if (data::seekCompany(*CntrlTable, iCoyCode)) {
+        businessName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
+        const QString signature = core::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
+        if (!signature.isEmpty())
+            fromEdit->setText(signature);
     }
     setWindowTitle(QStringLiteral("Sending emails for : ") + businessName);
     if (!sEmailAddress.trimmed().isEmpty())
@@ -346,12 +344,8 @@ void TEmailOrderForm::ExitClick()
 
 void TEmailOrderForm::done(int result)
 {
-    // The window has no close box: Escape and the window system's close requests end here and
-    // are refused; it is left by "Exit" or by a successful send.
-    if (!closing_ || sending_)
-        return;
-    closeDown();
-    QDialog::done(result);
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
 }
 
 void TEmailOrderForm::closeDown()

@@ -18,6 +18,10 @@ namespace brevant::engine {
 class Table;
 }
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::email {
 
 class TEmailOrderForm : public QDialog {
@@ -68,26 +72,28 @@ public:
     QPushButton* exitButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
+    // Reads the company's name and signature and fills the screen from the opener's values.
+    void openAndFillFromTheOpener();
     void loadStandardText();
     // The kind's standard text file in the program folder, "" for a kind without one.
     QString standardTextPath();
     void refreshAttachments();
-    // The closing steps: the standard text kept when asked for, the placement and user name.
+    // The closing steps: the control table closed, the standard text kept when asked for, and
+    // the user name stored.
     void closeDown();
 
     QString dataFolder_;
     QString settingsFile_;
     std::unique_ptr<engine::Table> CntrlTable;
     QStringList attachments_;
-    bool activated_ = false;
     bool sending_ = false;
     bool closing_ = false;  // the screen itself is closing, by "Exit" or after a send
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::email

@@ -16,12 +16,12 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,6 +67,10 @@ TSecurityForm::TSecurityForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("SecurityForm"));
     ui::attachHelpTopic(this, 930);
+    // Without the users there is nothing to maintain: the life cycle says why and closes.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowFirstUser(); },
+                                                .close = [this] { closeTables(); },
+                                                .refuseClose = [this] { return refusalToClose(); }});
 }
 
 TSecurityForm::~TSecurityForm() = default;
@@ -195,37 +199,24 @@ void TSecurityForm::buildScreen()
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TSecurityForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
+void TSecurityForm::FormActivate() { lifeCycle_->openOnce(); }
 
-void TSecurityForm::FormActivate()
+void TSecurityForm::openAndShowFirstUser()
 {
-    if (opened_)
-        return;
-    opened_ = true;
     const std::filesystem::path folder = dataFolder_.toStdString();
     const engine::Table::Options hideDeleted{.showDeleted = false};
-    try {
-        PasswordTable = engine::Table::open(folder, user::kTable, hideDeleted);
-        PasswordTable->setOrder(user::USERNO);
-        ui::limitToColumn(firstName, *PasswordTable, user::FNAME);
-        ui::limitToColumn(lastName, *PasswordTable, user::LNAME);
-        LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
-        LookupTable->setOrder(user::USERNO);
-        if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
-            StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
-            StaffTable->setOrder(data::vrstaff::STAFFID);
-        } else {
-            staffDetailsButton->hide();
-            staffDetailsButton->setEnabled(false);
-        }
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
+    PasswordTable = engine::Table::open(folder, user::kTable, hideDeleted);
+    PasswordTable->setOrder(user::USERNO);
+    ui::limitToColumn(firstName, *PasswordTable, user::FNAME);
+    ui::limitToColumn(lastName, *PasswordTable, user::LNAME);
+    LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
+    LookupTable->setOrder(user::USERNO);
+    if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
+        StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
+        StaffTable->setOrder(data::vrstaff::STAFFID);
+    } else {
+        staffDetailsButton->hide();
+        staffDetailsButton->setEnabled(false);
     }
     DisplayFields();
     ChangeControls();
@@ -236,19 +227,22 @@ void TSecurityForm::closeTables()
     StaffTable.reset();
     LookupTable.reset();
     PasswordTable.reset();
-    opened_ = false;
+}
+
+std::optional<ui::ScreenLifeCycle::Refusal> TSecurityForm::refusalToClose() const
+{
+    // During new-user entry "Exit" is disabled; any other way out is refused without a word.
+    if (bAppending)
+        return ui::ScreenLifeCycle::Refusal::withoutAWord();
+    if (PasswordTable && PasswordTable->state() != engine::Table::State::Browse)
+        return ui::ScreenLifeCycle::Refusal::inAnErrorBox(QStringLiteral("Save staff profile or Cancel!"));
+    return std::nullopt;
 }
 
 void TSecurityForm::done(int result)
 {
-    if (bAppending)
-        return;
-    if (PasswordTable && PasswordTable->state() != engine::Table::State::Browse) {
-        warnError(this, QStringLiteral("Save staff profile or Cancel!"));
-        return;
-    }
-    closeTables();
-    QDialog::done(result);
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
 }
 
 void TSecurityForm::navigate(bool (engine::Table::*step)())

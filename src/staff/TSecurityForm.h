@@ -7,6 +7,7 @@
 
 #include "engine/Table.h"
 #include "staff/StaffProfile.h"
+#include "ui/common/ScreenLifeCycle.h"
 
 #include <QDialog>
 #include <memory>
@@ -80,12 +81,12 @@ public:
     // Every way of closing ends here; refused while a new user is being entered.
     void done(int result) override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void buildScreen();
+    void openAndShowFirstUser();
     void closeTables();
+    // Why the screen may not close now: a new user being entered, or a change not yet posted.
+    std::optional<ui::ScreenLifeCycle::Refusal> refusalToClose() const;
     void navigate(bool (engine::Table::*step)());
     void StaffIdChanged(const QString& text);
     void NewPasswordChanged(const QString& text);
@@ -98,11 +99,11 @@ private:
 
     QString dataFolder_;
     QString settingsFile_;
-    bool opened_ = false;
     bool displaying_ = false;  // guards against the id field re-entering DisplayFields
     std::unique_ptr<engine::Table> PasswordTable;  // browsed
     std::unique_ptr<engine::Table> LookupTable;    // id lookups that leave the browsed row alone
     std::unique_ptr<engine::Table> StaffTable;     // VRSTAFF, when the folder has it
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::staff

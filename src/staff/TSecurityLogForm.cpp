@@ -10,9 +10,9 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/RecordGrid.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -83,16 +83,23 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     layout->addWidget(grid, 1);
     layout->addLayout(bottom);
     resize(720, 420);
+    // Other programs keep writing the log: each activation lists it again. Without the log
+    // there is nothing to show: the life cycle says why and closes.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =
+                                                    [this] {
+                                                        connection_ = std::make_unique<engine::SqlDatabase>(
+                                                            dataFolder_.toStdString());
+                                                        runList();
+                                                    },
+                                                .close =
+                                                    [this] {
+                                                        model_->clear();
+                                                        connection_.reset();
+                                                    },
+                                                .refresh = [this] { runList(); }});
 }
 
 TSecurityLogForm::~TSecurityLogForm() = default;
-
-bool TSecurityLogForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
-}
 
 void TSecurityLogForm::keyPressEvent(QKeyEvent* event)
 {
@@ -104,17 +111,7 @@ void TSecurityLogForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TSecurityLogForm::FormActivate()
-{
-    try {
-        if (!connection_)
-            connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
-        runList();
-    } catch (const engine::EngineError& e) {
-        model_->clear();
-        ui::showError(this, e);
-    }
-}
+void TSecurityLogForm::FormActivate() { lifeCycle_->activate(); }
 
 void TSecurityLogForm::runList()
 {
@@ -133,12 +130,13 @@ void TSecurityLogForm::ClearAllEventsClick()
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
+    // Listed again as on an activation: a log that can no longer be read closes the screen.
     FormActivate();
 }
 
 void TSecurityLogForm::done(int result)
 {
-    connection_.reset();
+    lifeCycle_->mayClose();
     QDialog::done(result);
 }
 

@@ -16,6 +16,7 @@ class SqlDatabase;
 namespace brevant::ui {
 class GridNavigator;
 class QueryListModel;
+class ScreenLifeCycle;
 }
 
 namespace brevant::staff {
@@ -25,7 +26,8 @@ public:
     explicit TSecurityLogForm(QString dataFolder, QWidget* parent = nullptr);
     ~TSecurityLogForm() override;
 
-    // Runs on activation: connects and lists the events.
+    // Runs on each activation: the first connects and lists the events, later ones list them
+    // again.
     void FormActivate();
     void ClearAllEventsClick();
 
@@ -35,7 +37,6 @@ public:
     QPushButton* exitButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
@@ -45,6 +46,7 @@ private:
     QString dataFolder_;
     std::unique_ptr<engine::SqlDatabase> connection_;
     ui::QueryListModel* model_ = nullptr;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::staff

@@ -9,13 +9,13 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -117,18 +117,16 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("StaffDetailsForm"));
+    // The table is the opener's, so there is nothing to open or close; but a row this screen
+    // cannot read (an older table without one of its columns) must not be saved half-read:
+    // the life cycle says why and closes.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { fillFromTheRow(); }});
 }
 
-bool TStaffDetailsForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && !filled_)
-        FormActivate();
-    return QDialog::event(event);
-}
+void TStaffDetailsForm::FormActivate() { lifeCycle_->openOnce(); }
 
-void TStaffDetailsForm::FormActivate()
+void TStaffDetailsForm::fillFromTheRow()
 {
-    filled_ = true;
     const engine::Table& row = staffRow_;
     // Each field takes what its column can hold.
     const std::pair<QLineEdit*, const char*> texts[] = {
@@ -177,6 +175,12 @@ void TStaffDetailsForm::SaveClick()
         return;
     }
     accept();
+}
+
+void TStaffDetailsForm::done(int result)
+{
+    lifeCycle_->mayClose();
+    QDialog::done(result);
 }
 
 }  // namespace brevant::staff

@@ -14,6 +14,10 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
+namespace brevant::ui {
+class ScreenLifeCycle;
+}
+
 namespace brevant::staff {
 
 class TStaffDetailsForm : public QDialog {
@@ -23,7 +27,7 @@ public:
 
     int iCoyCode = 0;  // set by the opener; written with the details
 
-    // Fills the fields from the row.
+    // The first activation fills the fields from the row; later ones keep what was typed.
     void FormActivate();
     void SaveClick();
 
@@ -44,11 +48,13 @@ public:
     QPushButton* cancelButton = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
+    void done(int result) override;
 
 private:
+    void fillFromTheRow();
+
     engine::Table& staffRow_;
-    bool filled_ = false;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::staff

@@ -8,6 +8,7 @@
 #include "bookings/TClearBookingsForm.h"
 #include "support/LockHolder.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
@@ -61,6 +62,12 @@ TEST_F(Notes, ADoubleClickShowsTheWholeNotesOfThatBooking)
     EXPECT_TRUE(viewer->notes->isReadOnly());
     EXPECT_EQ(viewer->notes->toPlainText(), QString::fromStdString(notes).replace("\r\n", "\n"));
     EXPECT_FALSE(viewer->windowFlags() & Qt::WindowCloseButtonHint);
+    // Back from another window, the reader keeps their place in the notes.
+    viewer->notes->moveCursor(QTextCursor::End);
+    const int place = viewer->notes->textCursor().position();
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(viewer, &activation);
+    EXPECT_EQ(viewer->notes->textCursor().position(), place);
     viewer->closeButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.findChild<bookings::TBookingNotesForm*>(), nullptr);

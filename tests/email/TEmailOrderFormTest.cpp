@@ -1,7 +1,8 @@
 // The e-mail screen driven through its widgets on a demo data folder, sending to a real SMTP
 // server on 127.0.0.1: what it shows on opening, when "Send message" is allowed, the refusals
-// in order, a successful and a failed send, the standard text files, the attachments and what
-// it keeps in the settings file (never the password).
+// in order, a successful and a failed send, the standard text files, the attachments, what
+// it keeps in the settings file (never the password), and closing when the company's control
+// table cannot be opened.
 
 #include "ParsedMail.h"
 #include "SmtpTestServer.h"
@@ -109,6 +110,24 @@ TEST_F(EmailScreen, OpeningFillsTheScreenFromTheCompanyAndTheOpener)
     EXPECT_EQ(s.attachmentsList->topLevelItemCount(), 0);
     EXPECT_TRUE(s.sendButton->isEnabled());
     EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(EmailScreen, WithoutTheCompanysControlTableTheScreenSaysWhyAndCloses)
+{
+    std::filesystem::remove(folder / "data" / "QMCntrl.DBF");
+    email::TEmailOrderForm& s = open([](email::TEmailOrderForm& opener) {
+        opener.sEmailAddress = QStringLiteral("ann@example.com");
+        opener.bUseStandText = true;
+    });
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_TRUE(QString::fromStdString(prompts->shown[0].text).contains("QMCNTRL", Qt::CaseInsensitive))
+        << prompts->shown[0].text;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.isVisible(); }));
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+    EXPECT_FALSE(s.bSent);
+    EXPECT_TRUE(s.sNewAddr.isEmpty());
+    EXPECT_EQ(prompts->shown.size(), 1u) << "said once";
 }
 
 TEST_F(EmailScreen, TheStandardTextIsCreatedEmptyLoadedAndKeptWhenRetained)

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -222,6 +223,18 @@ TEST_F(SecurityScreen, NewStaffThenCancelReturnsToBrowsingAndTheScreenWillNotClo
 
     form->exitButton->click();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SecurityScreen, WithoutItsUsersTheScreenSaysWhyAndCloses)
+{
+    std::filesystem::remove(data() / kUsers);
+    auto form = open();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, "error");
+    EXPECT_TRUE(promptMentions("QELPWORD")) << prompts.shown[0].text;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(prompts.shown.size(), 1u) << "said once";
 }
 
 TEST_F(SecurityScreen, ConfirmRefusesTheNameAsPasswordAndThenSavesTheSettingsWithoutThePassword)

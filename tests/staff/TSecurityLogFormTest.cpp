@@ -1,9 +1,12 @@
 // The security log screen on a demo folder: the events newest day first, painted money green
 // with the selected row blue, "Clear all events" deleting every row at once without a question,
-// and an empty log cleared without an error.
+// an empty log cleared without an error, each activation listing what other programs wrote
+// meanwhile, and a log that is missing or cannot be read any more reported once as the screen
+// closes.
 
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
+#include "staff/SecurityEvents.h"
 #include "staff/TSecurityLogForm.h"
 #include "support/ExternalProcess.h"
 #include "support/PromptRecorder.h"
@@ -11,8 +14,11 @@
 #include "ui/common/GridNavigator.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -31,6 +37,13 @@ protected:
         form->show();
         form->FormActivate();
         return *form;
+    }
+
+    // What the window system sends when the log becomes the active window again.
+    static void activate(QWidget& window)
+    {
+        QEvent activation(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &activation);
     }
 
     std::vector<std::string> column(int c) const
@@ -104,7 +117,7 @@ TEST_F(SecurityLog, ClearAllEventsEmptiesTheLogAtOnceAndAgainWithoutAnError)
     EXPECT_FALSE(f.isVisible());
 }
 
-TEST_F(SecurityLog, AMissingLogIsReported)
+TEST_F(SecurityLog, AMissingLogIsReportedAndTheScreenCloses)
 {
     std::filesystem::remove(folder / "data" / "SECLOG.dbf");
     auto& f = open();
@@ -112,4 +125,28 @@ TEST_F(SecurityLog, AMissingLogIsReported)
     ASSERT_EQ(prompts->shown.size(), 1u);
     EXPECT_EQ(prompts->shown[0].kind, "error");
     EXPECT_NE(prompts->shown[0].text.find("SECLOG"), std::string::npos) << prompts->shown[0].text;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }));
+    EXPECT_EQ(prompts->shown.size(), 1u) << "said once";
+}
+
+TEST_F(SecurityLog, EachActivationListsWhatOtherProgramsWroteMeanwhileUntilTheLogCannotBeRead)
+{
+    auto& f = open();
+    ASSERT_EQ(f.grid->model()->rowCount(), 6);
+    // A sign-in at another counter while the log is open, behind another window.
+    ASSERT_TRUE(staff::recordSecurityEvent(folder / "data", {staff::SecurityAction::SignedIn, "102", "Dev", "Anand"}));
+    activate(f);
+    EXPECT_EQ(f.grid->model()->rowCount(), 7);
+    EXPECT_TRUE(prompts->shown.empty());
+
+    // Another program cuts the log short (a write that failed on a full disc, say).
+    std::filesystem::resize_file(folder / "data" / "SECLOG.dbf", 0);
+    activate(f);
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find("SECLOG"), std::string::npos) << prompts->shown[0].text;
+    // The message box closing activates the screen again: that must not say it all over again.
+    activate(f);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }));
+    EXPECT_EQ(prompts->shown.size(), 1u) << "said once";
 }

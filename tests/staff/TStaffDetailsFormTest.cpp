@@ -1,8 +1,10 @@
 // The staff details screen on a VRSTAFF row of a demo folder: a row never saved opens with today
 // in both date pickers and the first employment type, "Save" writes the company and every
-// column, a code that is not listed is left alone, and a refused write keeps the screen open.
+// column, a code that is not listed is left alone, a refused write keeps the screen open, and a
+// row the screen cannot read makes it say why and close.
 
 #include "data/DemoFolder.h"
+#include "data/StaffTables.h"
 #include "engine/Table.h"
 #include "staff/TStaffDetailsForm.h"
 #include "support/ExternalProcess.h"
@@ -17,6 +19,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace brevant;
@@ -157,4 +161,25 @@ TEST_F(StaffDetails, ARefusedWriteKeepsTheScreenOpenAndCancelWritesNothing)
     form->cancelButton->click();
     EXPECT_EQ(rowByPython("204")["POSITION"].toString(), "");
     EXPECT_EQ(rowByPython("204")["COYCODE"].toInt(), 0);
+}
+
+TEST_F(StaffDetails, ARowItCannotReadMakesTheScreenSayWhyAndClose)
+{
+    // The personnel table of an older program of the series, without "Days on".
+    auto definitions = data::staffTables();
+    auto older = *std::find_if(definitions.begin(), definitions.end(),
+                               [](const data::TableDefinition& t) { return t.name == data::vrstaff::kTable; });
+    std::erase_if(older.columns, [](const engine::FieldSpec& c) { return c.name == data::vrstaff::DAYSON; });
+    std::filesystem::create_directories(folder / "older");
+    data::createDefinedTable(folder / "older", older);
+    staff = engine::Table::open(folder / "older", "VRSTAFF");
+    newRow("205");
+
+    auto form = open();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find("DAYSON"), std::string::npos) << prompts->shown[0].text;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }));
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(prompts->shown.size(), 1u) << "said once";
 }

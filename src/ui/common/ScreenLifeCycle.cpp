@@ -24,42 +24,78 @@ void ScreenLifeCycle::openOnce()
         steps_.open();
         open_ = true;
     } catch (const engine::EngineError& e) {
-        // Without its tables the screen has nothing to show: say why and close.
-        if (steps_.close)
-            steps_.close();
-        showError(screen_, e);
-        QTimer::singleShot(0, screen_, [screen = screen_] {
-            if (auto* dialog = qobject_cast<QDialog*>(screen))
-                dialog->reject();
-            else
-                screen->close();
-        });
+        giveUp(e);
     }
+}
+
+void ScreenLifeCycle::activate()
+{
+    if (!open_ || !steps_.refresh) {
+        openOnce();
+        return;
+    }
+    try {
+        steps_.refresh();
+    } catch (const engine::EngineError& e) {
+        // Said once: the screen closes, so the message box closing activates nothing again.
+        open_ = false;
+        giveUp(e);
+    }
+}
+
+void ScreenLifeCycle::giveUp(const std::exception& error)
+{
+    if (steps_.close)
+        steps_.close();
+    showError(screen_, error);
+    QTimer::singleShot(0, screen_, [screen = screen_] {
+        if (auto* dialog = qobject_cast<QDialog*>(screen))
+            dialog->reject();
+        else
+            screen->close();
+    });
 }
 
 bool ScreenLifeCycle::mayClose()
 {
     if (open_ && steps_.refuseClose) {
         if (const auto refusal = steps_.refuseClose()) {
-            if (refusal->isEmpty())
-                beep();
-            else
-                refuse(screen_, *refusal);
+            sayWhy(*refusal);
             return false;
         }
     }
     if (open_ && steps_.close)
         steps_.close();
     open_ = false;
-    tried_ = false;  // shown again, the screen opens its tables again
     return true;
+}
+
+void ScreenLifeCycle::sayWhy(const Refusal& refusal)
+{
+    switch (refusal.said) {
+    case Refusal::Said::WithABeep:
+        if (refusal.message.isEmpty())
+            beep();
+        else
+            refuse(screen_, refusal.message);
+        break;
+    case Refusal::Said::InAnErrorBox:
+        prompts().message(screen_, Prompts::Kind::Error, refusal.message);
+        break;
+    case Refusal::Said::NotAtAll:
+        break;
+    }
 }
 
 bool ScreenLifeCycle::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == screen_) {
         if (event->type() == QEvent::WindowActivate) {
-            openOnce();
+            activate();
+        } else if (event->type() == QEvent::Show && !event->spontaneous() && !open_) {
+            // Shown again, the screen opens its tables again. Not on closing: an activation
+            // that arrives after a failed opening has closed the screen must not try again.
+            tried_ = false;
         } else if (event->type() == QEvent::Close && !qobject_cast<QDialog*>(screen_)) {
             // A dialog closes through done(), which calls mayClose() itself.
             if (!mayClose()) {
