@@ -13,6 +13,7 @@
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/Prompts.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
@@ -49,6 +50,11 @@ TClientListForm::TClientListForm(QString dataFolder, QString settingsFile, QWidg
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientListForm"));
+    // Activation comes again each time a window opened from here closes, and lists afresh; the
+    // connection and the control table stay open until the list closes.
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndListFromTheStart(); },
+                                                .close = [this] { closeTables(); },
+                                                .refresh = [this] { listFromTheStart(); }});
 }
 
 TClientListForm::~TClientListForm() = default;
@@ -134,46 +140,25 @@ void TClientListForm::buildScreen()
 
 QString TClientListForm::sSortOrder() const { return titleSorting_->sortOrder(); }
 
-bool TClientListForm::event(QEvent* event)
+void TClientListForm::FormActivate() { lifeCycle_->activate(); }
+
+void TClientListForm::openAndListFromTheStart()
 {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return QDialog::event(event);
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
+    listFromTheStart();
 }
 
-void TClientListForm::FormActivate()
+void TClientListForm::listFromTheStart()
 {
-    try {
-        openTables();
-    } catch (const engine::EngineError& e) {
-        // Without its tables the list has nothing to show: say why and close.
-        closeTables();
-        ui::showError(this, e);
-        QTimer::singleShot(0, this, &QDialog::reject);
-        return;
-    }
     CodeHolder.clear();
     titleSorting_->setSortOrder(kStartingSortOrder);
     bSelected = false;
     const bool companyFound = data::seekCompany(*CntrlTable, iCoyCode);
-    if (!runList(orderBy::kLastName)) {
-        // Activation comes back when the message closes; close rather than fail again.
-        QTimer::singleShot(0, this, &QDialog::reject);
-        return;
-    }
+    showFirstOf(connection_->query(clientListStatement(orderBy::kLastName, sSortOrder()), companyParameters()));
     const QString busName = companyFound ? core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME) : QString();
     setWindowTitle(QStringLiteral("Customer list for : ") + busName);
-}
-
-void TClientListForm::openTables()
-{
-    // Activation comes again each time a window opened from here closes; the connection and
-    // the control table stay open until the list closes.
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    if (!connection_)
-        connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    if (!CntrlTable)
-        CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
 }
 
 void TClientListForm::closeTables()
@@ -185,7 +170,7 @@ void TClientListForm::closeTables()
 
 void TClientListForm::done(int result)
 {
-    closeTables();
+    lifeCycle_->mayClose();
     QDialog::done(result);
 }
 
@@ -226,16 +211,21 @@ bool TClientListForm::showResult(const std::string& statement, const engine::Sql
     if (!connection_)
         return false;
     try {
-        model_->setResult(connection_->query(statement, parameters));
+        showFirstOf(connection_->query(statement, parameters));
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);
         return false;
     }
+    return true;
+}
+
+void TClientListForm::showFirstOf(engine::SqlResult result)
+{
+    model_->setResult(std::move(result));
     // A fresh list stands on its first customer.
     if (model_->rowCount() > 0)
         grid->setCurrentIndex(model_->index(0, 0));
-    return true;
 }
 
 bool TClientListForm::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,7 @@ namespace brevant::ui {
 class ColumnTitleSorting;
 class GridNavigator;
 class QueryListModel;
+class ScreenLifeCycle;
 }
 
 namespace brevant::customers {
@@ -65,19 +66,21 @@ public:
     QLabel* closedLegend = nullptr;
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
     void buildScreen();
-    void openTables();
+    void openAndListFromTheStart();
+    // What every activation does: the default list, sorted as at the start, nothing chosen.
+    void listFromTheStart();
     void closeTables();
 
     engine::SqlParameters companyParameters() const;
     bool runList(const char* orderColumn);
     void search(const ClientSearch& by, const QLineEdit* box);
     bool showResult(const std::string& statement, const engine::SqlParameters& parameters);
+    void showFirstOf(engine::SqlResult result);
     void boxEntered(QLineEdit* box);
     void CancelButtonClick();
 
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<engine::Table> CntrlTable;
     ui::QueryListModel* model_ = nullptr;
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::customers
