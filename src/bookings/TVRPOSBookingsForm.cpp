@@ -363,13 +363,13 @@ void TVRPOSBookingsForm::selectRow(int row)
     grid->selectRow(row);
 }
 
-void TVRPOSBookingsForm::RefreshDayList(DayList::Mode mode)
+void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode)
 {
     if (!dayList_)
         return;
     int row = -1;
     try {
-        row = dayList_->refresh(calendar->selectedDate(), mode, currentRow(), iCnt);
+        row = dayList_->refresh(calendar->selectedDate(), listMode, currentRow(), iCnt);
     } catch (const engine::EngineError& e) {
         fillGrid(-1);
         ui::showError(this, e);

@@ -72,7 +72,7 @@ public:
 
     // The first activation opens the tables; later ones do nothing.
     void FormActivate();
-    void RefreshDayList(DayList::Mode mode);
+    void RefreshDayList(DayList::Mode listMode);
     void ShowBookingDetails();
 
     // Reminders: the timer's tick, switching them on and off, the day's reminders in the grid,

@@ -66,7 +66,7 @@ protected:
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(RecordsMappedOrRead, StatementReadsTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Mapped" : "ReadInBlocks"; });
+                         [](const testing::TestParamInfo<bool>& mapped) { return mapped.param ? "Mapped" : "ReadInBlocks"; });
 
 TEST_P(StatementReadsTest, LookupsForwardOrBackwardFindEveryRow)
 {

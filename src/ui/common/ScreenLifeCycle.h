@@ -22,8 +22,8 @@ public:
         enum class Said { WithABeep, InAnErrorBox, NotAtAll };
         // A beep, then the message unless it is empty: what most screens do. Implicit, so that a
         // screen may give just its message.
-        Refusal(QString message = {}) : message(std::move(message)) {}
-        static Refusal inAnErrorBox(QString message) { return Refusal(std::move(message), Said::InAnErrorBox); }
+        Refusal(QString text = {}) : message(std::move(text)) {}
+        static Refusal inAnErrorBox(QString text) { return Refusal(std::move(text), Said::InAnErrorBox); }
         // For a screen left only through its own buttons, which a close from elsewhere (Escape,
         // the window system) does not get past.
         static Refusal withoutAWord() { return Refusal({}, Said::NotAtAll); }
@@ -32,20 +32,20 @@ public:
         Said said = Said::WithABeep;
 
     private:
-        Refusal(QString message, Said said) : message(std::move(message)), said(said) {}
+        Refusal(QString text, Said how) : message(std::move(text)), said(how) {}
     };
 
     struct Steps {
         // Opens the tables and shows the first rows; throws the engine's error when it cannot.
-        std::function<void()> open;
+        std::function<void()> open{};
         // Closes the tables; also run after a failed opening.
-        std::function<void()> close;
+        std::function<void()> close{};
         // Why the screen may not close now (adding or editing), or nothing.
-        std::function<std::optional<Refusal>()> refuseClose;
+        std::function<std::optional<Refusal>()> refuseClose{};
         // Optional: reads the tables again on each later activation, for a screen that shows
         // what other programs keep writing. Screens holding an entry in progress have none. When
         // it throws the engine's error the screen says why and closes, as after a failed opening.
-        std::function<void()> refresh;
+        std::function<void()> refresh{};
     };
 
     // Watches `screen` (a window or a dialog) from now on.
