@@ -58,9 +58,21 @@ Date Date::fromJulianDay(int64_t jdn)
 
 std::string Date::toIso() const
 {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    return buf;
+    if (year < 0 || year > 9999 || month < 0 || month > 99 || day < 0 || day > 99) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+        return buf;
+    }
+    // Every date column of every row a statement reads comes this way: without printf.
+    std::string iso = "0000-00-00";
+    const auto digits = [&iso](size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            iso[at + size_t(i)] = char('0' + value % 10);
+    };
+    digits(0, year, 4);
+    digits(5, month, 2);
+    digits(8, day, 2);
+    return iso;
 }
 
 std::string Date::toDbf() const

@@ -20,6 +20,8 @@ constexpr uint32_t kCacheRecords = 256;
 // read each stretch of the file once.
 constexpr uint32_t kStatementBlockBytes = 64 * 1024;
 constexpr size_t kStatementBlocksKept = 256;
+// How far ahead of the last lookup the next may lie for the stretch between to be read at once.
+constexpr uint32_t kNearbyRecords = 4;
 
 Date today()
 {
@@ -659,9 +661,10 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
         return readRecord(recno, out);
     if (!statementHold_)
         return readSingleRecord(recno, out);
-    // Lookups during a statement. When they move forward through the file in small steps (a
-    // customer's rows in two tables were written together), the stretch ahead is read once and
-    // kept; lookups scattered over the file read just their record.
+    // Lookups during a statement. When they move forward through the file record by record or
+    // nearly (a customer's rows in two tables were written together), the stretch ahead is read
+    // once and kept; lookups scattered over the file, even a few dozen records apart, read just
+    // their record.
     if (recno == 0 || recno > recordCount())
         return false;
     const uint32_t length = header_.recordLength();
@@ -671,7 +674,7 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
     lastLookup_ = recno;
     auto found = statementBlocks_.find(block);
     if (found == statementBlocks_.end()) {
-        const bool forward = previous != 0 && recno > previous && recno - previous <= recordsPerBlock;
+        const bool forward = previous != 0 && recno > previous && recno - previous <= kNearbyRecords;
         if (!forward)
             return readSingleRecord(recno, out);
         if (statementBlocks_.size() >= kStatementBlocksKept)
