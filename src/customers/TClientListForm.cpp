@@ -155,9 +155,8 @@ void TClientListForm::listFromTheStart()
     CodeHolder.clear();
     titleSorting_->setSortOrder(kStartingSortOrder);
     bSelected = false;
-    const bool companyFound = data::seekCompany(*CntrlTable, iCoyCode);
+    const QString busName = QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)).trimmed();
     showFirstOf(connection_->query(clientListStatement(orderBy::kLastName, sSortOrder()), companyParameters()));
-    const QString busName = companyFound ? core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME) : QString();
     setWindowTitle(QStringLiteral("Customer list for : ") + busName);
 }
 

@@ -1,5 +1,7 @@
 #include "data/CompanyContext.h"
 
+#include "data/ControlTables.h"
+
 #include "engine/EngineError.h"
 
 namespace brevant::data {
@@ -34,6 +36,15 @@ bool seekCompany(engine::Table& control, int iCoyCode)
     if (control.order() != "COYCODE")
         control.setOrder("COYCODE");
     return control.seek(companyKey(control, iCoyCode));
+}
+
+std::string companyName(engine::Table& control, int iCoyCode)
+{
+    if (!seekCompany(control, iCoyCode))
+        return {};
+    std::string name = control.value(qmcntrl::BUSNAME).asString();
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 void requireCompany(engine::Table& control, int iCoyCode)

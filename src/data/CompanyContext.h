@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 
 #include <optional>
+#include <string>
 
 namespace brevant::data {
 
@@ -17,6 +18,10 @@ std::optional<int> firstCompanyCode(engine::Table& control);
 // Positions the control table (opened on tag "COYCODE") on the company's record by an indexed
 // seek; false when there is none.
 bool seekCompany(engine::Table& control, int iCoyCode);
+
+// The company's BUSNAME without its trailing blanks, "" when it has no control record; leaves
+// the control table on that record.
+std::string companyName(engine::Table& control, int iCoyCode);
 
 // The same seek for a screen that reads and writes the company's rows: a company without a
 // control record (a code never read, say 0) is refused with an error naming the control table,

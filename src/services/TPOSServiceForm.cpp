@@ -180,10 +180,7 @@ void TPOSServiceForm::OpenTables()
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
     CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    QString busName;
-    if (data::seekCompany(*CntrlTable, iCoyCode))
-        busName = withoutTrailingBlanks(core::textOf(CntrlTable->value(data::qmcntrl::BUSNAME)));
-    setWindowTitle(kCaptionPrefix + busName);
+    setWindowTitle(kCaptionPrefix + QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
     ui::limitToColumn(EdTableNo, *ServiceTable, data::vrservice::SERVCODE);
     ui::limitToColumn(EdDescr, *ServiceTable, data::vrservice::SERVDESCR);
