@@ -466,6 +466,38 @@ void Table::post()
 void Table::postEdit()
 {
     ScopedLock recordLock = lockRecord(recno_, "save the change");
+    writeEditLocked();
+    recordLock.release();
+    touchLastUpdate();
+}
+
+void Table::changeUnderLock(const std::function<void()>& change)
+{
+    requireWritable();
+    requireBrowse("change");
+    if (recno_ == 0 || record_.empty())
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no current record to change");
+    ScopedLock recordLock = lockRecord(recno_, "save the change");
+    try {
+        refresh();
+        editRecord_ = record_;
+        changed_.assign(header_.fields().size(), false);
+        pendingMemos_.clear();
+        state_ = State::Edit;
+        change();
+        writeEditLocked();
+    } catch (...) {
+        if (state_ != State::Browse)
+            cancel();
+        throw;
+    }
+    recordLock.release();
+    touchLastUpdate();
+    returnToBrowse();
+}
+
+void Table::writeEditLocked()
+{
     std::vector<uint8_t> fresh(header_.recordLength());
     file_.readExactly(recordOffset(recno_), fresh.data(), fresh.size(), "the record being saved");
     const std::vector<uint8_t> old = fresh;
@@ -473,8 +505,6 @@ void Table::postEdit()
     const auto changes = planIndexChanges(old.data(), fresh.data(), recno_);
     writePendingMemos(fresh.data());
     writeWithIndexChanges(changes, recno_, [&] { file_.writeAt(recordOffset(recno_), fresh.data(), fresh.size()); });
-    recordLock.release();
-    touchLastUpdate();
     record_ = std::move(fresh);
 }
 

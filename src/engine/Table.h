@@ -103,6 +103,11 @@ public:
     // Sets the pending record's values with `assign` (after edit() or insert()) and posts it. Any
     // failure on the way cancels the pending change, leaving the table browsing, and is passed on.
     void postChange(const std::function<void()>& assign);
+    // Changes the current record from what it holds at the moment of the change: `change` runs
+    // under the record's lock, reads the record as stored then and sets the columns to write. For
+    // a counter that two workstations must never both take (read, increase, write back). Any
+    // failure cancels the change, leaving the table browsing, and is passed on.
+    void changeUnderLock(const std::function<void()>& change);
     // Marks the current record deleted.
     void remove();
     // Clears the deleted mark of the current record.
@@ -177,6 +182,8 @@ private:
     LockLayout lockLayout() const;
     void requireWritable() const;
     void requireBrowse(const char* operation) const;
+    // Writes the pending edit over the record as stored now; the caller holds the record lock.
+    void writeEditLocked();
     // Takes a record's lock for a change, or throws Locked when another user keeps it.
     ScopedLock lockRecord(uint32_t recno, const char* operation);
     // Takes the header lock that appending needs, or throws Locked.

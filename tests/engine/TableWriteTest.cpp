@@ -735,6 +735,38 @@ TEST_F(TableWrite, APostThatFailsKeepsThePendingChangeToRetryOrCancel)
     EXPECT_EQ(open("bookings")->value("NAME").asString(), "Second try");
 }
 
+TEST_F(TableWrite, AChangeUnderLockStartsFromTheRecordAsStoredAndRunsNotAtAllWhileLocked)
+{
+    auto table = bookings({"Ada"});
+    // Another workstation changed the row since this handle read it.
+    {
+        auto other = open("bookings");
+        other->edit();
+        other->setValue("NAME", "Bea");
+        other->post();
+    }
+    ASSERT_EQ(table->value("NAME").asString(), "Ada");
+    table->changeUnderLock([&] { table->setValue("NAME", table->value("NAME").asString() + " and Cy"); });
+    EXPECT_EQ(table->state(), Table::State::Browse);
+    EXPECT_EQ(open("bookings")->value("NAME").asString(), "Bea and Cy");
+
+    struct ShortPatience {
+        std::chrono::milliseconds saved = lockPatience();
+        ShortPatience() { setLockPatience(std::chrono::milliseconds(50)); }
+        ~ShortPatience() { setLockPatience(saved); }
+    } shortPatience;
+    PosixFile holder(folder_ / "bookings.dbf", PosixFile::Mode::ReadWrite);
+    const LockLayout layout{false, table->header().headerLength(), table->header().recordLength()};
+    ASSERT_TRUE(acquireLock(holder, layout.recordLockOffset(1), 1, LockType::Exclusive, std::chrono::milliseconds(0)));
+    const std::string before = bt::fileBytes(folder_ / "bookings.dbf");
+    bool ran = false;
+    EXPECT_TRUE(throwsEngineError(EngineError::Kind::Locked, [&] { table->changeUnderLock([&] { ran = true; }); }));
+    EXPECT_FALSE(ran) << "nothing is read or set before the lock is held";
+    EXPECT_EQ(table->state(), Table::State::Browse);
+    EXPECT_EQ(bt::fileBytes(folder_ / "bookings.dbf"), before);
+    releaseLock(holder, layout.recordLockOffset(1), 1);
+}
+
 // --- Auto-increment and nullable columns --------------------------------------------------
 
 TEST_F(TableWrite, AutoIncrementColumnsAreNumberedOnInsertAndCannotBeSet)
