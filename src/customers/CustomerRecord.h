@@ -1,0 +1,72 @@
+#pragma once
+
+// A customer's rows as the customer screens write them: CLIENTS (name, status, numbering
+// facts), CLIWIP (address, phones, e-mail, notes) and, when the customer is created, its
+// CLILEDG row; and the automatic customer numbers of the company's control row.
+//
+// Creating writes CLIENTS, then CLIWIP only when CLIENTS was written, then CLILEDG only when
+// CLIWIP was written; a failed CLILEDG row is abandoned and the customer counts as created.
+// Each write is tried once; a failed one is cancelled and reported by the return value (and the
+// engine's sentence, when asked for), and rows already written stay written.
+
+#include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace brevant::customers {
+
+// What the customer editor holds.
+struct CustomerEntry {
+    QString code;  // as the code box leaves it: trimmed, a to z raised
+    QString firstName;
+    QString initials;
+    QString lastName;
+    QString lastJobNo = QStringLiteral("0");
+    bool open = true;  // CANBILL; a new customer is open
+
+    QString mobile;    // DESCR
+    QString address1, address2, address3;
+    QString phone;     // PHONENUM
+    QString altPhone;  // FAXNUM
+    QString email;     // EMAILID
+    QString postal1, postal2, postal3;
+    QString postCode;  // POSTZONE
+    QString notes;     // line breaks kept
+};
+
+// FULLNAME: the three name boxes as typed, one blank between each, so that empty initials leave
+// two blanks between first and last name.
+QString fullNameOf(const QString& firstName, const QString& initials, const QString& lastName);
+
+// True when a customer has exactly this code: among the company's customers, or among every
+// company's when `iCoyCode` is empty (the new-customer screen of the bookings and job screens).
+bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::optional<int> iCoyCode);
+
+// Goes to the customer's row by its key (the table is ordered by its CLIENTCOY tag); false when
+// the table has none.
+bool findCustomer(engine::Table& table, const QString& key);
+
+// Writes the CLIENTS row: a new one when `adding`, else the customer's own, found by its key
+// (code, key, company, opening date and PAYREF are then left as they are).
+bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,
+                        const QDate& today, std::string* failure = nullptr);
+
+// Writes the CLIWIP row: a new one when `adding`, else the customer's own, found by its key; a
+// customer without one gets one with its keys. When adding, also creates the CLILEDG row (its
+// failure is ignored). True when the CLIWIP row was written.
+bool UpDateClientWIP(engine::Table& cliwip, engine::Table& cliledg, const CustomerEntry& entry, int iCoyCode,
+                     bool adding, std::string* failure = nullptr);
+
+// True when the control row (current in `control`) numbers customer codes automatically.
+bool numbersCustomersAutomatically(const engine::Table& control);
+
+// Takes the next automatic customer number from the control row current in `control`:
+// SCHEDTABNO + 1, written back at once under the row's lock, so that two workstations opening
+// the add screen together never take the same number. Nothing when the write failed.
+std::optional<int> UpdateClientCode(engine::Table& control, std::string* failure = nullptr);
+
+}  // namespace brevant::customers
