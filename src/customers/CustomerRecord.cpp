@@ -66,7 +66,7 @@ QString fullNameOf(const QString& firstName, const QString& initials, const QStr
 bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::optional<int> iCoyCode)
 {
     engine::SqlParameters parameters;
-    parameters.set("sCliCode", core::textValue(code.trimmed()));
+    parameters.set("sCliCode", core::textValue(code));
     std::string sql = "SELECT CLICODE FROM CLIENTS WHERE CLICODE =:sCliCode";
     if (iCoyCode) {
         sql += " AND COYCODE =:iCoyCode";

@@ -42,8 +42,9 @@ struct CustomerEntry {
 // two blanks between first and last name.
 QString fullNameOf(const QString& firstName, const QString& initials, const QString& lastName);
 
-// True when a customer has exactly this code: among the company's customers, or among every
-// company's when `iCoyCode` is empty (the new-customer screen of the bookings and job screens).
+// True when a customer has exactly this code, as given (blanks count): among the
+// company's customers, or among every company's when `iCoyCode` is empty (the new-customer
+// screen of the bookings and job screens).
 bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::optional<int> iCoyCode);
 
 // Goes to the customer's row by its key (the table is ordered by its CLIENTCOY tag); false when

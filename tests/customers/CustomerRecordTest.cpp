@@ -182,7 +182,7 @@ TEST_F(CustomerRecordTest, DuplicateCodesAreFoundExactlyInTheCompanyOrInEveryCom
     // The demo folder holds SMITH in company 1 and BAKER in company 2.
     for (const Case c : {Case{"SMITH", 1, true}, Case{"SMITH", 2, false}, Case{"SMITH", std::nullopt, true},
                          Case{"BAKER", 1, false}, Case{"BAKER", std::nullopt, true}, Case{"smith", 1, false},
-                         Case{"SMIT", 1, false}, Case{" SMITH ", 1, true}, Case{"S%", 1, false},
+                         Case{"SMIT", 1, false}, Case{"SMITH  ", 1, false}, Case{" SMITH", 1, false}, Case{"S%", 1, false},
                          Case{"SMITH' OR '1'='1", std::nullopt, false}}) {
         EXPECT_EQ(customers::CheckClientDup(database, QString::fromUtf8(c.code), c.company), c.duplicate)
             << c.code << " in " << (c.company ? std::to_string(*c.company) : "every company");
