@@ -6,6 +6,8 @@
 #include "bookings/TClearBookingsForm.h"
 #include "core/Clock.h"
 #include "customers/TClientListForm.h"
+#include "customers/TNewClientForm.h"
+#include "customers/TViewClients.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -64,6 +66,24 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
         {"customer list",
          [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
+        {"customer editor, adding",
+         [this] {
+             auto editor = std::make_unique<customers::TViewClients>(data());
+             editor->mode.set(ui::EditMode::Mode::Add);
+             return forCompanyOne(std::move(editor));
+         }},
+        {"customer editor, viewing",
+         [this] {
+             auto editor = std::make_unique<customers::TViewClients>(data());
+             editor->sClientCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(editor));
+         }},
+        {"new customer",
+         [this] {
+             auto editor = std::make_unique<customers::TNewClientForm>(data());
+             editor->mode.set(ui::EditMode::Mode::Add);
+             return forCompanyOne(std::move(editor));
+         }},
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},

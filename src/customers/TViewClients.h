@@ -1,0 +1,21 @@
+#pragma once
+
+// The customer screen's editor: adds a customer to the company, edits the selected one, or
+// shows it read only. Duplicate codes are looked for among the company's customers.
+
+#include "customers/CustomerEditor.h"
+
+namespace brevant::customers {
+
+class TViewClients : public CustomerEditor {
+public:
+    explicit TViewClients(QString dataFolder, QWidget* parent = nullptr);
+
+    // When editing or viewing: the key (CLIENTCOY) of the customer selected on the customer screen.
+    QString sClientCoy;
+
+protected:
+    Tables openTables() override;
+};
+
+}  // namespace brevant::customers
