@@ -6,6 +6,7 @@
 #include "bookings/BookingSave.h"
 #include "bookings/DayListColumns.h"
 #include "customers/CustomerLookup.h"
+#include "customers/TNewClientForm.h"
 #include "ui/common/QueryListModel.h"
 #include "bookings/DayListColumns.h"
 #include "ui/common/QueryListModel.h"
@@ -233,7 +234,7 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1340, 700);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {reasonItemsButton, customersButton, entryPanel->newCustomer};
+    availableLater_ = {reasonItemsButton, customersButton};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
 }
@@ -252,6 +253,7 @@ void TVRPOSBookingsForm::buildEntryEvents()
     connect(p->reminder, &QCheckBox::clicked, this, &TVRPOSBookingsForm::SetReminderFields);
     connect(p->reasonPicker, &QToolButton::clicked, this, [this] { pickReason(entryPanel->reasonCode); });
     connect(p->customerPicker, &QToolButton::clicked, this, [this] { pickCustomer(entryPanel->customerCode); });
+    connect(p->newCustomer, &QPushButton::clicked, this, &TVRPOSBookingsForm::NewCustomerClick);
     connect(p->staffPicker, &QToolButton::clicked, this, [this] { pickStaff(entryPanel->staffId); });
     connect(p->save, &QPushButton::clicked, this, &TVRPOSBookingsForm::SaveClick);
     connect(p->cancel, &QPushButton::clicked, this, &TVRPOSBookingsForm::CancelClick);
@@ -492,7 +494,11 @@ template <class Screen>
 void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
                                     std::function<void(Screen&)> prepare)
 {
-    auto* screen = new Screen(dataFolder_, settingsFile_, this);
+    Screen* screen = nullptr;
+    if constexpr (std::is_constructible_v<Screen, QString, QString, QWidget*>)
+        screen = new Screen(dataFolder_, settingsFile_, this);
+    else
+        screen = new Screen(dataFolder_, this);  // a screen that keeps no settings
     if constexpr (requires { screen->iCoyCode; })
         screen->iCoyCode = iCoyCode;
     if (prepare)
@@ -527,6 +533,34 @@ void TVRPOSBookingsForm::pickCustomer(QLineEdit* field)
         if (list.bSelected && !list.CodeHolder.isEmpty())
             field->setText(list.CodeHolder);
     });
+}
+
+void TVRPOSBookingsForm::NewCustomerClick()
+{
+    BookingEntryPanel* p = entryPanel;
+    if (!bAdding && !p->customerCode->text().trimmed().isEmpty()) {
+        ui::refuse(this,
+                   QStringLiteral("New clients can only be created if the customer field is blank or you are adding a "
+                                  "new booking."),
+                   2);
+        return;
+    }
+    openScreen<customers::TNewClientForm>(
+        false,
+        [this](customers::TNewClientForm& screen) {
+            if (!screen.bSaved)
+                return;
+            try {
+                // The customer table is opened again, so that it holds the new customer.
+                ClientsTable = engine::Table::open(dataFolder_.toStdString(), data::clients::kTable);
+                data::linkToCompany(*ClientsTable, iCoyCode);
+            } catch (const engine::EngineError& e) {
+                ui::showError(this, e);
+            }
+            // Putting the code in fills the name.
+            entryPanel->customerCode->setText(screen.sCliCode.trimmed());
+        },
+        [](customers::TNewClientForm& screen) { screen.mode.set(ui::EditMode::Mode::Add); });
 }
 
 void TVRPOSBookingsForm::pickStaff(QLineEdit* field)

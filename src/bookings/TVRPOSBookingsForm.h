@@ -145,6 +145,8 @@ private:
     void pickReason(QLineEdit* field);
     void pickCustomer(QLineEdit* field);
     void pickStaff(QLineEdit* field);
+    // "New" beside the customer code: a new customer, whose code then goes into the booking.
+    void NewCustomerClick();
     void ReasonsClick();
     void ClearBookingsClick();
     void GridDoubleClick();

@@ -8,6 +8,7 @@
 
 #include "bookings/DayListColumns.h"
 #include "customers/TClientListForm.h"
+#include "customers/TNewClientForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "staff/SignIn.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -90,6 +92,36 @@ TEST_F(Pickers, TheEntryPickersFillTheBookingWhileAdding)
     auto& again = openedBy<staff::TStaffListForm>(p.staffPicker, &f);
     again.cancelButton->click();
     EXPECT_EQ(p.staffId->text(), "102");
+}
+
+TEST_F(Pickers, NewMakesACustomerWhoseCodeGoesIntoTheBooking)
+{
+    auto& f = open();
+    auto& p = panel();
+    // Editing a booking that has a customer: a new customer would replace it.
+    f.editButton->click();
+    typeInto(p.customerCode, "SMITH");
+    prompts->shown.clear();
+    p.newCustomer->click();
+    ASSERT_EQ(prompts->shown.size(), 3u);
+    EXPECT_EQ(prompts->shown[0].kind, "beep");
+    EXPECT_EQ(prompts->shown[1].kind, "beep");
+    EXPECT_EQ(prompts->shown[2].text,
+              "New clients can only be created if the customer field is blank or you are adding a new booking.");
+    p.cancel->click();
+
+    f.newBookingButton->click();
+    auto& screen = openedBy<customers::TNewClientForm>(p.newCustomer, &f);
+    EXPECT_TRUE(screen.bAdding);
+    EXPECT_EQ(screen.windowTitle(), "Adding new customer.");
+    typeInto(screen.codeBox, "walkin1");
+    QTest::keyClick(screen.codeBox, Qt::Key_Return);
+    typeInto(screen.firstNameBox, "Wally");
+    typeInto(screen.lastNameBox, "Walker");
+    screen.SaveClient();
+    EXPECT_EQ(p.customerCode->text(), "WALKIN1");
+    EXPECT_EQ(p.name->text(), "Wally  Walker") << "the new customer's name, as the code fills it";
+    EXPECT_TRUE(p.save->isEnabled());
 }
 
 TEST_F(Pickers, WhileEditingAPickedReasonChangesNeitherArrivalNorNotes)

@@ -405,6 +405,7 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"reason picker", p.reasonPicker, false, true, true},
         {"customer picker", p.customerPicker, false, true, true},
         {"staff picker", p.staffPicker, false, true, true},
+        {"New customer", p.newCustomer, false, true, true},
         {"reason search picker", f.reasonSearchPicker, true, false, false},
         {"Reasons", f.reasonsButton, true, false, false},
         {"Staff profiles", f.staffProfilesButton, true, false, false},
@@ -417,7 +418,6 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"Bookings by staff", f.byStaffButton, true, false, false},
         // Screens and actions this version does not have yet.
         {"Customers", f.customersButton, false, false, false},
-        {"New customer", p.newCustomer, false, false, false},
     };
     auto expectMode = [&](const char* mode, bool Control::*state) {
         for (const auto& c : controls)
