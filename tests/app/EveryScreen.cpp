@@ -5,7 +5,10 @@
 #include "bookings/TBookingsReminderForm.h"
 #include "bookings/TClearBookingsForm.h"
 #include "core/Clock.h"
+#include "customers/TClientContactForm.h"
 #include "customers/TClientListForm.h"
+#include "customers/TContactListForm.h"
+#include "customers/TNewContactForm.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -64,6 +67,25 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
         {"customer list",
          [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
+        {"contact editor",
+         [this] {
+             auto form = std::make_unique<customers::TClientContactForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(form));
+         }},
+        {"new contact",
+         [this] {
+             auto form = std::make_unique<customers::TNewContactForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(form));
+         }},
+        {"contact list",
+         [this] {
+             auto form = std::make_unique<customers::TContactListForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             form->sClientCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
+         }},
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},
