@@ -5,9 +5,12 @@
 #include "bookings/TBookingsReminderForm.h"
 #include "bookings/TClearBookingsForm.h"
 #include "core/Clock.h"
+#include "customers/TClientContactForm.h"
 #include "customers/TClientListForm.h"
 #include "customers/TNewClientForm.h"
 #include "customers/TViewClients.h"
+#include "customers/TContactListForm.h"
+#include "customers/TNewContactForm.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -83,6 +86,24 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              auto editor = std::make_unique<customers::TNewClientForm>(data());
              editor->mode.set(ui::EditMode::Mode::Add);
              return forCompanyOne(std::move(editor));
+        {"contact editor",
+         [this] {
+             auto form = std::make_unique<customers::TClientContactForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(form));
+         }},
+        {"new contact",
+         [this] {
+             auto form = std::make_unique<customers::TNewContactForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(form));
+         }},
+        {"contact list",
+         [this] {
+             auto form = std::make_unique<customers::TContactListForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             form->sClientCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
          }},
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},

@@ -1,7 +1,7 @@
 #include "ServicesScreenSupport.h"
 
 #include "data/DemoFolder.h"
-#include "support/ExternalProcess.h"
+#include "support/StoredRows.h"
 #include "core/Clock.h"
 
 #include <QJsonArray>
@@ -74,47 +74,7 @@ uint32_t ServicesScreenTest::addService(int iCoyCode, const std::string& code, c
 
 std::vector<StoredService> ServicesScreenTest::storedServices()
 {
-    // Values through python3-dbf; each column's bytes straight from the file, by the field
-    // descriptors of its header.
-    const auto result = runPython(R"(
-import dbf, json, struct, sys
-path = sys.argv[1]
-raw = open(path, 'rb').read()
-header_length, record_length = struct.unpack('<HH', raw[8:12])
-fields = []
-pos = 32
-while raw[pos] != 0x0D:
-    d = raw[pos:pos + 32]
-    fields.append((d[0:11].split(b'\0')[0].decode('ascii'), struct.unpack('<I', d[12:16])[0], d[16]))
-    pos += 32
-t = dbf.Table(path)
-t.open(dbf.READ_ONLY)
-rows = []
-for i, r in enumerate(t):
-    start = header_length + i * record_length
-    record = raw[start:start + record_length]
-    values = {}
-    for name in t.field_names:
-        v = r[name]
-        if isinstance(v, str):
-            v = v.rstrip()
-        elif v is not None and not isinstance(v, (int, float, bool)):
-            v = str(v)
-        values[name.upper()] = v
-    rows.append({"recno": i + 1, "deleted": dbf.is_deleted(r), "values": values,
-                 "bytes": {name: record[offset:offset + length].hex() for name, offset, length in fields}})
-t.close()
-print(json.dumps(rows))
-)",
-                                  {QString::fromStdString((dataFolder() / "VRService.dbf").string())});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::vector<StoredService> rows;
-    for (const auto& item : QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array()) {
-        const QJsonObject row = item.toObject();
-        rows.push_back({row["recno"].toInt(), row["deleted"].toBool(), row["values"].toObject(),
-                        row["bytes"].toObject()});
-    }
-    return rows;
+    return storedRows(dataFolder() / "VRService.dbf");
 }
 
 StoredService ServicesScreenTest::storedService(int iCoyCode, const QString& code)

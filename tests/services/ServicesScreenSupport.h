@@ -9,6 +9,7 @@
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "support/PromptRecorder.h"
+#include "support/StoredRows.h"
 #include "support/TempFolder.h"
 
 #include <QJsonObject>
@@ -23,12 +24,7 @@ class QTableView;
 namespace brevant::test {
 
 // One VRSERVICE record as python3-dbf reads it, with each column's stored bytes beside.
-struct StoredService {
-    int recno = 0;
-    bool deleted = false;
-    QJsonObject values;  // by column name; text without trailing blanks
-    QJsonObject bytes;   // by column name; the column's bytes in the file, in hex
-};
+using StoredService = StoredRow;
 
 class ServicesScreenTest : public ::testing::Test {
 protected:
