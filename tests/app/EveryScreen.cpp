@@ -86,6 +86,7 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              auto editor = std::make_unique<customers::TNewClientForm>(data());
              editor->mode.set(ui::EditMode::Mode::Add);
              return forCompanyOne(std::move(editor));
+         }},
         {"contact editor",
          [this] {
              auto form = std::make_unique<customers::TClientContactForm>(data(), settings());
