@@ -88,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Half.png", cut(bt::pictureBytes("png"), bt::pictureBytes("png").size() / 2), false, false},
         FileCase{"Huge.bmp", hugeBitmapHeader(), false, false},
         FileCase{"Huge.png", hugePng(), false, false}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& testCase) {
+        std::string name = testCase.param.name;
         for (char& ch : name)
             if (!std::isalnum(static_cast<unsigned char>(ch)))
                 ch = '_';
