@@ -80,6 +80,7 @@ TEST_F(AccessibleNames, EveryFieldAndListOfEveryScreenIsNamedByItsCaption)
         {"services", {"Code", "Description", "Services"}},
         {"services list", {"Services"}},
         {"customer list", {"Last, or company, name", "First name", "Postal address", "Pnone number", "Customers"}},
+        {"picture file picker", {"Drive", "Folders", "Picture files", "File to Import is"}},
         {"security", {"First Name", "Last Name", "Staff id no", "Set discount limit (0 is no limit)", "Active Password"}},
         {"security log", {"Security events"}},
         {"staff list", {"Search for last name", "Staff"}},

@@ -6,6 +6,8 @@
 #include "bookings/TClearBookingsForm.h"
 #include "core/Clock.h"
 #include "customers/TClientListForm.h"
+#include "customers/TCustomerImageForm.h"
+#include "customers/TGetImageFile.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -64,6 +66,13 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
         {"customer list",
          [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
+        {"customer picture",
+         [this] {
+             auto form = std::make_unique<customers::TCustomerImageForm>(data(), settings());
+             form->sCliCodeCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
+         }},
+        {"picture file picker", [] { return std::make_unique<customers::TGetImageFile>(); }},
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},
