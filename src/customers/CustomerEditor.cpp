@@ -88,7 +88,8 @@ void CustomerEditor::buildScreen()
             addRow(QStringLiteral("Physical address"), address[line]);
         } else {
             // The lines under the first have no caption of their own.
-            address[line]->setAccessibleName(QStringLiteral("Physical address, line %1").arg(line + 1));
+            address[line]->setAccessibleName(line == 1 ? QStringLiteral("Physical address, second line")
+                                                       : QStringLiteral("Physical address, third line"));
             grid->addWidget(address[line], row++, 1);
         }
     }
@@ -97,7 +98,8 @@ void CustomerEditor::buildScreen()
         if (line == 0) {
             addRow(QStringLiteral("Postal Address"), postal[line]);
         } else {
-            postal[line]->setAccessibleName(QStringLiteral("Postal Address, line %1").arg(line + 1));
+            postal[line]->setAccessibleName(line == 1 ? QStringLiteral("Postal Address, second line")
+                                                      : QStringLiteral("Postal Address, third line"));
             grid->addWidget(postal[line], row++, 1);
         }
     }

@@ -85,6 +85,7 @@ TEST_F(AccessibleNames, EveryFieldAndListOfEveryScreenIsNamedByItsCaption)
                             "E-Mail", "Reminder date", "Notes"}},
         {"new contact", {"Code", "Last", "Postal Address, third line", "Reminder date", "Notes"}},
         {"contact list", {"Search by last, or company, name", "Search by postal address", "Contacts"}},
+        {"picture file picker", {"Drive", "Folders", "Picture files", "File to Import is"}},
         {"security", {"First Name", "Last Name", "Staff id no", "Set discount limit (0 is no limit)", "Active Password"}},
         {"security log", {"Security events"}},
         {"staff list", {"Search for last name", "Staff"}},

@@ -11,6 +11,8 @@
 #include "customers/TViewClients.h"
 #include "customers/TContactListForm.h"
 #include "customers/TNewContactForm.h"
+#include "customers/TCustomerImageForm.h"
+#include "customers/TGetImageFile.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -106,6 +108,13 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              form->sClientCoy = QStringLiteral("SMITH-1");
              return forCompanyOne(std::move(form));
          }},
+        {"customer picture",
+         [this] {
+             auto form = std::make_unique<customers::TCustomerImageForm>(data(), settings());
+             form->sCliCodeCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
+         }},
+        {"picture file picker", [] { return std::make_unique<customers::TGetImageFile>(); }},
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},

@@ -1,0 +1,56 @@
+#include "customers/CustomerPhotoColumn.h"
+
+#include "core/TextValue.h"
+#include "data/CustomerTables.h"
+#include "engine/EngineError.h"
+#include "ui/common/ColumnEntry.h"
+
+#include <algorithm>
+
+namespace brevant::customers {
+
+using namespace data::clients;
+
+bool goToCustomer(engine::Table& clients, const QString& clientCoy)
+{
+    const QString key = clientCoy.trimmed();
+    if (key.isEmpty())
+        return false;
+    const auto tags = clients.tagNames();
+    if (std::find(tags.begin(), tags.end(), std::string(CLIENTCOY)) == tags.end()) {
+        clients.setOrder("");
+        return clients.locate(CLIENTCOY, core::textValue(key));
+    }
+    clients.setOrder(CLIENTCOY);
+    // A key seeks as a prefix; padded to the column's width it finds only itself.
+    std::string padded = key.toStdString();
+    padded.resize(std::max<size_t>(padded.size(), clients.field(CLIENTCOY).length), ' ');
+    // A tag on UPPER(CLIENTCOY) would also find another spelling.
+    return clients.seek(engine::Value(padded)) && core::trimmedText(clients, CLIENTCOY) == key;
+}
+
+std::optional<QString> photoLocRefusal(const engine::Table& clients, const QString& path)
+{
+    if (const QString missing = ui::unstorableCharacters(path, clients.codePage()); !missing.isEmpty())
+        return ui::unstorableMessage(missing);
+    const size_t width = clients.field(PHOTOLOC).length;
+    if (clients.codePage().fromUtf8(path.toStdString()).size() > width)
+        return QStringLiteral("The picture's path is longer than the %1 characters the customer's record can hold.").arg(width);
+    return std::nullopt;
+}
+
+bool storeCustomerPicture(const std::filesystem::path& dataFolder, const QString& clientCoy, const QString& path)
+{
+    try {
+        auto clients = engine::Table::open(dataFolder, kTable);
+        if (!goToCustomer(*clients, clientCoy) || photoLocRefusal(*clients, path))
+            return false;
+        clients->edit();
+        clients->postChange([&] { clients->setValue(PHOTOLOC, core::textValue(path)); });
+    } catch (const engine::EngineError&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace brevant::customers
