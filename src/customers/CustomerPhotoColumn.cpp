@@ -1,5 +1,7 @@
 #include "customers/CustomerPhotoColumn.h"
 
+#include "customers/CustomerRecord.h"
+
 #include "core/TextValue.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
@@ -10,24 +12,6 @@
 namespace brevant::customers {
 
 using namespace data::clients;
-
-bool goToCustomer(engine::Table& clients, const QString& clientCoy)
-{
-    const QString key = clientCoy.trimmed();
-    if (key.isEmpty())
-        return false;
-    const auto tags = clients.tagNames();
-    if (std::find(tags.begin(), tags.end(), std::string(CLIENTCOY)) == tags.end()) {
-        clients.setOrder("");
-        return clients.locate(CLIENTCOY, core::textValue(key));
-    }
-    clients.setOrder(CLIENTCOY);
-    // A key seeks as a prefix; padded to the column's width it finds only itself.
-    std::string padded = key.toStdString();
-    padded.resize(std::max<size_t>(padded.size(), clients.field(CLIENTCOY).length), ' ');
-    // A tag on UPPER(CLIENTCOY) would also find another spelling.
-    return clients.seek(engine::Value(padded)) && core::trimmedText(clients, CLIENTCOY) == key;
-}
 
 std::optional<QString> photoLocRefusal(const engine::Table& clients, const QString& path)
 {
@@ -43,7 +27,7 @@ bool storeCustomerPicture(const std::filesystem::path& dataFolder, const QString
 {
     try {
         auto clients = engine::Table::open(dataFolder, kTable);
-        if (!goToCustomer(*clients, clientCoy) || photoLocRefusal(*clients, path))
+        if (!findCustomer(*clients, clientCoy) || photoLocRefusal(*clients, path))
             return false;
         clients->edit();
         clients->postChange([&] { clients->setValue(PHOTOLOC, core::textValue(path)); });

@@ -11,10 +11,6 @@
 
 namespace brevant::customers {
 
-// Positions CLIENTS on the row whose CLIENTCOY is exactly `clientCoy` (by its tag when the
-// table has one); false when there is none. SMITH-1 does not find SMITH-12.
-bool goToCustomer(engine::Table& clients, const QString& clientCoy);
-
 // Why PHOTOLOC of `clients` cannot hold `path` as it is (too long, or characters its code page
 // lacks), or nothing when it can. A path is never stored cut short.
 std::optional<QString> photoLocRefusal(const engine::Table& clients, const QString& path);

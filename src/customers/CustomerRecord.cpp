@@ -8,6 +8,8 @@
 #include "engine/EngineError.h"
 #include "engine/ErrorText.h"
 
+#include <algorithm>
+
 namespace brevant::customers {
 
 namespace {
@@ -77,10 +79,22 @@ bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::opt
 
 bool findCustomer(engine::Table& table, const QString& key)
 {
-    if (table.order() != data::clients::CLIENTCOY)
-        table.setOrder(data::clients::CLIENTCOY);
-    // A seek matches the key as a prefix (A1-1 would land on A1-10): only the whole key counts.
-    return table.seek(text(key)) && core::trimmedText(table, data::clients::CLIENTCOY) == key;
+    using data::clients::CLIENTCOY;
+    const QString wanted = key.trimmed();
+    if (wanted.isEmpty())
+        return false;
+    const auto tags = table.tagNames();
+    if (std::find(tags.begin(), tags.end(), std::string(CLIENTCOY)) == tags.end()) {
+        table.setOrder("");
+        return table.locate(CLIENTCOY, core::textValue(wanted));
+    }
+    if (table.order() != CLIENTCOY)
+        table.setOrder(CLIENTCOY);
+    // A key seeks as a prefix (A1-1 would land on A1-10); padded to the column's width it finds
+    // only itself, and the whole key is checked as well.
+    std::string padded = wanted.toStdString();
+    padded.resize(std::max<size_t>(padded.size(), table.field(CLIENTCOY).length), ' ');
+    return table.seek(engine::Value(padded)) && core::trimmedText(table, CLIENTCOY) == wanted;
 }
 
 bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,

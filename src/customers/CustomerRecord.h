@@ -47,8 +47,9 @@ QString fullNameOf(const QString& firstName, const QString& initials, const QStr
 // screen of the bookings and job screens).
 bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::optional<int> iCoyCode);
 
-// Goes to the customer's row by its key (the table is ordered by its CLIENTCOY tag); false when
-// the table has none.
+// Goes to the customer's row whose CLIENTCOY is exactly `key` (CLIENTS, CLIWIP or any table
+// keyed so; by its tag when the table has one); false when there is none. SMITH-1 does not find
+// SMITH-12.
 bool findCustomer(engine::Table& table, const QString& key);
 
 // Writes the CLIENTS row: a new one when `adding`, else the customer's own, found by its key

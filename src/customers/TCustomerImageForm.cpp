@@ -2,6 +2,7 @@
 
 #include "core/TextValue.h"
 #include "customers/CustomerPhotoColumn.h"
+#include "customers/CustomerRecord.h"
 #include "customers/CustomerPicture.h"
 #include "customers/TGetImageFile.h"
 #include "data/CustomerTables.h"
@@ -70,7 +71,7 @@ void TCustomerImageForm::openAndShowTheStoredPicture()
 {
     sImageLoc.clear();
     ClientsTable = engine::Table::open(dataFolder_.toStdString(), data::clients::kTable);
-    if (goToCustomer(*ClientsTable, sCliCodeCoy))
+    if (findCustomer(*ClientsTable, sCliCodeCoy))
         sImageLoc = core::trimmedText(*ClientsTable, data::clients::PHOTOLOC);
     QDir().mkpath(sDataPath);
     if (sImageLoc.isEmpty()) {

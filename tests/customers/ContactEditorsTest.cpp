@@ -147,9 +147,11 @@ TEST_F(ContactEditors, EditingShowsTheContactAndRewritesOnlyWhatChanged)
 
     const StoredRow after = storedContacts().at(recno - 1);
     EXPECT_EQ(after.values["POSITION"], "Partner");
-    for (auto it = before.bytes.begin(); it != before.bytes.end(); ++it)
-        if (it.key() != "POSITION")
+    for (auto it = before.bytes.begin(); it != before.bytes.end(); ++it) {
+        if (it.key() != "POSITION") {
             EXPECT_EQ(after.bytes[it.key()], it.value()) << it.key().toStdString();
+        }
+    }
     EXPECT_EQ(storedContacts().size(), 16u);
 }
 

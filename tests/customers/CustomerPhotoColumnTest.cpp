@@ -4,6 +4,7 @@
 // finds nothing.
 
 #include "customers/CustomerPhotoColumn.h"
+#include "customers/CustomerRecord.h"
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
@@ -47,7 +48,7 @@ t.close()
 TEST_F(PhotoColumn, OnlyTheCustomersPhotoLocChangesByteForByte)
 {
     auto clients = engine::Table::open(data(), data::clients::kTable);
-    ASSERT_TRUE(customers::goToCustomer(*clients, "SMITH-1"));
+    ASSERT_TRUE(customers::findCustomer(*clients, "SMITH-1"));
     const uint32_t recno = clients->recno();
     const size_t recordsAt = clients->header().headerLength();
     const size_t recordLength = clients->header().recordLength();

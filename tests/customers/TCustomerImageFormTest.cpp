@@ -5,6 +5,7 @@
 // What it reports is what the customer screen then stores in PHOTOLOC.
 
 #include "customers/CustomerPhotoColumn.h"
+#include "customers/CustomerRecord.h"
 #include "customers/TCustomerImageForm.h"
 #include "customers/TGetImageFile.h"
 #include "core/IniFile.h"
@@ -47,7 +48,7 @@ protected:
     QString photoLoc()
     {
         auto clients = engine::Table::open(dataFolder(), data::clients::kTable);
-        EXPECT_TRUE(customers::goToCustomer(*clients, kSmith));
+        EXPECT_TRUE(customers::findCustomer(*clients, kSmith));
         return QString::fromStdString(clients->value(data::clients::PHOTOLOC).asString()).trimmed();
     }
 
