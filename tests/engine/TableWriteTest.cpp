@@ -25,6 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// While it lives, a writer gives up on a lock held elsewhere after a short wait.
+struct ShortPatience {
+    std::chrono::milliseconds saved = lockPatience();
+    ShortPatience() { setLockPatience(std::chrono::milliseconds(50)); }
+    ~ShortPatience() { setLockPatience(saved); }
+};
 
 void writeFileBytes(const fs::path& path, uint64_t offset, const std::string& bytes)
 {
@@ -708,11 +714,7 @@ TEST_F(TableWrite, APostThatFailsKeepsThePendingChangeToRetryOrCancel)
 {
     auto table = bookings({"Ada"});
     const std::string before = bt::fileBytes(folder_ / "bookings.dbf");
-    struct ShortPatience {
-        std::chrono::milliseconds saved = lockPatience();
-        ShortPatience() { setLockPatience(std::chrono::milliseconds(50)); }
-        ~ShortPatience() { setLockPatience(saved); }
-    } shortPatience;
+    const ShortPatience shortPatience;
 
     // Another handle holds the record's lock.
     PosixFile holder(folder_ / "bookings.dbf", PosixFile::Mode::ReadWrite);
@@ -750,11 +752,7 @@ TEST_F(TableWrite, AChangeUnderLockStartsFromTheRecordAsStoredAndRunsNotAtAllWhi
     EXPECT_EQ(table->state(), Table::State::Browse);
     EXPECT_EQ(open("bookings")->value("NAME").asString(), "Bea and Cy");
 
-    struct ShortPatience {
-        std::chrono::milliseconds saved = lockPatience();
-        ShortPatience() { setLockPatience(std::chrono::milliseconds(50)); }
-        ~ShortPatience() { setLockPatience(saved); }
-    } shortPatience;
+    const ShortPatience shortPatience;
     PosixFile holder(folder_ / "bookings.dbf", PosixFile::Mode::ReadWrite);
     const LockLayout layout{false, table->header().headerLength(), table->header().recordLength()};
     ASSERT_TRUE(acquireLock(holder, layout.recordLockOffset(1), 1, LockType::Exclusive, std::chrono::milliseconds(0)));
