@@ -4,17 +4,12 @@
 
 namespace brevant::customers {
 
-namespace {
-
-// Selected rows blue, closed customers yellow, the others money green.
-ui::CellColours clientColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected)
+ui::CellColours customerRowColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected)
 {
     if (!selected && isClosedClient(list, cell.row()))
         return {QColor(Qt::yellow), Qt::black};
     return ui::moneyGreenCellColours(cell, selected);
 }
-
-}  // namespace
 
 std::vector<ui::ListColumn> clientListColumns()
 {
@@ -22,15 +17,15 @@ std::vector<ui::ListColumn> clientListColumns()
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     // CLIENTS comes first in the join, so a name that both tables have (CLICODE) is CLIENTS's.
     return {
-        {.title = QStringLiteral("Code"), .resultColumn = clients::CLICODE, .colours = clientColours},
-        {.title = QStringLiteral("Full Name"), .resultColumn = clients::FULLNAME, .colours = clientColours},
-        {.title = QStringLiteral("Last or Company name"), .resultColumn = clients::LNAME, .colours = clientColours},
-        {.title = QStringLiteral("Postal Address"), .resultColumn = cliwip::POSTADDR1, .colours = clientColours},
+        {.title = QStringLiteral("Code"), .resultColumn = clients::CLICODE, .colours = customerRowColours},
+        {.title = QStringLiteral("Full Name"), .resultColumn = clients::FULLNAME, .colours = customerRowColours},
+        {.title = QStringLiteral("Last or Company name"), .resultColumn = clients::LNAME, .colours = customerRowColours},
+        {.title = QStringLiteral("Postal Address"), .resultColumn = cliwip::POSTADDR1, .colours = customerRowColours},
         {.title = QStringLiteral("Phone No."),
          .resultColumn = cliwip::PHONENUM,
          .alignment = right,
          .titleAlignment = right,
-         .colours = clientColours},
+         .colours = customerRowColours},
     };
 }
 

@@ -19,5 +19,8 @@ std::vector<ui::ListColumn> clientListColumns();
 QString clientCode(const ui::QueryListModel& list, int row);
 // A closed customer; false for a row that is not there.
 bool isClosedClient(const ui::QueryListModel& list, int row);
+// The colours of a customer list's cell: selected rows blue, closed customers yellow, the others
+// money green.
+ui::CellColours customerRowColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected);
 
 }  // namespace brevant::customers

@@ -1,0 +1,35 @@
+#pragma once
+
+// The customer screen's list: the company's customers with each one's phone and e-mail from its
+// contact row, ordered by code or by full name in either direction; and its two quick searches,
+// by part of the code or of the full name.
+
+#include "engine/SqlDatabase.h"
+#include "ui/common/QueryListModel.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brevant::customers {
+
+namespace customerScreen {
+enum Column { Code, Name, Phone, Email };
+}
+
+enum class CustomerOrder { ByClientCode, ByClientName };
+
+std::vector<ui::ListColumn> customerScreenColumns();
+
+// The list's statement; `sortOrder` is "DESC" or "ASC" (anything else counts as "ASC").
+std::string customerScreenStatement(CustomerOrder order, const QString& sortOrder);
+// The company number, passed as a number.
+engine::SqlParameters customerScreenParameters(int iCoyCode);
+
+enum class QuickSearch { ByCode, ByName };
+// The code of the first customer, in stored order, whose code or full name contains `text` in
+// any letter case; nothing when none does or the text is empty. The text is only a parameter.
+std::optional<QString> quickSearch(engine::SqlDatabase& database, int iCoyCode, QuickSearch by, const QString& text);
+
+}  // namespace brevant::customers
