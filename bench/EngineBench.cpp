@@ -117,6 +117,27 @@ int main(int argc, char** argv)
     if (rows != nativeRows)
         std::printf("MISMATCH customer_list engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
 
+    // The customer screen's list: every customer of the company with its contact row's phone
+    // and e-mail, by code, the company passed as a number.
+    const char* const customerScreenList =
+        "SELECT C.*, C._RECNO, W.PHONENUM AS sPhone, W.EMAILID AS sEmail FROM CLIENTS C LEFT JOIN CLIWIP W "
+        "ON W.CLIENTCOY = C.CLIENTCOY WHERE C.COYCODE =:iCoyCode ORDER BY C.CLICODE DESC";
+    sqlite3_stmt* nativeScreenList = nullptr;
+    sqlite3_prepare_v2(native,
+                       "SELECT C.*, C.rowid, W.PHONENUM AS sPhone, W.EMAILID AS sEmail FROM CLIENTS C LEFT JOIN CLIWIP W "
+                       "ON W.CLIENTCOY = C.CLIENTCOY WHERE C.COYCODE =:iCoyCode ORDER BY C.CLICODE DESC",
+                       -1, &nativeScreenList, nullptr);
+    const double engineScreenList = medianMs(9, [&] {
+        rows = database.query(customerScreenList, engine::SqlParameters().set("iCoyCode", Value(1))).size();
+    });
+    const double sqliteScreenList = medianMs(9, [&] {
+        nativeRows = runNative(native, nativeScreenList, [&](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, "1", -1, SQLITE_TRANSIENT); });
+    });
+    report("customer_screen_list", engineScreenList, sqliteScreenList, rows);
+    if (rows != nativeRows)
+        std::printf("MISMATCH customer_screen_list engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
+    sqlite3_finalize(nativeScreenList);
+
     // Inserting one booking with its tags kept.
     auto bookings = engine::Table::open(folder, "VRBOOKING");
     const double engineInsert = medianMs(51, [&] {
