@@ -222,8 +222,9 @@ private:
     void requireExclusive(const char* operation) const;
     // Reads one record without the read-ahead cache (for index order).
     bool readSingleRecord(uint32_t recno, std::vector<uint8_t>& out);
-    // Tag-order navigation: the next visible row from (key, recno) on, in the tag's direction.
-    bool tagStep(std::optional<CdxEntry> entry, bool forward);
+    // Tag-order navigation: the next visible row from (key, recno) on, in the tag's direction,
+    // among the keys that start with `keyPrefix` (a seek's).
+    bool tagStep(std::optional<CdxEntry> entry, bool forward, std::string_view keyPrefix = {});
     std::optional<CdxEntry> tagNeighbour(const std::string& key, uint32_t recno, bool forward) const;
     std::optional<CdxEntry> tagEdge(bool atStart) const;
     bool inRange(const std::string& key) const;

@@ -35,10 +35,10 @@ std::optional<CdxEntry> Table::tagEdge(bool atStart) const
     return index_->file().before(order_->cdx, upper, 0xFFFFFFFFu);
 }
 
-bool Table::tagStep(std::optional<CdxEntry> entry, bool forward)
+bool Table::tagStep(std::optional<CdxEntry> entry, bool forward, std::string_view keyPrefix)
 {
     std::vector<uint8_t> candidate;
-    while (entry && inRange(entry->key)) {
+    while (entry && entry->key.compare(0, keyPrefix.size(), keyPrefix) == 0 && inRange(entry->key)) {
         if (readSingleRecord(entry->recno, candidate) && isVisible(candidate)) {
             recno_ = entry->recno;
             record_ = std::move(candidate);
@@ -135,18 +135,7 @@ bool Table::seek(const Value& value)
         upper.append(order_->cdx.keyLength - std::min<size_t>(upper.size(), order_->cdx.keyLength), char(0xFF));
         entry = index_->file().before(order_->cdx, upper, 0xFFFFFFFFu);
     }
-    std::vector<uint8_t> candidate;
-    while (entry && entry->key.compare(0, key.size(), key) == 0 && inRange(entry->key)) {
-        if (readSingleRecord(entry->recno, candidate) && isVisible(candidate)) {
-            recno_ = entry->recno;
-            record_ = std::move(candidate);
-            currentKey_ = entry->key;
-            bof_ = eof_ = false;
-            return true;
-        }
-        entry = tagNeighbour(entry->key, entry->recno, true);
-    }
-    return false;
+    return tagStep(entry, true, key);
 }
 
 void Table::setRange(const Value& value)
