@@ -16,6 +16,20 @@ inline QString textOf(const engine::Value& value) { return QString::fromStdStrin
 
 inline engine::Value textValue(const QString& text) { return engine::Value(text.toStdString()); }
 
+// Text as a character column holds it, without the blanks that pad it; leading blanks stay.
+inline QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// A column of the table's current row without its padding.
+inline QString storedText(const engine::Table& table, std::string_view column)
+{
+    return withoutTrailingBlanks(textOf(table.value(column)));
+}
+
 // A column of the table's current row, without blanks at either end.
 inline QString trimmedText(const engine::Table& table, std::string_view column)
 {

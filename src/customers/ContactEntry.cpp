@@ -8,21 +8,10 @@
 
 namespace brevant::customers {
 
-namespace {
-
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
-}  // namespace
-
 bool contactCodeUsed(engine::SqlDatabase& database, const ContactCheckSet& checkSet, const QString& code)
 {
     engine::SqlParameters parameters;
-    parameters.set("sContCode", core::textValue(withoutTrailingBlanks(code)));
+    parameters.set("sContCode", core::textValue(core::withoutTrailingBlanks(code)));
     std::string statement = "SELECT CONTCODE FROM CONTACTS WHERE CONTCODE =:sContCode";
     if (checkSet.clientCoy) {
         statement += " AND CLIENTCOY =:sClientCoy";
@@ -69,7 +58,7 @@ QString refusalMessage(ContactRefusal refusal)
 ContactEntry contactEntryOf(const engine::Table& contacts)
 {
     using namespace data::contacts;
-    auto text = [&](const char* column) { return withoutTrailingBlanks(core::textOf(contacts.value(column))); };
+    auto text = [&](const char* column) { return core::storedText(contacts, column); };
     return {.code = text(CONTCODE),
             .firstName = text(FIRSTNAME),
             .lastName = text(LASTNAME),

@@ -256,12 +256,7 @@ void CustomerEditor::showCustomer()
 {
     using namespace data;
     engine::Table& clients = *tables_.clients;
-    const auto text = [](const engine::Table& table, const char* column) {
-        QString value = core::textOf(table.value(column));
-        while (value.endsWith(QLatin1Char(' ')))
-            value.chop(1);
-        return value;
-    };
+    const auto text = [](const engine::Table& table, const char* column) { return core::storedText(table, column); };
     codeBox->setText(text(clients, clients::CLICODE));
     firstNameBox->setText(text(clients, clients::FNAME));
     middleBox->setText(text(clients, clients::INITIALS));

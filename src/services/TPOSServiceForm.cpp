@@ -50,13 +50,6 @@ const char* const kListQuery = "SELECT *, _RECNO FROM VRSERVICE\n"
                                "WHERE COYCODE =:iCoyCode\n"
                                "AND SERVTYPE =:sServType";
 
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 }  // namespace
 
 TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidget* parent)
@@ -220,7 +213,7 @@ void TPOSServiceForm::selectRow(int row)
     grid->selectRow(row);
 }
 
-QString TPOSServiceForm::typedCode() const { return withoutTrailingBlanks(EdTableNo->text()); }
+QString TPOSServiceForm::typedCode() const { return core::withoutTrailingBlanks(EdTableNo->text()); }
 
 void TPOSServiceForm::DisplayFields()
 {
@@ -329,7 +322,7 @@ void TPOSServiceForm::SaveItem()
             EdTableNo->setFocus();
         return;
     }
-    if (withoutTrailingBlanks(EdDescr->text()).isEmpty()) {
+    if (core::withoutTrailingBlanks(EdDescr->text()).isEmpty()) {
         ui::refuse(this, QStringLiteral("Please include a description for the reason."));
         EdDescr->setFocus();
         return;
@@ -358,7 +351,7 @@ bool TPOSServiceForm::goToRecord(int row)
         return false;
     // Another program may have changed the record since the list was run.
     return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
-           withoutTrailingBlanks(core::textOf(ServiceTable->value(data::vrservice::SERVCODE))) ==
+           core::storedText(*ServiceTable, data::vrservice::SERVCODE) ==
                model_->text(row, data::vrservice::SERVCODE);
 }
 

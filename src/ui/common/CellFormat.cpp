@@ -57,10 +57,7 @@ QString CellFormat::written(const engine::Value& value) const
     switch (blanks_) {
     case Blanks::Kept: return text;
     case Blanks::Trimmed: return text.trimmed();
-    case Blanks::TrailingDropped:
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        return text;
+    case Blanks::TrailingDropped: return core::withoutTrailingBlanks(text);
     }
     return text;
 }
