@@ -36,6 +36,15 @@ engine::SqlParameters customerScreenParameters(int iCoyCode)
     return parameters;
 }
 
+int rowOfCustomerCode(const ui::QueryListModel& list, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    for (int row = 0; row < list.size(); ++row)
+        if (list.text(row, data::clients::CLICODE).trimmed() == wanted)
+            return row;
+    return -1;
+}
+
 std::optional<QString> quickSearch(engine::SqlDatabase& database, int iCoyCode, QuickSearch by, const QString& text)
 {
     if (text.isEmpty())

@@ -27,6 +27,10 @@ std::string customerScreenStatement(CustomerOrder order, const QString& sortOrde
 // The company number, passed as a number.
 engine::SqlParameters customerScreenParameters(int iCoyCode);
 
+// The row of the customer whose code is exactly `code` (surrounding blanks aside), -1 when the
+// list has none.
+int rowOfCustomerCode(const ui::QueryListModel& list, const QString& code);
+
 enum class QuickSearch { ByCode, ByName };
 // The code of the first customer, in stored order, whose code or full name contains `text` in
 // any letter case; nothing when none does or the text is empty. The text is only a parameter.
