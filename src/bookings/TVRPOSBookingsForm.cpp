@@ -110,7 +110,7 @@ void TVRPOSBookingsForm::buildScreen()
     reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
     reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
     clearBookingsButton = button(QStringLiteral("Clear bookings"), &TVRPOSBookingsForm::ClearBookingsClick);
-    customersButton = button(QStringLiteral("Customers"), nullptr);
+    customersButton = button(QStringLiteral("Customers"), &TVRPOSBookingsForm::CustomersClick);
     auto* side = new QVBoxLayout(sidePanel);
     for (auto* b : {staffProfilesButton, reasonItemsButton, reasonsButton, clearBookingsButton, customersButton}) {
         b->setParent(sidePanel);
@@ -221,7 +221,7 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1340, 700);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {reasonItemsButton, customersButton};
+    availableLater_ = {reasonItemsButton};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
 }

@@ -149,6 +149,7 @@ private:
     void NewCustomerClick();
     void ReasonsClick();
     void ClearBookingsClick();
+    void CustomersClick();
     void GridDoubleClick();
     // Previews one of the day's booking lists, the reminder timer stopped meanwhile.
     void previewReport(reports::BookingReportKind kind);

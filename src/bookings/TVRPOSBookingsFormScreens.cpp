@@ -9,6 +9,7 @@
 #include "bookings/TClearBookingsForm.h"
 #include "core/TextValue.h"
 #include "customers/TClientListForm.h"
+#include "customers/TCustomerForm.h"
 #include "customers/TNewClientForm.h"
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
@@ -119,6 +120,12 @@ void TVRPOSBookingsForm::ClearBookingsClick()
 {
     // The grid would otherwise go on showing bookings that are gone.
     openScreen<TClearBookingsForm>(true, [this](TClearBookingsForm&) { wholeDayAgain(); });
+}
+
+void TVRPOSBookingsForm::CustomersClick()
+{
+    // Customers' names show in the day's list.
+    openScreen<customers::TCustomerForm>(true, [this](customers::TCustomerForm&) { wholeDayAgain(); });
 }
 
 void TVRPOSBookingsForm::GridDoubleClick()

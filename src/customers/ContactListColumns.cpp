@@ -18,6 +18,29 @@ std::vector<ui::ListColumn> contactListColumns()
     };
 }
 
+std::vector<ui::ListColumn> customerContactColumns()
+{
+    using namespace data::contacts;
+    const auto trailingDropped = ui::CellFormat::text(ui::CellFormat::Blanks::TrailingDropped);
+    return {
+        {.title = QStringLiteral("First Name"), .resultColumn = FIRSTNAME, .format = trailingDropped},
+        {.title = QStringLiteral("Last Name"), .resultColumn = LASTNAME, .format = trailingDropped},
+        {.title = QStringLiteral("Direct dial"), .resultColumn = DDI, .format = trailingDropped},
+        {.title = QStringLiteral("Email address"), .resultColumn = EMAIL, .format = trailingDropped},
+        {.title = QStringLiteral("Role"), .resultColumn = POSITION, .format = trailingDropped},
+        {.title = QStringLiteral("Postal address"), .resultColumn = POSTADDR1, .format = trailingDropped},
+        {.title = QStringLiteral("Suburb"), .resultColumn = POSTADDR2, .format = trailingDropped},
+        {.title = QStringLiteral("City"), .resultColumn = POSTADDR3, .format = trailingDropped},
+    };
+}
+
+std::string customerContactsStatement()
+{
+    return "SELECT *, _RECNO FROM CONTACTS\n"
+           "WHERE CLIENTCOY =:sClientCoy\n"
+           "ORDER BY _RECNO";
+}
+
 QString contactCode(const ui::QueryListModel& list, int row)
 {
     if (row < 0 || row >= list.size())

@@ -1,6 +1,8 @@
 #include "customers/TClientListForm.h"
 
 #include "customers/ClientListColumns.h"
+#include "customers/TCustomerForm.h"
+#include "ui/common/ChildScreen.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "data/CompanyContext.h"
@@ -112,8 +114,6 @@ void TClientListForm::buildScreen()
     selectButton = new QPushButton(QStringLiteral("Select"), this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     maintainClientsButton = new QPushButton(QStringLiteral("Maintain clients"), this);
-    // The customer screen comes with a later version.
-    maintainClientsButton->setEnabled(false);
     for (auto* button : {selectButton, cancelButton, maintainClientsButton}) {
         // Return in a search box must not pick or close.
         button->setAutoDefault(false);
@@ -121,6 +121,7 @@ void TClientListForm::buildScreen()
     }
     connect(selectButton, &QPushButton::clicked, this, &TClientListForm::SelectButtonClick);
     connect(cancelButton, &QPushButton::clicked, this, &TClientListForm::CancelButtonClick);
+    connect(maintainClientsButton, &QPushButton::clicked, this, &TClientListForm::MaintainClientsClick);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(navigator);
@@ -255,6 +256,19 @@ void TClientListForm::SelectButtonClick()
     bSelected = true;
     CodeHolder = clientCode(*model_, grid->currentIndex().isValid() ? grid->currentIndex().row() : 0);
     accept();
+}
+
+void TClientListForm::MaintainClientsClick()
+{
+    auto* screen = new TCustomerForm(dataFolder_, settingsFile_, this);
+    screen->iCoyCode = iCoyCode;
+    screen->bFromClList = true;
+    customerScreen_ = screen;
+    // The list is made afresh: it shows what was added or changed meanwhile.
+    ui::openChildScreen<TCustomerForm>(screen, [this](TCustomerForm&) {
+        if (connection_)
+            listFromTheStart();
+    });
 }
 
 void TClientListForm::CancelButtonClick()

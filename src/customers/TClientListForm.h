@@ -10,6 +10,7 @@
 #include "engine/Table.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QLabel;
@@ -50,6 +51,9 @@ public:
     void ClientByAddress();
     void ClientByPhoneNo();
     void SelectButtonClick();
+    void MaintainClientsClick();
+    // The customer screen "Maintain clients" opened, while it is open.
+    QDialog* customerScreen() const { return customerScreen_; }
 
     QTableView* grid = nullptr;
     QPushButton* selectButton = nullptr;  // openers that pick a customer show it
@@ -91,6 +95,7 @@ private:
     ui::QueryListModel* model_ = nullptr;
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
     ui::ScreenLifeCycle* lifeCycle_ = nullptr;
+    QPointer<QDialog> customerScreen_;
 };
 
 }  // namespace brevant::customers

@@ -13,9 +13,12 @@ public:
 
     // When editing or viewing: the key (CLIENTCOY) of the customer selected on the customer screen.
     QString sClientCoy;
+    // After a save: the code of the customer written.
+    QString sCliCode;
 
 protected:
     Tables openTables() override;
+    void saved(const QString& code) override { sCliCode = code; }
 };
 
 }  // namespace brevant::customers

@@ -80,6 +80,7 @@ TEST_F(AccessibleNames, EveryFieldAndListOfEveryScreenIsNamedByItsCaption)
         {"services", {"Code", "Description", "Services"}},
         {"services list", {"Services"}},
         {"customer list", {"Last, or company, name", "First name", "Postal address", "Pnone number", "Customers"}},
+        {"customer screen", {"Customers", "Code", "Last/company Name", "Contacts of the customer"}},
         {"contact editor", {"Code", "First Name and initials", "Last", "Role", "Physical Address",
                             "Physical Address, second line", "Postal Address", "Post Code", "Phone", "Mobile",
                             "E-Mail", "Reminder date", "Notes"}},

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "customers/TClientContactForm.h"
 #include "customers/TClientListForm.h"
+#include "customers/TCustomerForm.h"
 #include "customers/TNewClientForm.h"
 #include "customers/TViewClients.h"
 #include "customers/TContactListForm.h"
@@ -71,6 +72,8 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
         {"customer list",
          [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
+        {"customer screen",
+         [this] { return forCompanyOne(std::make_unique<customers::TCustomerForm>(data(), settings())); }},
         {"customer editor, adding",
          [this] {
              auto editor = std::make_unique<customers::TViewClients>(data());

@@ -8,6 +8,7 @@
 
 #include "bookings/DayListColumns.h"
 #include "customers/TClientListForm.h"
+#include "customers/TCustomerForm.h"
 #include "customers/TNewClientForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
@@ -168,6 +169,21 @@ TEST_F(Pickers, ReasonsOpensTheServicesScreenWithTheReminderTimerPaused)
         screen.close();
         EXPECT_EQ(f.Timer1->isActive(), remindersOn) << "started again only when reminders are on";
     }
+}
+
+TEST_F(Pickers, CustomersOpensTheCustomerScreenWithTheReminderTimerPaused)
+{
+    auto& f = open();
+    f.bTimerOn = true;
+    f.Timer1->start();
+    auto& screen = openedBy<customers::TCustomerForm>(f.customersButton, &f);
+    EXPECT_EQ(screen.iCoyCode, f.iCoyCode);
+    EXPECT_TRUE(screen.bTablesOpen);
+    EXPECT_FALSE(f.Timer1->isActive()) << "paused while the customer screen is open";
+    const auto before = column(bookings::DayListColumn::Name);
+    screen.close();
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_EQ(column(bookings::DayListColumn::Name), before) << "the day listed again";
 }
 
 TEST_F(Pickers, StaffProfilesOpenOnlyForASystemAdministrator)

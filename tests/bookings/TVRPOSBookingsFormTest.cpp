@@ -416,8 +416,7 @@ TEST_F(Screen, ControlStatesFollowTheMode)
         {"Bookings by date", f.byDateButton, true, false, false},
         {"Bookings by reason", f.byReasonButton, true, false, false},
         {"Bookings by staff", f.byStaffButton, true, false, false},
-        // Screens and actions this version does not have yet.
-        {"Customers", f.customersButton, false, false, false},
+        {"Customers", f.customersButton, true, false, false},
     };
     auto expectMode = [&](const char* mode, bool Control::*state) {
         for (const auto& c : controls)

@@ -73,7 +73,7 @@ TEST_F(ClientListScreenTest, CarriesTheSearchBoxesLegendButtonsAndNavigator)
     EXPECT_EQ(form->maintainClientsButton->text(), QStringLiteral("Maintain clients"));
     EXPECT_TRUE(form->selectButton->isVisible());
     EXPECT_TRUE(form->maintainClientsButton->isVisible());
-    EXPECT_FALSE(form->maintainClientsButton->isEnabled());
+    EXPECT_TRUE(form->maintainClientsButton->isEnabled());
     EXPECT_EQ(form->grid->horizontalHeader()->viewport()->cursor().shape(), Qt::PointingHandCursor);
 }
 

@@ -1,0 +1,69 @@
+#include "customers/CustomerFolderSides.h"
+
+#include "core/TextValue.h"
+#include "data/CompanyContext.h"
+#include "data/CustomerTables.h"
+#include "data/JobTables.h"
+#include "engine/FolderFiles.h"
+#include "engine/SqlDatabase.h"
+
+#include <optional>
+
+namespace brevant::customers {
+
+namespace {
+
+// The files are tested as the other workstations name them.
+constexpr const char* kJobSideFile = "Timcode.dbf";
+constexpr const char* kLoyaltyFile = "QMLoyalty.dbf";
+constexpr const char* kCashBookFile = "QMReg.dbf";
+
+}  // namespace
+
+CustomerFolderSides customerFolderSides(const std::filesystem::path& dataFolder, int iCoyCode)
+{
+    return {.bHasJobs = engine::fileExistsIgnoringCase(dataFolder, kJobSideFile),
+            .bHasLoyalty = engine::fileExistsIgnoringCase(dataFolder, kLoyaltyFile),
+            .bHasCash = CheckQM(dataFolder, iCoyCode)};
+}
+
+bool CheckQM(const std::filesystem::path& dataFolder, int iCoyCode)
+{
+    if (!engine::fileExistsIgnoringCase(dataFolder, kCashBookFile))
+        return false;
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode);
+    return !engine::SqlDatabase(dataFolder)
+                .query(std::string("SELECT 1 FROM ") + data::qmaccdet::kTable + " WHERE COYCODE =:iCoyCode LIMIT 1",
+                       parameters)
+                .empty();
+}
+
+bool CheckSystems(const std::filesystem::path& dataFolder, const QString& cliCode, const QString& clientCoy)
+{
+    struct Ledger {
+        const char* table;
+        const char* file;
+    };
+    static constexpr Ledger kLedgers[] = {{data::tsledger::kTable, "TSLedger.dbf"},
+                                          {data::matledg::kTable, "MatLedg.dbf"},
+                                          {data::pltledger::kTable, "PltLedger.dbf"}};
+    engine::SqlParameters parameters;
+    parameters.set("sClientCoy", core::textValue(clientCoy.trimmed()));
+    parameters.set("sCliCode", core::textValue(cliCode.trimmed()));
+    std::optional<engine::SqlDatabase> connection;
+    for (const Ledger& ledger : kLedgers) {
+        if (!engine::fileExistsIgnoringCase(dataFolder, ledger.file))
+            continue;
+        if (!connection)
+            connection.emplace(dataFolder);
+        // The ledger's rows of the customer key, then its code in them.
+        const std::string sql = std::string("SELECT 1 FROM ") + ledger.table +
+                                " WHERE CLIENTCOY =:sClientCoy AND RTRIM(CLICODE) =:sCliCode LIMIT 1";
+        if (!connection->query(sql, parameters).empty())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace brevant::customers

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the data folder holds around a customer, as the customer screen decides it: the job
+// side ("TimCode.dbf"), the loyalty side ("QMLoyalty.dbf"), the cash book ("QMReg.dbf" with
+// account details for the company), and whether a customer has time, material or plant ledger
+// entries, which keep the screen's deletion button out of sight.
+
+#include <QString>
+#include <filesystem>
+
+namespace brevant::customers {
+
+struct CustomerFolderSides {
+    bool bHasJobs = false;     // "Jobs F7" shown, job ledgers looked at
+    bool bHasLoyalty = false;  // "Sales/Loyalty" shown
+    bool bHasCash = false;     // deletion clears the customer out of the account journal
+};
+
+// Reads the folder's sides for the company; throws the engine's error when a table that is
+// there cannot be read.
+CustomerFolderSides customerFolderSides(const std::filesystem::path& dataFolder, int iCoyCode);
+
+// The company has account details and the folder has its cash book.
+bool CheckQM(const std::filesystem::path& dataFolder, int iCoyCode);
+
+// The customer has a row in the time, material or plant ledger (each looked at only when its
+// file is there, in that order, stopping at the first found).
+bool CheckSystems(const std::filesystem::path& dataFolder, const QString& cliCode, const QString& clientCoy);
+
+}  // namespace brevant::customers

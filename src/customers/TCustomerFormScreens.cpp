@@ -1,0 +1,174 @@
+// The screens the customer screen opens (the customer editor, the picture screen, the customer
+// search list, the contact editor), what it does with what they hand back, and deleting a
+// contact.
+
+#include "customers/TCustomerForm.h"
+
+#include "customers/CustomerPhotoColumn.h"
+#include "customers/TClientContactForm.h"
+#include "customers/TClientListForm.h"
+#include "customers/TCustomerImageForm.h"
+#include "customers/TViewClients.h"
+#include "core/TextValue.h"
+#include "data/CustomerTables.h"
+#include "engine/EngineError.h"
+#include "ui/common/ChildScreen.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/QueryListModel.h"
+#include "ui/common/StoredPicturePath.h"
+
+#include <QPushButton>
+#include <QTableView>
+
+namespace brevant::customers {
+
+template <class Screen>
+Screen* TCustomerForm::openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed)
+{
+    if constexpr (requires { screen->iCoyCode; })
+        screen->iCoyCode = iCoyCode;
+    openedScreen_ = screen;
+    return ui::openChildScreen(screen, std::move(whenClosed));
+}
+
+void TCustomerForm::AddClick()
+{
+    auto* editor = new TViewClients(dataFolder_, this);
+    editor->mode.set(ui::EditMode::Mode::Add);
+    editor->bAutoNo = bAutoNo;
+    // The tables are read again once the editor closes, so that a new customer is listed.
+    bTablesOpen = false;
+    openFromHere<TViewClients>(editor, [this](TViewClients& closed) {
+        const bool saved = closed.bSaved;
+        const QString code = closed.sCliCode;
+        reopen();
+        if (!saved || !bTablesOpen)
+            return;
+        // On the new customer, wherever the list's order puts it.
+        if (const int row = rowOfCustomerCode(*model_, code); row >= 0)
+            goToRow(row);
+        else if (model_->size() > 0)
+            goToRow(model_->size() - 1);
+    });
+}
+
+void TCustomerForm::DeleteClick()
+{
+    // Deleting a customer with its records comes with a later version; until then the button
+    // stays off and F6 does nothing.
+}
+
+void TCustomerForm::ViewDetailsClick()
+{
+    if (currentRow() < 0) {
+        ui::refuse(this, QStringLiteral("No customer to view."));
+        return;
+    }
+    auto* editor = new TViewClients(dataFolder_, this);
+    editor->mode.set(ui::EditMode::Mode::Browse);
+    editor->sClientCoy = currentClientCoy();
+    editor->bAutoNo = bAutoNo;
+    openFromHere<TViewClients>(editor, {});
+}
+
+void TCustomerForm::GridDoubleClick()
+{
+    SynchronizeTables();
+    if (currentRow() < 0) {
+        ui::refuse(this, QStringLiteral("Please add a customer before attempting to edit any."));
+        return;
+    }
+    auto* editor = new TViewClients(dataFolder_, this);
+    editor->mode.set(ui::EditMode::Mode::Edit);
+    editor->sClientCoy = currentClientCoy();
+    editor->bAutoNo = bAutoNo;
+    const std::optional<uint32_t> remembered = currentRecordNumber();
+    openFromHere<TViewClients>(editor, [this, remembered](TViewClients& closed) {
+        if (!closed.bSaved)
+            return;
+        // By code in the current direction, back on the customer that was edited.
+        lastOrder_ = CustomerOrder::ByClientCode;
+        runListAgainOn(remembered);
+    });
+}
+
+void TCustomerForm::PhotoClick()
+{
+    if (currentRow() < 0)
+        return;
+    auto* screen = new TCustomerImageForm(dataFolder_, settingsFile_, this);
+    screen->sDataPath = ui::imagesFolderOf(dataFolder_);
+    screen->sCliCodeCoy = currentClientCoy();
+    const std::optional<uint32_t> remembered = currentRecordNumber();
+    openFromHere<TCustomerImageForm>(screen, [this, remembered](TCustomerImageForm& closed) {
+        if (!closed.bImageAlloc)
+            return;
+        if (!storeCustomerPicture(dataFolder_.toStdString(), closed.sCliCodeCoy, closed.sImageLoc))
+            ui::prompts().message(this, ui::Prompts::Kind::Warning,
+                                  QStringLiteral("The picture could not be stored with the customer. Another "
+                                                 "workstation may be changing this customer; please try again."));
+        runListAgainOn(remembered);
+    });
+}
+
+void TCustomerForm::CustomerListClick()
+{
+    auto* list = new TClientListForm(dataFolder_, settingsFile_, this);
+    list->maintainClientsButton->setEnabled(false);
+    list->selectButton->show();
+    openFromHere<TClientListForm>(list, [this](TClientListForm& closed) {
+        if (!closed.bSelected || closed.CodeHolder.isEmpty())
+            return;
+        if (const int row = rowOfCustomerCode(*model_, closed.CodeHolder); row >= 0)
+            goToRow(row);
+    });
+}
+
+void TCustomerForm::AddContactClick()
+{
+    if (currentRow() < 0)
+        return;  // a contact needs its customer
+    auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
+    editor->sCliCode = currentCode();
+    editor->mode.set(ui::EditMode::Mode::Add);
+    openFromHere<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+}
+
+std::optional<uint32_t> TCustomerForm::currentContactRecord() const
+{
+    const QModelIndex current = contactGrid->currentIndex();
+    return contactModel_->recordNumber(current.isValid() ? current.row() : 0);
+}
+
+void TCustomerForm::ContactGridDoubleClick()
+{
+    const std::optional<uint32_t> record = currentContactRecord();
+    if (!record) {
+        ui::refuse(this, QStringLiteral("No contacts to edit.  Click Add."), 2);
+        return;
+    }
+    auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
+    editor->sCliCode = currentCode();
+    editor->mode.set(ui::EditMode::Mode::Edit);
+    editor->contactRecord = *record;
+    openFromHere<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+}
+
+void TCustomerForm::DeleteContactClick(bool fromKey)
+{
+    const std::optional<uint32_t> record = currentContactRecord();
+    if (!record) {
+        ui::refuse(this, QStringLiteral("No contact to delete."), fromKey ? 1 : 0);
+        return;
+    }
+    try {
+        // Only a row that still is this customer's contact.
+        if (ContactTable->go(*record) && core::trimmedText(*ContactTable, data::contacts::CLIENTCOY) == currentClientCoy())
+            ContactTable->remove();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    showContacts();
+}
+
+}  // namespace brevant::customers
