@@ -25,7 +25,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,10 +95,6 @@ void TClientListForm::buildScreen()
         default: break;
         }
     });
-    QHeaderView* titles = grid->horizontalHeader();
-    titles->setHighlightSections(false);
-    titles->setCursor(Qt::PointingHandCursor);
-    titles->viewport()->setCursor(Qt::PointingHandCursor);
     ui::paintListRows(grid, model_);
     grid->setColumnWidth(clientList::Code, 90);
     grid->setColumnWidth(clientList::FullName, 250);

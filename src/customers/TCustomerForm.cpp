@@ -31,7 +31,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,10 +168,6 @@ QWidget* TCustomerForm::buildCustomerSide()
                 ByClientName();
         },
         {customerScreen::Code, customerScreen::Name});
-    QHeaderView* titles = grid->horizontalHeader();
-    titles->setHighlightSections(false);
-    titles->setCursor(Qt::PointingHandCursor);
-    titles->viewport()->setCursor(Qt::PointingHandCursor);
     ui::paintListRows(grid, model_);
     grid->setColumnWidth(customerScreen::Code, 90);
     grid->setColumnWidth(customerScreen::Name, 250);

@@ -62,6 +62,10 @@ ColumnTitleSorting::ColumnTitleSorting(QTableView* grid, QString startingSortOrd
       sortable_(std::move(sortable))
 {
     QHeaderView* header = replaceTitleRow(grid);
+    // The titles are buttons: a hand over them, and no title lit with the current cell.
+    header->setHighlightSections(false);
+    header->setCursor(Qt::PointingHandCursor);
+    header->viewport()->setCursor(Qt::PointingHandCursor);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { titleClicked(column); });
 }
 

@@ -4,7 +4,7 @@
 // the clicked title bold, switches the list's sort direction ("DESC" becomes "ASC", anything
 // else "DESC") and re-runs the list's query ordered by that column in that direction. A click on
 // a title that does not sort still switches the direction, for the next sort, but runs nothing
-// and leaves no title bold.
+// and leaves no title bold. The mouse shows a hand over the titles.
 
 #include <QObject>
 #include <QSet>
