@@ -143,7 +143,7 @@ void TCustomerForm::buildScreen()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 3);
     layout->addWidget(buildContactSide(), 2);
-    resize(900, 680);
+    resize(1000, 680);
 
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(addButton, &QPushButton::clicked, this, &TCustomerForm::AddClick);
@@ -169,10 +169,10 @@ QWidget* TCustomerForm::buildCustomerSide()
         },
         {customerScreen::Code, customerScreen::Name});
     ui::paintListRows(grid, model_);
-    grid->setColumnWidth(customerScreen::Code, 90);
+    grid->setColumnWidth(customerScreen::Code, 80);
     grid->setColumnWidth(customerScreen::Name, 250);
     grid->setColumnWidth(customerScreen::Phone, 120);
-    grid->setColumnWidth(customerScreen::Email, 180);
+    grid->setColumnWidth(customerScreen::Email, 200);
     ui::fitColumnsOnResize(grid, {0, 250, 120, 0});
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SynchronizeTables(); });
     connect(grid, &QTableView::clicked, this, [this] { SynchronizeTables(); });
@@ -191,7 +191,7 @@ QWidget* TCustomerForm::buildContactSide()
     auto* group = new QGroupBox(QStringLiteral("  Contacts  "), this);
     contactGrid = ui::newRecordGrid(contactModel_, group);
     ui::paintListRows(contactGrid, contactModel_);
-    const std::vector<int> widths = {100, 120, 100, 160, 100, 140, 100, 100};
+    const std::vector<int> widths = {90, 100, 95, 170, 100, 120, 90, 90};
     for (size_t column = 0; column < widths.size(); ++column)
         contactGrid->setColumnWidth(int(column), widths[column]);
     ui::fitColumnsOnResize(contactGrid, {64, 64});
