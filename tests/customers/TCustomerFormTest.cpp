@@ -313,6 +313,15 @@ TEST_F(CustomerScreenTest, AnEmptyListAnswersEachActionAsItShould)
 
 TEST_F(CustomerScreenTest, AddingListsTheNewCustomerAndStandsOnIt)
 {
+    auto rowsOf = [this](const char* clientCoy) {
+        std::vector<bt::StoredRow> rows;
+        for (const char* file : {data::clients::kFile, data::cliwip::kFile, data::cliledg::kFile})
+            for (const auto& row : bt::storedRows(dataFolder() / file))
+                if (row.values["CLIENTCOY"].toString() == clientCoy)
+                    rows.push_back(row);
+        return rows;
+    };
+    const auto otherCompanysBaker = rowsOf("BAKER-2");
     for (const bool byKey : {false, true}) {
         auto& f = open();
         if (byKey)
@@ -321,9 +330,10 @@ TEST_F(CustomerScreenTest, AddingListsTheNewCustomerAndStandsOnIt)
             f.addButton->click();
         auto& editor = opened<customers::TViewClients>();
         EXPECT_TRUE(editor.bAdding);
-        const QString code = byKey ? QStringLiteral("ADAMS") : QStringLiteral("ZULU");
+        // Company 2's code BAKER is free in company 1.
+        const QString code = byKey ? QStringLiteral("BAKER") : QStringLiteral("ZULU");
         editor.codeBox->setText(code);
-        editor.lastNameBox->setText(byKey ? "Adams" : "Zulu");
+        editor.lastNameBox->setText(byKey ? "Baker" : "Zulu");
         editor.SaveClient();
         ASSERT_TRUE(editor.bSaved) << byKey;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -333,6 +343,13 @@ TEST_F(CustomerScreenTest, AddingListsTheNewCustomerAndStandsOnIt)
         EXPECT_TRUE(contactFirstNames().empty());
         f.reject();
     }
+    EXPECT_EQ(rowsOf("BAKER-1").size(), 3u) << "a CLIENTS, CLIWIP and CLILEDG row";
+    const auto after = rowsOf("BAKER-2");
+    ASSERT_EQ(after.size(), otherCompanysBaker.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].bytes, otherCompanysBaker[i].bytes) << "company 2's BAKER is untouched";
+    open(2);
+    EXPECT_EQ(codes(), (std::vector<QString>{"COOPER", "BAKER"}));
 }
 
 TEST_F(CustomerScreenTest, EditingRunsTheListAgainAndStaysOnTheCustomer)
