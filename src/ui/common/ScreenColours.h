@@ -14,6 +14,8 @@ inline const QColor kMoneyGreen(192, 220, 192);
 inline const QColor kBlue(0, 0, 255);
 // The background of the staff and security screens.
 inline const QColor kDarkSalmon(233, 150, 122);
+// The background of the job screens.
+inline const QColor kMoccasin(0xFF, 0xE4, 0xB5);
 
 // The system window colour: the usual background of entry fields.
 inline QColor windowColour() { return QGuiApplication::palette().color(QPalette::Base); }
