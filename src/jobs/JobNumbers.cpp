@@ -64,7 +64,8 @@ bool customerHas(engine::Table& jobs, const QString& clientCoy, const char* colu
         const uint8_t* record = jobs.recordAt(recno, false, spare);
         if (!record || record[0] == engine::DbfLayout::kDeleted)
             continue;
-        if (trimmed(jobs.valueIn(customerField, record)) == customer && trimmed(jobs.valueIn(valueField, record)) == value)
+        if (trimmed(jobs.valueIn(customerField, record)) == customer &&
+            trimmed(jobs.valueIn(valueField, record)) == value)
             return true;
     }
     return false;

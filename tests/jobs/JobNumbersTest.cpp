@@ -38,7 +38,8 @@ TEST(NextJobNo, FollowsTheSequenceRulesOfStoredJobs)
                          Case{"AZ", "BA"}, Case{"BZ", "CA"}, Case{"CZ", "DA"}, Case{"DZ", "EA"}, Case{"az", "BA"},
                          Case{"100", "101"}, Case{"19", "1:"}, Case{"EZ", "E["}, Case{"A7", "A8"}, Case{"12", "13"},
                          Case{"A", "B"}, Case{"z", "AA"}, Case{"zz", "Z["}, Case{"a7", "A8"}, Case{"1a", "1b"},
-                         Case{"7  ", "8"}, Case{"Z ", "AA"}, Case{"   ", "1"}, Case{"999", "99:"}, Case{"1099", "109:"}}) {
+                         Case{"7  ", "8"}, Case{"Z ", "AA"}, Case{"   ", "1"}, Case{"999", "99:"},
+                         Case{"1099", "109:"}}) {
         EXPECT_EQ(GetNextJobNo(QString::fromLatin1(c.last)), QString::fromLatin1(c.next)) << '"' << c.last << '"';
     }
 }
