@@ -1,12 +1,17 @@
 #include "BenchFolder.h"
 
+#include "data/JobTables.h"
 #include "engine/DateTime.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -53,6 +58,75 @@ const char* const kFirst[] = {"Anna", "Ben", "Chloe", "David", "Emma", "Farid", 
 const char* const kLast[] = {"Smith", "Brown", "Wilson", "Taylor", "Ngata", "Anderson", "Thomas", "Walker",
                              "White", "Harris", "Martin", "Thompson", "Young", "King", "Lee", "Clarke",
                              "Robinson", "Wright", "Mitchell", "Kelly", "Scott", "Green", "Baker", "Hall"};
+
+// What the folder holds, written last when it is made: a folder without it, or with another
+// one, was made by an older generator (without the jobs, say) and is made again.
+const char* const kVersionFile = "bench-folder.version";
+const char* const kVersion = "2: bookings, customers, jobs";
+
+bool madeByThisVersion(const std::filesystem::path& folder)
+{
+    std::ifstream file(folder / kVersionFile);
+    std::string version;
+    std::getline(file, version);
+    return version == kVersion && std::filesystem::exists(folder / "native.sqlite");
+}
+
+const char* const kJobDescriptions[] = {"Cut and blow-dry", "Colour and foils", "Wedding party styling",
+                                         "Perm repair treatment course", "Nail art workshop", "Beard trim and shave",
+                                         "Colour correction, two visits", "Hair up for a ball"};
+
+// The EAN-13 bar code of twelve digits: the digits and their check digit.
+std::string ean13(const std::string& digits)
+{
+    int sum = 0;
+    for (size_t i = 0; i < digits.size(); ++i)
+        sum += (digits[i] - '0') * (i % 2 == 0 ? 1 : 3);
+    return digits + char('0' + (10 - sum % 10) % 10);
+}
+
+// The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from
+// 1 (C000123-1, C000123-2, ...), in the company of the customer, with a bar code of 13 digits
+// and planned dates; one job in five closed. Rows are written first and tagged afterwards, as
+// for the other tables, which is much faster than keeping the tags up to date row by row.
+void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+{
+    data::TableDefinition definition;
+    for (const auto& table : data::jobTables())
+        if (table.name == data::clijobs::kTable)
+            definition = table;
+    engine::createTable(folder / definition.fileName, definition.columns);
+    {
+        using namespace data::clijobs;
+        auto jobs = Table::open(folder, kTable);
+        std::vector<int> jobsOfCustomer(size_t(size.customers), 0);
+        const engine::Date start{2020, 1, 1};
+        for (int i = 0; i < size.jobs; ++i) {
+            const int customer = int(random() % uint32_t(size.customers));
+            const int coy = customer % 10 == 9 ? 2 : 1;  // as the customers are made
+            char code[16];
+            std::snprintf(code, sizeof code, "C%06d", customer + 1);
+            const std::string jobNo = std::string(code) + "-" + std::to_string(++jobsOfCustomer[size_t(customer)]);
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%06u%06u", unsigned(random() % 1000000), unsigned(random() % 1000000));
+            const engine::Date opened = start.addDays(int64_t(random() % 3650));
+            jobs->insert();
+            jobs->setValue(JOBNO, Value(jobNo));
+            jobs->setValue(CLICODE, Value(code));
+            jobs->setValue(CLIENTCOY, Value(std::string(code) + "-" + std::to_string(coy)));
+            jobs->setValue(COYCODE, Value(std::to_string(coy)));
+            jobs->setValue(CLIJOBNO, Value(ean13(digits)));
+            jobs->setValue(DESC, Value(std::string(kJobDescriptions[random() % std::size(kJobDescriptions)])));
+            jobs->setValue(STARTDATE, Value(opened));
+            jobs->setValue(ENDDATE, Value(opened.addDays(int64_t(1 + random() % 30))));
+            jobs->setValue(JOBOPEN, Value(random() % 5 == 0 ? 0 : 1));
+            jobs->post();
+        }
+    }
+    auto tagged = Table::openFile(folder / definition.fileName, Table::Options{Table::Access::Exclusive, false});
+    for (const auto& tag : definition.tags)
+        tagged->addTag(tag);
+}
 
 void exec(sqlite3* db, const std::string& sql)
 {
@@ -118,12 +192,19 @@ void copyToNative(sqlite3* db, const std::filesystem::path& folder, const std::s
 void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
 {
     namespace fs = std::filesystem;
-    if (fs::exists(folder / "native.sqlite"))
+    if (madeByThisVersion(folder))
         return;
     fs::create_directories(folder);
-    for (const char* name : {"QMCntrl.DBF", "VRBooking.dbf", "Clients.DBF", "Cliwip.DBF", "VRBooking.cdx",
-                             "QMCntrl.CDX", "Clients.CDX", "Cliwip.CDX"})
-        fs::remove(folder / name);
+    // Whatever an older generator left, in any letter case.
+    const std::set<std::string> made = {kVersionFile, "native.sqlite", "native.sqlite-wal", "native.sqlite-shm",
+                                        "qmcntrl.dbf", "qmcntrl.cdx", "vrbooking.dbf", "vrbooking.cdx", "clients.dbf",
+                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx"};
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (made.contains(name))
+            fs::remove(entry.path());
+    }
     std::mt19937 random(7);
     auto pick = [&random](const auto& list) { return std::string(list[random() % std::size(list)]); };
 
@@ -211,6 +292,7 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     addTags("CLIENTS", {"COYCODE", "CLIENTCOY", "CLICODE"});
     addTags("CLIWIP", {"COYCODE", "CLIENTCOY"});
     addTags("VRBOOKING", {"COYCODE", "BOOKDATE", "REMDATE", "BOOKINGID"});
+    makeJobs(folder, size, random);
 
     sqlite3* db = nullptr;
     const auto nativePath = folder / "native.sqlite.building";
@@ -232,6 +314,7 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     exec(db, "ANALYZE");
     sqlite3_close(db);
     fs::rename(nativePath, folder / "native.sqlite");
+    std::ofstream(folder / kVersionFile) << kVersion << "\n";
 }
 
 }  // namespace brevant::bench

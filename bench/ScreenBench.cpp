@@ -1,7 +1,8 @@
 // brevant-screen-bench [FOLDER]: the bookings screen on the benchmark folder (200,000 bookings,
-// 50,000 customers), on the offscreen platform. Prints one line per measure, medians of
-// repeated runs: opening the screen, moving the calendar one day, moving the grid one row,
-// and saving a new booking.
+// 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
+// medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
+// one row, and saving a new booking; then each keystroke of a customer search, and the job
+// list's opening and keystrokes.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
@@ -13,6 +14,8 @@
 #include "engine/FolderFiles.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "ui/common/QueryListModel.h"
+#include "jobs/TListJobsForm.h"
 #include "core/Clock.h"
 
 #include <QApplication>
@@ -64,6 +67,26 @@ void report(const char* name, double ms, int rows)
 {
     std::printf("%s ms=%.3f rows=%d\n", name, ms, rows);
     std::fflush(stdout);
+}
+
+// Types `text` into `box` one letter at a time; times each keystroke's search and the grid's
+// painting on their own (the text before it is put back untimed for each run).
+void timeKeystrokes(const char* measure, QLineEdit* box, QTableView* grid, const QString& text)
+{
+    for (qsizetype typed = 1; typed <= text.size(); ++typed) {
+        const QString after = text.left(typed);
+        std::vector<double> times;
+        for (int run = 0; run < 9; ++run) {
+            box->setText(after.left(after.size() - 1));
+            const auto start = std::chrono::steady_clock::now();
+            box->setText(after);
+            (void)grid->viewport()->grab();
+            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(times.begin(), times.end());
+        report((std::string(measure) + "_" + after.toStdString()).c_str(), times[times.size() / 2],
+               grid->model()->rowCount());
+    }
 }
 
 }  // namespace
@@ -151,6 +174,30 @@ int main(int argc, char** argv)
         report((std::string("customer_search_keystroke_") + typed).c_str(), times[times.size() / 2],
                list.grid->model()->rowCount());
     }
+
+    // The job list, opened as the job screen's "Search Jobs" does without a customer: all the
+    // company's jobs; then each keystroke of a customer-code search and of a bar-code search.
+    std::unique_ptr<jobs::TListJobsForm> jobList;
+    auto openJobList = [&] {
+        jobList = std::make_unique<jobs::TListJobsForm>(QString::fromStdString(folder.string()), settingsFile);
+        jobList->iCoyCode = 1;
+        jobList->show();
+        jobList->FormActivate();
+        (void)jobList->grid->viewport()->grab();
+    };
+    const double openJobs = medianMs(5, [&] {
+        openJobList();
+        jobList->close();
+        jobList.reset();
+    });
+    openJobList();
+    report("job_list_open_all_jobs", openJobs, jobList->grid->model()->rowCount());
+    const QString someBarCode = jobList->jobs().text(jobList->jobs().size() / 2, "CLIJOBNO");
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("C01234"));
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("zzz"));
+    timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
+    jobList->close();
+    jobList.reset();
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.

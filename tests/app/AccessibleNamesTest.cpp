@@ -92,6 +92,9 @@ TEST_F(AccessibleNames, EveryFieldAndListOfEveryScreenIsNamedByItsCaption)
         {"staff list", {"Search for last name", "Staff"}},
         {"staff details", {"Position", "Address", "Postal zone", "Phone", "Email", "Mobile", "Birthday", "Start",
                            "Employment type", "Active", "Hours between", "and", "Days on"}},
+        {"job list", {"Search Customer Code", "Search Last Name", "Search bar code", "Jobs"}},
+        {"work types", {"Work types"}},
+        {"employees", {"Employees and vehicles"}},
         {"e-mail", {"Password", "Your user name", "Subject", "Message", "Attachments"}},
         {"clear bookings", {"Clear bookings up to (and including)"}},
     };

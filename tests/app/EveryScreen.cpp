@@ -16,6 +16,9 @@
 #include "customers/TGetImageFile.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
+#include "jobs/TEmpListForm.h"
+#include "jobs/TListJobsForm.h"
+#include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "staff/TSecurityForm.h"
@@ -122,6 +125,14 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},
         {"staff details", [this] { return std::make_unique<staff::TStaffDetailsForm>(*staffRow, settings()); }},
+        {"job list",
+         [this] {
+             auto form = std::make_unique<jobs::TListJobsForm>(data(), settings());
+             form->sClientCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
+         }},
+        {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
+        {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},
         {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
         {"clear bookings",
          [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},

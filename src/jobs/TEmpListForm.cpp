@@ -1,0 +1,40 @@
+#include "jobs/TEmpListForm.h"
+
+#include "data/CompanyContext.h"
+#include "data/StaffTables.h"
+#include "jobs/EmployeeListColumns.h"
+#include "ui/common/ScreenColours.h"
+
+namespace brevant::jobs {
+
+namespace {
+
+// The caption names the company by its control record's BUSNAME; "" when it has none.
+QString captionFor(engine::SqlDatabase& folder, int iCoyCode)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode);
+    const auto found = folder.query("SELECT BUSNAME FROM QMCNTRL WHERE COYCODE=:iCoyCode ORDER BY _RECNO LIMIT 1",
+                                    parameters);
+    const QString busName = found.empty() ? QString() : QString::fromStdString(found.rows[0][0].asString()).trimmed();
+    return QStringLiteral("List/select employees and vehicles for :") + busName;
+}
+
+}  // namespace
+
+TEmpListForm::TEmpListForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : ui::CompanyPickList(std::move(dataFolder), std::move(settingsFile),
+                          {.placementSection = QStringLiteral("EmpListForm"),
+                           .listName = QStringLiteral("Employees and vehicles"),
+                           .selectCaption = QStringLiteral("&Select"),
+                           .exitCaption = QStringLiteral("E&xit"),
+                           .columns = employeeListColumns(),
+                           .statement = employeeListStatement(),
+                           .codeColumn = data::timcode::EMPCODE,
+                           .caption = captionFor},
+                          parent)
+{
+    ui::setBackgroundColour(this, ui::kMoccasin);
+}
+
+}  // namespace brevant::jobs

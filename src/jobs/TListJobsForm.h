@@ -1,0 +1,84 @@
+#pragma once
+
+// The job list: jobs with their customers, searched by customer code, last name or bar code,
+// one picked. The job screen's "Search Jobs" opens it window-modal with open() for its company
+// and the customer it shows, and reads `sCliJobNo` when it closes with OK.
+
+#include "engine/SqlDatabase.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace brevant::ui {
+class GridNavigator;
+class QueryListModel;
+class ScreenLifeCycle;
+}
+
+namespace brevant::jobs {
+
+struct JobSearch;
+
+class TListJobsForm : public QDialog {
+public:
+    TListJobsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
+    ~TListJobsForm() override;
+
+    // Set by the opener.
+    int iCoyCode = 0;
+    QString sClientCoy;          // the customer key (SMITH-1); empty lists every job of the company
+    bool bSelectAllowed = true;  // false keeps "Select" disabled (the job screen while adding or editing)
+
+    QString sCliJobNo;  // the job code picked with "Select"; empty otherwise
+
+    // Runs on activation: the first one connects and lists the jobs.
+    void FormActivate();
+
+    // The default list: the customer's jobs, or all the company's jobs without a key.
+    void GetJobs();
+    void SelectClick();
+
+    const ui::QueryListModel& jobs() const { return *model_; }
+
+    QLineEdit* customerCodeBox = nullptr;
+    QLineEdit* lastNameBox = nullptr;
+    QLineEdit* barCodeBox = nullptr;
+    QLabel* closedLegend = nullptr;
+    QTableView* grid = nullptr;
+    ui::GridNavigator* navigator = nullptr;
+    QPushButton* exitButton = nullptr;
+    QPushButton* selectButton = nullptr;
+    QPushButton* newJobButton = nullptr;  // the opener disables it; it has no action here
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void buildScreen();
+    void openAndList();
+    void closeTables();
+
+    engine::SqlParameters companyParameters() const;
+    std::string defaultListStatement() const;
+    engine::SqlParameters defaultListParameters() const;
+    void searchChanged(QLineEdit* box, const JobSearch& by);
+    void showResult(const std::string& statement, const engine::SqlParameters& parameters);
+    void showFirstOf(engine::SqlResult result);
+    void updateSelectButton();
+
+    QString dataFolder_;
+    QString settingsFile_;
+    std::unique_ptr<engine::SqlDatabase> connection_;
+    ui::QueryListModel* model_ = nullptr;
+    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
+    // Set while a search empties the other boxes, whose changes must not list anything.
+    bool emptyingOtherBoxes_ = false;
+};
+
+}  // namespace brevant::jobs
