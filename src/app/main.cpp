@@ -1,6 +1,7 @@
 // Start-up: --help and --version; a booking list printed from the command line; otherwise the
 // help file, the task bar, the title; the data folder; the main window.
 
+#include "jobs/JobScreenOffer.h"
 #include "app/DataFolderChoice.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         return brevant::app::runReportCommand(QApplication::arguments().mid(1), out, err);
     }
     brevant::core::setHelpFile(brevant::core::configuredHelpFile(brevant::core::settingsFile()));
+    brevant::jobs::offerJobScreen();
 
     const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::core::aliasFolder(),
                                                        brevant::app::defaultDemoFolder(), brevant::core::today());

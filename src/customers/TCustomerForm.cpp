@@ -7,6 +7,7 @@
 #include "customers/ContactListColumns.h"
 #include "customers/CustomerFolderSides.h"
 #include "customers/CustomerRecord.h"
+#include "customers/JobScreenDoor.h"
 #include "core/TextValue.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -97,8 +98,8 @@ void TCustomerForm::buildScreen()
     salesLoyaltyButton->setToolTip(QStringLiteral("Set up sales arrangements for client"));
     photoButton = newButton(QStringLiteral("Photo"), this);
     jobsButton = newButton(QStringLiteral("Jobs F7"), this);
-    // Deleting a customer, its loyalty arrangements and its jobs come with later versions.
-    for (QPushButton* later : {deleteButton, salesLoyaltyButton, jobsButton})
+    // Deleting a customer and its loyalty arrangements come with later versions.
+    for (QPushButton* later : {deleteButton, salesLoyaltyButton})
         later->setEnabled(false);
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton, 0, 0);
@@ -150,6 +151,7 @@ void TCustomerForm::buildScreen()
     connect(deleteButton, &QPushButton::clicked, this, &TCustomerForm::DeleteClick);
     connect(viewDetailsButton, &QPushButton::clicked, this, &TCustomerForm::ViewDetailsClick);
     connect(photoButton, &QPushButton::clicked, this, &TCustomerForm::PhotoClick);
+    connect(jobsButton, &QPushButton::clicked, this, &TCustomerForm::JobsClick);
     connect(customerListButton, &QPushButton::clicked, this, &TCustomerForm::CustomerListClick);
     connect(codeSearch, &QLineEdit::textChanged, this, [this](const QString& text) { quickSearch(QuickSearch::ByCode, text); });
     connect(nameSearch, &QLineEdit::textChanged, this, [this](const QString& text) { quickSearch(QuickSearch::ByName, text); });
@@ -218,7 +220,7 @@ QWidget* TCustomerForm::buildContactSide()
 void TCustomerForm::bindKeys()
 {
     // F6 deletes also while its button is out of sight; F2 adds as its button does, so that the
-    // new customer is listed and selected either way.
+    // new customer is listed and selected either way; F7 opens the jobs as their button does.
     ui::bindFunctionKeyActions(this, {{Qt::Key_F2, [this] { AddClick(); }},
                                       {Qt::Key_F6, [this] { DeleteClick(); }},
                                       {Qt::Key_F7,
@@ -261,6 +263,7 @@ void TCustomerForm::openTables()
     bHasJobs = sides.bHasJobs;
     bHasCash = sides.bHasCash;
     jobsButton->setVisible(bHasJobs);
+    jobsButton->setEnabled(hasJobScreen());
     salesLoyaltyButton->setVisible(sides.bHasLoyalty);
     customerListButton->setEnabled(!bFromClList);
     ByClientCode();

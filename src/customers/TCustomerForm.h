@@ -57,6 +57,7 @@ public:
     void ViewDetailsClick();
     void GridDoubleClick();
     void PhotoClick();
+    void JobsClick();
     void CustomerListClick();
     void AddContactClick();
     void ContactGridDoubleClick();

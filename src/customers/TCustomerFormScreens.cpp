@@ -4,7 +4,9 @@
 
 #include "customers/TCustomerForm.h"
 
+#include "customers/ClientListColumns.h"
 #include "customers/CustomerPhotoColumn.h"
+#include "customers/JobScreenDoor.h"
 #include "customers/TClientContactForm.h"
 #include "customers/TClientListForm.h"
 #include "customers/TCustomerImageForm.h"
@@ -109,6 +111,21 @@ void TCustomerForm::PhotoClick()
                                                  "workstation may be changing this customer; please try again."));
         runListAgainOn(remembered);
     });
+}
+
+void TCustomerForm::JobsClick()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    QDialog* screen = makeJobScreen({.dataFolder = dataFolder_,
+                                     .settingsFile = settingsFile_,
+                                     .iCoyCode = iCoyCode,
+                                     .cliCode = currentCode(),
+                                     .customerClosed = isClosedClient(*model_, row)},
+                                    this);
+    if (screen)
+        openFromHere<QDialog>(screen, {});
 }
 
 void TCustomerForm::CustomerListClick()

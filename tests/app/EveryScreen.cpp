@@ -16,6 +16,7 @@
 #include "customers/TGetImageFile.h"
 #include "data/DemoFolder.h"
 #include "email/TEmailOrderForm.h"
+#include "jobs/TQELJobsForm.h"
 #include "jobs/TEmpListForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
@@ -130,6 +131,12 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              auto form = std::make_unique<jobs::TListJobsForm>(data(), settings());
              form->sClientCoy = QStringLiteral("SMITH-1");
              return forCompanyOne(std::move(form));
+         }},
+        {"job screen",
+         [this] {
+             auto screen = std::make_unique<jobs::TQELJobsForm>(data(), settings());
+             screen->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(screen));
          }},
         {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
         {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},

@@ -200,7 +200,7 @@ TEST_F(CustomerScreenTest, ButtonsFollowTheFolderAndTheOpener)
         EXPECT_EQ(f.bHasJobs, c.jobs) << c.what;
         EXPECT_EQ(f.salesLoyaltyButton->isVisible(), c.loyalty) << c.what;
         EXPECT_EQ(f.customerListButton->isEnabled(), c.customerList) << c.what;
-        // Deleting, loyalty and jobs come with later versions.
+        // Deleting and loyalty come with later versions; the jobs with the job side's offer.
         EXPECT_FALSE(f.deleteButton->isEnabled()) << c.what;
         EXPECT_FALSE(f.jobsButton->isEnabled()) << c.what;
         EXPECT_FALSE(f.salesLoyaltyButton->isEnabled()) << c.what;
@@ -413,8 +413,9 @@ TEST_F(CustomerScreenTest, ContactsAreAddedEditedAndDeletedForTheSelectedCustome
     // The two rows are deleted in the file; every other contact is untouched.
     int deleted = 0, live = 0;
     for (const auto& row : bt::storedRows(dataFolder() / data::contacts::kFile)) {
-        if (row.values["CLIENTCOY"].toString() == "NGATA-1")
+        if (row.values["CLIENTCOY"].toString() == "NGATA-1") {
             EXPECT_TRUE(row.deleted) << row.recno;
+        }
         (row.deleted ? deleted : live)++;
     }
     EXPECT_EQ(deleted, 2);

@@ -1,7 +1,8 @@
 #include "ui/common/GridNavigator.h"
 
+#include "ui/common/NavigatorButtons.h"
+
 #include <QAbstractItemModel>
-#include <QHBoxLayout>
 #include <QTableView>
 #include <QToolButton>
 #include <algorithm>
@@ -11,24 +12,11 @@ namespace brevant::ui {
 GridNavigator::GridNavigator(QTableView* grid, QWidget* parent, std::function<void()> moved)
     : QWidget(parent), grid_(grid), moved_(std::move(moved))
 {
-    auto button = [this](Qt::ArrowType arrow, const QString& text, const QString& tip) {
-        auto* b = new QToolButton(this);
-        b->setText(text);
-        b->setToolTip(tip);
-        b->setToolButtonStyle(arrow == Qt::NoArrow ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-        b->setArrowType(arrow);
-        b->setMinimumSize(28, 24);
-        return b;
-    };
-    firstButton = button(Qt::NoArrow, QStringLiteral("|<"), QStringLiteral("First record"));
-    priorButton = button(Qt::LeftArrow, QStringLiteral("<"), QStringLiteral("Prior record"));
-    nextButton = button(Qt::RightArrow, QStringLiteral(">"), QStringLiteral("Next record"));
-    lastButton = button(Qt::NoArrow, QStringLiteral(">|"), QStringLiteral("Last record"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (auto* b : {firstButton, priorButton, nextButton, lastButton})
-        layout->addWidget(b);
+    const NavigatorButtons buttons = addNavigatorButtons(this);
+    firstButton = buttons.first;
+    priorButton = buttons.prior;
+    nextButton = buttons.next;
+    lastButton = buttons.last;
 
     connect(firstButton, &QToolButton::clicked, this, [this] { moveTo(0); });
     connect(priorButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() - 1); });

@@ -1,0 +1,40 @@
+#include "jobs/JobEntry.h"
+
+#include "jobs/JobKeys.h"
+#include "jobs/JobNumbers.h"
+
+#include <QLocale>
+
+namespace brevant::jobs {
+
+std::optional<JobRefusal> checkJobEntry(const JobEntry& entry, bool adding, engine::Table& cliJobs,
+                                        const QString& clientCoy)
+{
+    if (entry.code.size() > kJobCodeLength)
+        return JobRefusal{QStringLiteral("Job code is longer than 20 characters.  Delete client and give them a "
+                                         "shorter code."),
+                          false};
+    if (!adding)
+        return std::nullopt;  // an edited job keeps its code and bar code checks of its creation
+    const QString barCode = entry.barCode.trimmed();
+    if (entry.code.trimmed().isEmpty() || !CheckDuplicate(cliJobs, clientCoy, entry.code.trimmed()) ||
+        (!barCode.isEmpty() && !ChckDupBarCode(cliJobs, clientCoy, barCode)))
+        return JobRefusal{QStringLiteral("You have duplicated either a job number or bar code.  Please correct and "
+                                         "try again."),
+                          true};
+    return std::nullopt;
+}
+
+std::optional<double> fixedPriceValue(const QString& typed)
+{
+    const QString text = typed.trimmed();
+    bool ok = false;
+    double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace brevant::jobs

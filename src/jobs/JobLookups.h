@@ -1,0 +1,20 @@
+#pragma once
+
+// The descriptions the job screen shows beside its codes: the work type's, the employee's name
+// (doer, checker, tester) and the standard service's; each looked up among the company's rows,
+// the code passed only as a parameter.
+
+#include "engine/SqlDatabase.h"
+
+#include <QString>
+
+namespace brevant::jobs {
+
+// TYPEDESC, or "Cannot find this work type.".
+QString FindWorkType(engine::SqlDatabase& database, int iCoyCode, const QString& code);
+// EMPFULLNA, or "Cannot find this employee code.".
+QString FindEmployee(engine::SqlDatabase& database, int iCoyCode, const QString& code);
+// SERVDESCR, or "Could not find that service."; "" when the company has no services at all.
+QString GetService(engine::SqlDatabase& database, int iCoyCode, const QString& code);
+
+}  // namespace brevant::jobs

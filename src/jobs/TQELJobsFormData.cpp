@@ -1,0 +1,362 @@
+// The job screen's tables: showing a customer and its jobs, starting, editing and saving a job,
+// and the job's contact link.
+
+#include "jobs/TQELJobsForm.h"
+
+#include "core/Clock.h"
+#include "core/TextValue.h"
+#include "customers/CustomerCode.h"
+#include "customers/CustomerRecord.h"
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "data/CustomerTables.h"
+#include "data/JobTables.h"
+#include "engine/EngineError.h"
+#include "jobs/JobContactLink.h"
+#include "jobs/JobKeys.h"
+#include "jobs/JobNumbers.h"
+#include "jobs/JobRecord.h"
+#include "ui/common/LimitedTextBox.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/TableNavigator.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace brevant::jobs {
+
+namespace {
+
+const QString kNoCustomers = QStringLiteral("Cannot create a job card.  Click 'New' to create a customer.");
+const QString kClosedCustomer = QStringLiteral("Cannot create new jobs for a closed customer.");
+const QString kCustomerNotFound = QStringLiteral("Cannot find this client.");
+
+// Pads a key to the width of its column, so that a range or seek on it finds only itself.
+engine::Value paddedKey(const engine::Table& table, const char* column, const QString& key)
+{
+    std::string padded = key.trimmed().toStdString();
+    padded.resize(std::max<size_t>(padded.size(), table.field(column).length), ' ');
+    return engine::Value(padded);
+}
+
+}  // namespace
+
+QString TQELJobsForm::shownClientCoy() const
+{
+    return shownCliCode_.isEmpty() ? QString() : jobCustomerKey(shownCliCode_, iCoyCode);
+}
+
+void TQELJobsForm::OpenTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
+    ClientCursor = engine::Table::open(folder, data::clients::kTable);
+    data::linkToCompany(*ClientCursor, iCoyCode);
+    ClientsByKey = engine::Table::open(folder, data::clients::kTable);
+    JobCursor = engine::Table::open(folder, data::clijobs::kTable);
+    JobCursor->setOrder(data::clijobs::CLIENTCOY);
+    JobCheckTable = engine::Table::open(folder, data::clijobs::kTable);
+    WipTable = engine::Table::open(folder, data::cliwip::kTable);
+    LinkTable = engine::Table::open(folder, data::qminvcon::kTable);
+    ContactTable = engine::Table::open(folder, data::contacts::kTable);
+    bTablesOpen = true;
+
+    mode.set(ui::EditMode::Mode::Browse);
+    for (QLabel* label : {staffName, jobTypeDescription, serviceDescription})
+        label->clear();
+    GetCompany();
+    SetControls();
+    if (!sCliCode.trimmed().isEmpty()) {
+        customerCode->setText(sCliCode.trimmed());  // its lookup shows the customer
+    } else {
+        ClientCursor->first();
+        DisplayClient();
+    }
+}
+
+void TQELJobsForm::closeTables()
+{
+    bTablesOpen = false;
+    for (auto* table : {&ContactTable, &LinkTable, &WipTable, &JobCheckTable, &JobCursor, &ClientsByKey,
+                        &ClientCursor, &CntrlTable})
+        table->reset();
+    connection_.reset();
+}
+
+void TQELJobsForm::GetCompany()
+{
+    QString busName;
+    bHasBudgets = false;
+    if (data::seekCompany(*CntrlTable, iCoyCode)) {
+        busName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
+        bHasBudgets = CntrlTable->value(data::qmcntrl::BUDGETON).asInt() == 1;
+    }
+    setWindowTitle(QStringLiteral("Maintaining customer job cards for :  ") + busName);
+}
+
+void TQELJobsForm::customerCodeChanged(const QString& text)
+{
+    if (showingCustomer_ || !bTablesOpen || text.isEmpty())
+        return;
+    try {
+        // The exact code among the company's customers.
+        if (!customers::findCustomer(*ClientsByKey, jobCustomerKey(text, iCoyCode)) ||
+            core::trimmedText(*ClientsByKey, data::clients::CLICODE) != text) {
+            customerName->setText(kCustomerNotFound);
+            return;
+        }
+        ClientCursor->go(ClientsByKey->recno());
+        DisplayClient();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TQELJobsForm::DisplayClient()
+{
+    using namespace data::clients;
+    shownCliCode_.clear();
+    bCustClosed = false;
+    if (ClientCursor->isEmpty() || ClientCursor->eof()) {
+        customerName->clear();
+    } else {
+        shownCliCode_ = core::trimmedText(*ClientCursor, CLICODE);
+        bCustClosed = ClientCursor->value(CANBILL).asInt() == 0;
+        const QString name = core::trimmedText(*ClientCursor, FULLNAME);
+        customerName->setText(bCustClosed ? name + QStringLiteral(" is closed.") : name);
+    }
+    showingCustomer_ = true;
+    customerCode->setText(shownCliCode_);
+    showingCustomer_ = false;
+    customerNavigator->updateButtons();
+
+    // The job cursor over the customer's jobs, on the first.
+    const QString key = shownClientCoy();
+    if (key.isEmpty())
+        JobCursor->setRange(engine::Value(std::string(1, '\x01')));  // no customer: no jobs
+    else
+        JobCursor->setRange(paddedKey(*JobCursor, data::clijobs::CLIENTCOY, key));
+    DisplayJob();
+}
+
+void TQELJobsForm::DisplayJob()
+{
+    sNewContact.clear();
+    if (!JobCursor || JobCursor->isEmpty() || JobCursor->eof()) {
+        InitFlds();
+        jobNavigator->updateButtons();
+        return;
+    }
+    showEntry(jobEntryOf(*JobCursor, bHasBudgets));
+    try {
+        contact->setText(FindContact(*LinkTable, *ContactTable, shownClientCoy(), jobCode->text()));
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    jobNavigator->updateButtons();
+}
+
+void TQELJobsForm::showEntry(const JobEntry& entry)
+{
+    jobCode->setText(entry.code);
+    barCode->setText(entry.barCode);
+    description->setText(entry.description);
+    priority[int(entry.priority)]->setChecked(true);
+    registration->setText(entry.registration);
+    workBay->setValue(entry.bay);
+    service->setText(entry.service);
+    staff->setText(entry.staff);
+    checkedBy->setText(entry.checkedBy);
+    testedBy->setText(entry.testedBy);
+    contact->setText(entry.contactName);
+    jobType->setText(entry.workType);
+    delivery[0]->setText(entry.location1);
+    delivery[1]->setText(entry.location2);
+    delivery[2]->setText(entry.location3);
+    plannedStart->setDate(entry.start);
+    plannedFinish->setDate(entry.finish);
+    fixedPriceCaption->setVisible(bHasBudgets);
+    fixedPrice->setVisible(bHasBudgets);
+    fixedPrice->setText(entry.fixedPrice.value_or(QStringLiteral("0.00")));
+    notes->setPlainText(entry.notes);
+    jobClosed->setChecked(entry.closed);
+}
+
+JobEntry TQELJobsForm::entryOfFields() const
+{
+    JobEntry entry;
+    entry.code = jobCode->text();
+    entry.barCode = barCode->text();
+    entry.description = description->text();
+    entry.priority = priority[2]->isChecked() ? Priority::High : priority[1]->isChecked() ? Priority::Medium : Priority::Low;
+    entry.registration = registration->text();
+    entry.bay = workBay->value();
+    entry.service = service->text();
+    entry.staff = staff->text();
+    entry.checkedBy = checkedBy->text();
+    entry.testedBy = testedBy->text();
+    entry.contactName = contact->text();
+    entry.workType = jobType->text();
+    entry.location1 = delivery[0]->text();
+    entry.location2 = delivery[1]->text();
+    entry.location3 = delivery[2]->text();
+    if (bHasBudgets)
+        entry.fixedPrice = fixedPrice->text();
+    entry.start = plannedStart->date();
+    entry.finish = plannedFinish->date();
+    entry.notes = notes->toPlainText();
+    entry.closed = jobClosed->isChecked();
+    return entry;
+}
+
+void TQELJobsForm::InitFlds()
+{
+    JobEntry blank;
+    const QDate today = core::today();
+    blank.start = today;
+    blank.finish = today.addDays(30);
+    if (bAdding) {
+        iJobNo = GetNextJobNo(core::storedText(*ClientsByKey, data::clients::LASTJOBNO));
+        blank.code = jobs::jobCode(shownCliCode_, iJobNo);
+        const DeliveryAddress address = deliveryAddressOf(*WipTable, shownClientCoy());
+        blank.location1 = address.line1;
+        blank.location2 = address.line2;
+        blank.location3 = address.line3;
+    }
+    showEntry(blank);
+    sNewContact.clear();
+    for (QLabel* label : {staffName, checkerName, testerName, jobTypeDescription})
+        label->clear();
+}
+
+void TQELJobsForm::showDescription(QLabel* label, const QString& code,
+                                   QString (*lookUp)(engine::SqlDatabase&, int, const QString&))
+{
+    if (code.isEmpty() || !connection_) {
+        label->clear();
+        return;
+    }
+    try {
+        label->setText(lookUp(*connection_, iCoyCode, code));
+    } catch (const engine::EngineError& e) {
+        label->clear();
+        ui::showError(this, e);
+    }
+}
+
+void TQELJobsForm::NewClick()
+{
+    if (shownCliCode_.isEmpty()) {
+        ui::refuse(this, kNoCustomers, 2);
+        return;
+    }
+    if (bCustClosed) {
+        ui::refuse(this, kClosedCustomer, 2);
+        return;
+    }
+    // The customer's own row, for its last job sequence.
+    if (!customers::findCustomer(*ClientsByKey, shownClientCoy())) {
+        ui::refuse(this, kCustomerNotFound, 2);
+        return;
+    }
+    ClientsByKey->refresh();
+    mode.set(ui::EditMode::Mode::Add);
+    SetControls();
+    InitFlds();
+}
+
+void TQELJobsForm::EditClick()
+{
+    if (JobCursor->isEmpty() || JobCursor->eof()) {
+        ui::prompts().message(this, ui::Prompts::Kind::Information, QStringLiteral("Nothing to edit."));
+        return;
+    }
+    mode.set(ui::EditMode::Mode::Edit);
+    SetControls();
+}
+
+void TQELJobsForm::CancelClick()
+{
+    mode.set(ui::EditMode::Mode::Browse);
+    DisplayJob();
+    SetControls();
+}
+
+void TQELJobsForm::GenerateBarCodeClick() { barCode->setText(newBarCode()); }
+
+void TQELJobsForm::SaveClick()
+{
+    const JobEntry entry = entryOfFields();
+    const bool adding = bAdding;
+    if (const auto refusal = checkJobEntry(entry, adding, *JobCheckTable, shownClientCoy())) {
+        ui::refuse(this, refusal->message);
+        if (refusal->thenSaveFailure)
+            ui::refuse(this, kSaveFailed);
+        return;
+    }
+    if (!writeJob(*JobCursor, entry, shownCliCode_, iCoyCode, adding)) {
+        ui::refuse(this, kSaveFailed);
+        return;
+    }
+    const uint32_t saved = JobCursor->recno();
+    if (adding)
+        setLastJobNo(*ClientsByKey, shownClientCoy(), iJobNo);
+    if (!contact->text().isEmpty() && !sNewContact.isEmpty())
+        writeContactLink(entry.code);
+    mode.set(ui::EditMode::Mode::Browse);
+    JobCursor->go(saved);
+    DisplayJob();
+    SetControls();
+}
+
+void TQELJobsForm::contactChosen(const QString& contactCode)
+{
+    sNewContact = contactCode.trimmed();
+    try {
+        contact->setText(contactNameOf(*ContactTable, shownClientCoy(), sNewContact).value_or(QString()));
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    if (!jobCode->text().isEmpty())
+        writeContactLink(jobCode->text());
+}
+
+void TQELJobsForm::contactEdited(const QString& text)
+{
+    if (!text.isEmpty())
+        return;
+    sNewContact.clear();
+    if (!jobCode->text().isEmpty())
+        writeContactLink(jobCode->text());
+}
+
+void TQELJobsForm::writeContactLink(const QString& forJobCode)
+{
+    try {
+        SaveContact(*LinkTable, {.cliCode = shownCliCode_,
+                                 .openerCliCode = sCliCode,
+                                 .iCoyCode = iCoyCode,
+                                 .jobCode = forJobCode,
+                                 .contactCode = sNewContact});
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TQELJobsForm::goToJob(const QString& code)
+{
+    const QString wanted = code.trimmed();
+    for (bool more = JobCursor->first(); more; more = JobCursor->next())
+        if (core::trimmedText(*JobCursor, data::clijobs::JOBNO) == wanted)
+            break;
+    if (JobCursor->eof())
+        JobCursor->first();
+    DisplayJob();
+}
+
+}  // namespace brevant::jobs

@@ -1,0 +1,125 @@
+// The screens the job screen opens (the customer list, the new-customer screen, the services
+// list, the employee and work type lists, the contact list, the job list) and what it does with
+// what they hand back.
+
+#include "jobs/TQELJobsForm.h"
+
+#include "customers/TClientListForm.h"
+#include "customers/TContactListForm.h"
+#include "customers/TNewClientForm.h"
+#include "customers/TNewContactForm.h"
+#include "data/CompanyContext.h"
+#include "data/CustomerTables.h"
+#include "engine/EngineError.h"
+#include "jobs/JobKeys.h"
+#include "jobs/TEmpListForm.h"
+#include "jobs/TListJobsForm.h"
+#include "jobs/TWorkTypeForm.h"
+#include "services/TListPOSServicesForm.h"
+#include "services/TPOSServiceForm.h"
+#include "ui/common/ChildScreen.h"
+#include "ui/common/Prompts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace brevant::jobs {
+
+template <class Screen>
+Screen* TQELJobsForm::openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed)
+{
+    if constexpr (requires { screen->iCoyCode; })
+        screen->iCoyCode = iCoyCode;
+    openedScreen_ = screen;
+    return ui::openChildScreen(screen, std::move(whenClosed));
+}
+
+void TQELJobsForm::pickCustomer()
+{
+    auto* list = new customers::TClientListForm(dataFolder_, settingsFile_, this);
+    list->selectButton->setEnabled(true);
+    openFromHere<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
+        if (closed.bSelected && !closed.CodeHolder.isEmpty())
+            customerCode->setText(closed.CodeHolder.trimmed());
+    });
+}
+
+void TQELJobsForm::newCustomer()
+{
+    auto* screen = new customers::TNewClientForm(dataFolder_, this);
+    screen->mode.set(ui::EditMode::Mode::Add);
+    openFromHere<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
+        if (!closed.bSaved)
+            return;
+        // The customer tables are read afresh, so that they hold the new customer.
+        try {
+            const std::filesystem::path folder = dataFolder_.toStdString();
+            ClientCursor = engine::Table::open(folder, data::clients::kTable);
+            data::linkToCompany(*ClientCursor, iCoyCode);
+            ClientsByKey = engine::Table::open(folder, data::clients::kTable);
+        } catch (const engine::EngineError& e) {
+            ui::showError(this, e);
+            return;
+        }
+        customerCode->setText(closed.sCliCode.trimmed());
+    });
+}
+
+void TQELJobsForm::pickService()
+{
+    openFromHere<services::TListPOSServicesForm>(new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
+                                                 [this](services::TListPOSServicesForm& closed) {
+                                                     if (!closed.sServiceCode.trimmed().isEmpty())
+                                                         service->setText(closed.sServiceCode.trimmed());
+                                                 });
+}
+
+void TQELJobsForm::pickEmployee(QLineEdit* field)
+{
+    auto* list = new TEmpListForm(dataFolder_, settingsFile_, this);
+    list->selectButton->setEnabled(!bBrowsing);
+    openFromHere<TEmpListForm>(list, [field](TEmpListForm& closed) {
+        if (closed.result() == QDialog::Accepted && closed.bSelected)
+            field->setText(closed.CodeHolder);
+    });
+}
+
+void TQELJobsForm::pickJobType()
+{
+    auto* list = new TWorkTypeForm(dataFolder_, settingsFile_, this);
+    list->selectButton->setEnabled(!bBrowsing);
+    openFromHere<TWorkTypeForm>(list, [this](TWorkTypeForm& closed) {
+        if (closed.result() == QDialog::Accepted && closed.bSelected)
+            jobType->setText(closed.CodeHolder);
+    });
+}
+
+void TQELJobsForm::pickContact()
+{
+    if (shownCliCode_.isEmpty())
+        return;  // contacts belong to a customer
+    auto* list = new customers::TContactListForm(dataFolder_, settingsFile_, this);
+    list->sCliCode = shownCliCode_;
+    list->sClientCoy = shownClientCoy();
+    list->setWindowTitle(QStringLiteral("Contacts of : ") + customerName->text());
+    list->selectButton->setEnabled(!bBrowsing);
+    openFromHere<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
+        if (closed.bSelected && !closed.CodeHolder.isEmpty())
+            contactChosen(closed.CodeHolder);
+    });
+}
+
+void TQELJobsForm::searchJobs()
+{
+    auto* list = new TListJobsForm(dataFolder_, settingsFile_, this);
+    list->sClientCoy = shownClientCoy();
+    list->newJobButton->setEnabled(false);
+    list->bSelectAllowed = bBrowsing;
+    openFromHere<TListJobsForm>(list, [this](TListJobsForm& closed) {
+        if (closed.result() == QDialog::Accepted && !closed.sCliJobNo.isEmpty())
+            goToJob(closed.sCliJobNo);
+    });
+}
+
+}  // namespace brevant::jobs
