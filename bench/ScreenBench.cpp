@@ -16,6 +16,8 @@
 #include "engine/Table.h"
 #include "ui/common/QueryListModel.h"
 #include "jobs/TListJobsForm.h"
+#include "jobs/TQELJobsForm.h"
+#include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
 
 #include <QApplication>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -198,6 +201,34 @@ int main(int argc, char** argv)
     timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
     jobList->close();
     jobList.reset();
+
+    // The job screen: a customer typed into its code field shows the customer's first job; the
+    // navigator moves through the customer's jobs.
+    jobs::TQELJobsForm jobScreen(QString::fromStdString(folder.string()), settingsFile);
+    jobScreen.iCoyCode = 1;
+    jobScreen.show();
+    jobScreen.FormActivate();
+    int customer = 0;
+    const double showCustomer = medianMs(21, [&] {
+        customer = (customer + 7919) % 45000;
+        jobScreen.customerCode->setText(QStringLiteral("C%1").arg(customer, 6, 10, QLatin1Char('0')));
+        (void)jobScreen.grab();
+    });
+    report("job_screen_show_customer_and_first_job", showCustomer, 0);
+    jobScreen.customerCode->setText(QStringLiteral("C000123"));
+    bool forward = true;
+    const double moveJob = medianMs(21, [&] {
+        auto& buttons = jobScreen.jobNavigator->buttons;
+        QToolButton* step = forward ? buttons.next : buttons.prior;
+        if (!step->isEnabled()) {
+            forward = !forward;
+            step = forward ? buttons.next : buttons.prior;
+        }
+        step->click();
+        (void)jobScreen.grab();
+    });
+    report("job_screen_move_one_job", moveJob, 0);
+    jobScreen.close();
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.

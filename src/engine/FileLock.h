@@ -60,6 +60,7 @@ public:
     }
     ScopedLock(const ScopedLock&) = delete;
     ScopedLock& operator=(const ScopedLock&) = delete;
+    bool held() const { return file_ != nullptr; }
     void release()
     {
         if (file_)

@@ -501,9 +501,21 @@ void Table::writeEditLocked()
     record_ = std::move(fresh);
 }
 
-void Table::postInsert()
+void Table::postInsertChecked(const std::function<void()>& check)
 {
+    if (state_ != State::Insert)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "there is no new record to post");
+    requireWritable();
     ScopedLock headerLock = lockHeaderToAppend();
+    check();
+    postInsert(std::move(headerLock));
+    returnToBrowse();
+}
+
+void Table::postInsert(ScopedLock headerLock)
+{
+    if (!headerLock.held())
+        headerLock = lockHeaderToAppend();
     reloadHeaderLocked();
     const uint32_t recno = header_.recordCount() + 1;
     if (recno == 0)

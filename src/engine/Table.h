@@ -108,6 +108,10 @@ public:
     // a counter that two workstations must never both take (read, increase, write back). Any
     // failure cancels the change, leaving the table browsing, and is passed on.
     void changeUnderLock(const std::function<void()>& change);
+    // Posts the pending insert after `check` has run under the table's append lock, so that no
+    // workstation adds a record between the check and this one (a key that must stay unique). The
+    // check reads through any handle and throws to give up; the insert then stays pending.
+    void postInsertChecked(const std::function<void()>& check);
     // Marks the current record deleted.
     void remove();
     // Clears the deleted mark of the current record.
@@ -200,7 +204,7 @@ private:
 
     // The steps of post().
     void postEdit();
-    void postInsert();
+    void postInsert(ScopedLock headerLock = {});
     void returnToBrowse();
     // Copies the columns set in the edit onto `fresh`, the record as the file holds it now.
     void carryOverChangedColumns(std::vector<uint8_t>& fresh) const;

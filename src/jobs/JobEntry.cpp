@@ -19,9 +19,7 @@ std::optional<JobRefusal> checkJobEntry(const JobEntry& entry, bool adding, engi
     const QString barCode = entry.barCode.trimmed();
     if (entry.code.trimmed().isEmpty() || !CheckDuplicate(cliJobs, clientCoy, entry.code.trimmed()) ||
         (!barCode.isEmpty() && !ChckDupBarCode(cliJobs, clientCoy, barCode)))
-        return JobRefusal{QStringLiteral("You have duplicated either a job number or bar code.  Please correct and "
-                                         "try again."),
-                          true};
+        return JobRefusal{kDuplicated, true};
     return std::nullopt;
 }
 

@@ -42,6 +42,8 @@ struct JobRefusal {
 };
 
 inline const QString kSaveFailed = QStringLiteral("Save did not succeed. Try again.");
+inline const QString kDuplicated =
+    QStringLiteral("You have duplicated either a job number or bar code.  Please correct and try again.");
 
 // The refusal of a job entry, in order: a code too long for the table; when adding, an empty
 // code, a code or a non-empty bar code already among the customer's jobs (the rows of `cliJobs`

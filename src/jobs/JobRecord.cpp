@@ -53,8 +53,15 @@ JobEntry jobEntryOf(const engine::Table& cliJobs, bool fixedPrices)
     return entry;
 }
 
-bool writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
-              std::string* failure)
+namespace {
+
+// A job code or bar code found taken under the lock.
+struct Taken {};
+
+}  // namespace
+
+JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
+                  std::string* failure, const std::function<bool()>& stillFree)
 {
     try {
         // A company without fixed prices gives a new job none; an edited job keeps its own.
@@ -102,14 +109,23 @@ bool writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliC
         if (adding)
             for (const char* total : kZeroWhenCreated)
                 cliJobs.setValue(total, engine::Value(0.0));
-        cliJobs.post();
-        return true;
+        if (adding && stillFree)
+            cliJobs.postInsertChecked([&] {
+                if (!stillFree())
+                    throw Taken{};
+            });
+        else
+            cliJobs.post();
+        return JobWrite::Written;
+    } catch (const Taken&) {
+        cliJobs.cancel();
+        return JobWrite::Taken;
     } catch (const engine::EngineError& e) {
         if (cliJobs.state() != engine::Table::State::Browse)
             cliJobs.cancel();
         if (failure)
             *failure = engine::errorText(e);
-        return false;
+        return JobWrite::Failed;
     }
 }
 

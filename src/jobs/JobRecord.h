@@ -8,6 +8,7 @@
 
 #include "jobs/JobEntry.h"
 
+#include <functional>
 #include <string>
 
 namespace brevant::engine {
@@ -20,11 +21,18 @@ namespace brevant::jobs {
 // (the price is then read, formatted "0.00"; otherwise the entry holds none).
 JobEntry jobEntryOf(const engine::Table& cliJobs, bool fixedPrices);
 
+enum class JobWrite {
+    Written,
+    Taken,   // `stillFree` found the code or bar code taken meanwhile
+    Failed,  // a fixed price that is not a number, a write the table refused
+};
+
 // Writes the job: a new row when `adding`, else the current row of `cliJobs`. `cliCode` is the
-// customer's code. A failed write (a fixed price that is not a number, a write the table
-// refused) is cancelled and told through `failure`.
-bool writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
-              std::string* failure = nullptr);
+// customer's code. A new job is added only when `stillFree`, asked under the table's append
+// lock, says that its code and bar code are still free, so that two workstations never add the
+// same one. Anything not written is cancelled; a failure is told through `failure`.
+JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
+                  std::string* failure = nullptr, const std::function<bool()>& stillFree = {});
 
 // Stores `sequence` as the customer's last job sequence; false, quietly, when the write failed.
 bool setLastJobNo(engine::Table& clients, const QString& clientCoy, const QString& sequence);

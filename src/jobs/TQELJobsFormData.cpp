@@ -299,7 +299,21 @@ void TQELJobsForm::SaveClick()
             ui::refuse(this, kSaveFailed);
         return;
     }
-    if (!writeJob(*JobCursor, entry, shownCliCode_, iCoyCode, adding)) {
+    // Checked again under the table's lock: another workstation may have added that code or
+    // bar code since.
+    const QString key = shownClientCoy();
+    const auto stillFree = [&] {
+        return CheckDuplicate(*JobCheckTable, key, entry.code.trimmed()) &&
+               (entry.barCode.trimmed().isEmpty() || ChckDupBarCode(*JobCheckTable, key, entry.barCode.trimmed()));
+    };
+    switch (writeJob(*JobCursor, entry, shownCliCode_, iCoyCode, adding, nullptr, stillFree)) {
+    case JobWrite::Written:
+        break;
+    case JobWrite::Taken:
+        ui::refuse(this, kDuplicated);
+        ui::refuse(this, kSaveFailed);
+        return;
+    case JobWrite::Failed:
         ui::refuse(this, kSaveFailed);
         return;
     }
