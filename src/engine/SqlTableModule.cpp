@@ -39,7 +39,7 @@ struct DbfCursor : sqlite3_vtab_cursor {
     explicit DbfCursor(const CodePage& codePage) : filter(codePage) {}
     bool useList = false;
     bool denseList = false;  // the listed records lie close together: read ahead
-    bool mapRecords = false;  // many scattered lookups: read the records in place
+    bool mapRecords = false;  // one of many scattered lookups: read the records in place
     std::vector<uint32_t> recnos;
     size_t position = 0;
     uint32_t recno = 0;
@@ -317,7 +317,8 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            cursor.record = table.recordAt(cursor.recno, cursor.denseList || cursor.mapRecords, cursor.spare);
+            cursor.record = cursor.mapRecords ? table.recordForManyLookups(cursor.recno, cursor.spare)
+                                              : table.recordAt(cursor.recno, cursor.denseList, cursor.spare);
             if (cursor.record && cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
                 return;
             ++cursor.position;

@@ -134,7 +134,7 @@ TEST_P(JoinedListTest, RowsInRecordOrderComeWithoutASortAndStopAtTheFirstHit)
         const char* name;
         const char* condition;
     };
-    for (const Case c : {
+    for (const Case& c : {
              Case{"a scan", "1 = 1"},
              Case{"a company held as text, by its tag", "COYCODE = 1"},
              Case{"a key, by its tag", "KEY = 'K1037-1'"},
@@ -163,7 +163,7 @@ TEST_P(JoinedListTest, OneRowReadByItsRecordNumber)
         Value number;
         int expectedRecord;  // 0: none
     };
-    for (const Case c : {
+    for (const Case& c : {
              Case{"a record", Value(5), 5},
              Case{"the last", Value(kCustomers), kCustomers},
              Case{"as a whole floating-point number", Value(6.0), 6},
