@@ -138,6 +138,26 @@ int main(int argc, char** argv)
         std::printf("MISMATCH customer_screen_list engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
     sqlite3_finalize(nativeScreenList);
 
+    // The same rows only placed (record numbers and codes), as the screen reads its list first.
+    const char* const customerScreenPlacing =
+        "SELECT C._RECNO, W._RECNO AS iContactRecord, C.CLICODE FROM CLIENTS C LEFT JOIN CLIWIP W "
+        "ON W.CLIENTCOY = C.CLIENTCOY WHERE C.COYCODE =:iCoyCode ORDER BY C.CLICODE DESC";
+    sqlite3_stmt* nativeScreenPlacing = nullptr;
+    sqlite3_prepare_v2(native,
+                       "SELECT C.rowid, W.rowid AS iContactRecord, C.CLICODE FROM CLIENTS C LEFT JOIN CLIWIP W "
+                       "ON W.CLIENTCOY = C.CLIENTCOY WHERE C.COYCODE =:iCoyCode ORDER BY C.CLICODE DESC",
+                       -1, &nativeScreenPlacing, nullptr);
+    const double engineScreenPlacing = medianMs(9, [&] {
+        rows = database.query(customerScreenPlacing, engine::SqlParameters().set("iCoyCode", Value(1))).size();
+    });
+    const double sqliteScreenPlacing = medianMs(9, [&] {
+        nativeRows = runNative(native, nativeScreenPlacing, [&](sqlite3_stmt* s) { sqlite3_bind_text(s, 1, "1", -1, SQLITE_TRANSIENT); });
+    });
+    report("customer_screen_placing", engineScreenPlacing, sqliteScreenPlacing, rows);
+    if (rows != nativeRows)
+        std::printf("MISMATCH customer_screen_placing engine_rows=%zu sqlite_rows=%zu\n", rows, nativeRows);
+    sqlite3_finalize(nativeScreenPlacing);
+
     // Inserting one booking with its tags kept.
     auto bookings = engine::Table::open(folder, "VRBOOKING");
     const double engineInsert = medianMs(51, [&] {

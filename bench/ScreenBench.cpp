@@ -1,14 +1,16 @@
 // brevant-screen-bench [FOLDER]: the bookings screen on the benchmark folder (200,000 bookings,
 // 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
 // medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
-// one row, and saving a new booking; then each keystroke of a customer search, and the job
-// list's opening and keystrokes.
+// one row, and saving a new booking; then each keystroke of a customer search, the customer
+// screen's list and its quick searches, the job list's opening and keystrokes, and the job
+// screen.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
 
 #include "bookings/BookingEntryPanel.h"
 #include "bookings/TVRPOSBookingsForm.h"
+#include "customers/CustomerScreenList.h"
 #include "customers/TClientListForm.h"
 #include "data/TableDefinition.h"
 #include "engine/FolderFiles.h"
@@ -19,6 +21,7 @@
 #include "jobs/TQELJobsForm.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
+#include "ui/common/QueryListModel.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -39,10 +42,17 @@ using bench::medianMs;
 
 namespace {
 
-// The screen also reads the services and the users: a dozen services and six users, made once.
+// The screens also read the services and the users: a dozen services and six users, made once;
+// and the job screen the tables around jobs, left empty.
 void addScreenTables(const std::filesystem::path& folder)
 {
     for (const auto& table : data::allTableDefinitions()) {
+        const bool aroundJobs =
+            table.name == "QMINVCON" || table.name == "CONTACTS" || table.name == "TIMCODE" || table.name == "JOBTYPE";
+        if (aroundJobs && !engine::fileExistsIgnoringCase(folder, table.fileName)) {
+            data::createDefinedTable(folder, table);
+            continue;
+        }
         if (table.name != "VRSERVICE" && table.name != "QELPWORD")
             continue;
         if (engine::fileExistsIgnoringCase(folder, table.fileName))
@@ -89,6 +99,69 @@ void timeKeystrokes(const char* measure, QLineEdit* box, QTableView* grid, const
         std::sort(times.begin(), times.end());
         report((std::string(measure) + "_" + after.toStdString()).c_str(), times[times.size() / 2],
                grid->model()->rowCount());
+    }
+}
+
+// The customer screen's list of company 1's 45,000 customers, in a grid of its columns over
+// the list model as the screen shows it: opening it (the statement, the model, painting the
+// first screenful), and one quick-search keystroke (the search, finding the row, scrolling the
+// grid there, painting).
+void measureCustomerScreenList(const std::filesystem::path& folder)
+{
+    using customers::CustomerOrder;
+    engine::SqlDatabase database(folder);
+    ui::QueryListModel list(customers::customerScreenColumns());
+    QTableView grid;
+    grid.resize(900, 600);
+    grid.setModel(&list);
+    grid.show();
+    QApplication::processEvents();
+
+    struct Opening {
+        const char* name;
+        CustomerOrder order;
+        const char* direction;
+    };
+    for (const Opening o : {Opening{"customer_screen_list_open_by_code_desc", CustomerOrder::ByClientCode, "DESC"},
+                            Opening{"customer_screen_list_open_by_name_asc", CustomerOrder::ByClientName, "ASC"}}) {
+        const double ms = medianMs(9, [&] {
+            customers::readCustomerScreenList(database, list, 1, o.order, QString::fromLatin1(o.direction));
+            (void)grid.viewport()->grab();
+        });
+        report(o.name, ms, list.rowCount());
+    }
+    // For comparison: the whole rows in one statement, as the list was read before.
+    const double whole = medianMs(5, [&] {
+        list.setResult(database.query(customers::customerScreenStatement(CustomerOrder::ByClientCode, QStringLiteral("DESC")),
+                                      customers::customerScreenParameters(1)));
+        (void)grid.viewport()->grab();
+    });
+    report("customer_screen_list_open_in_one_statement", whole, list.rowCount());
+
+    customers::readCustomerScreenList(database, list, 1, CustomerOrder::ByClientCode, QStringLiteral("DESC"));
+    struct Keystroke {
+        const char* name;
+        customers::QuickSearch by;
+        const char* typed;
+    };
+    // A code met early in stored order (its row is near the list's end), one met late, a
+    // name, and text that no customer has (every record is read).
+    for (const Keystroke k : {Keystroke{"customer_screen_quick_search_code_early", customers::QuickSearch::ByCode, "C00042"},
+                              Keystroke{"customer_screen_quick_search_code_late", customers::QuickSearch::ByCode, "C04499"},
+                              Keystroke{"customer_screen_quick_search_name", customers::QuickSearch::ByName, "Quinn Kel"},
+                              Keystroke{"customer_screen_quick_search_no_match", customers::QuickSearch::ByName, "zzz"}}) {
+        int row = -1;
+        const double ms = medianMs(9, [&] {
+            grid.scrollToTop();
+            const auto code = customers::quickSearch(database, 1, k.by, QString::fromUtf8(k.typed));
+            row = code ? customers::rowOfCustomerCode(list, *code) : -1;
+            if (row >= 0) {
+                grid.setCurrentIndex(list.index(row, 0));
+                grid.scrollTo(list.index(row, 0));
+            }
+            (void)grid.viewport()->grab();
+        });
+        report(k.name, ms, row);
     }
 }
 
@@ -177,6 +250,8 @@ int main(int argc, char** argv)
         report((std::string("customer_search_keystroke_") + typed).c_str(), times[times.size() / 2],
                list.grid->model()->rowCount());
     }
+
+    measureCustomerScreenList(folder);
 
     // The job list, opened as the job screen's "Search Jobs" does without a customer: all the
     // company's jobs; then each keystroke of a customer-code search and of a bar-code search.

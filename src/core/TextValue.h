@@ -43,4 +43,23 @@ inline QString cellText(const engine::SqlResult& result, size_t row, std::string
     return index < 0 || row >= result.rows.size() ? QString() : textOf(result.rows[row][size_t(index)]);
 }
 
+// Whether a value's text, without blanks at either end, is `trimmed` (UTF-8, trimmed as
+// QString::trimmed trims): for going through a long list without making a QString of each.
+inline bool sameTrimmedText(const engine::Value& value, std::string_view trimmed)
+{
+    if (value.kind() != engine::Value::Kind::Text)
+        return textOf(value).trimmed().toStdString() == trimmed;
+    const std::string stored = value.asString();
+    std::string_view text = stored;
+    auto isAsciiSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && isAsciiSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isAsciiSpace(text.back()))
+        text.remove_suffix(1);
+    // Other blanks (a no-break space) are for QString to judge.
+    if (!text.empty() && (static_cast<unsigned char>(text.front()) >= 0x80 || static_cast<unsigned char>(text.back()) >= 0x80))
+        return QString::fromStdString(stored).trimmed().toStdString() == trimmed;
+    return text == trimmed;
+}
+
 }  // namespace brevant::core

@@ -18,15 +18,60 @@ std::vector<ui::ListColumn> customerScreenColumns()
     };
 }
 
-std::string customerScreenStatement(CustomerOrder order, const QString& sortOrder)
+namespace {
+
+// The phone and e-mail are looked up in the customer's contact row; a customer without one is
+// listed with them empty.
+std::string fromCustomersOfCompany(CustomerOrder order, const QString& sortOrder)
 {
-    // The phone and e-mail are looked up in the customer's contact row; a customer without one
-    // is listed with them empty.
-    return std::string("SELECT C.*, C._RECNO, W.PHONENUM AS sPhone, W.EMAILID AS sEmail\n"
-                       "FROM CLIENTS C LEFT JOIN CLIWIP W ON W.CLIENTCOY = C.CLIENTCOY\n"
+    return std::string("FROM CLIENTS C LEFT JOIN CLIWIP W ON W.CLIENTCOY = C.CLIENTCOY\n"
                        "WHERE C.COYCODE =:iCoyCode\n"
                        "ORDER BY ") +
            (order == CustomerOrder::ByClientCode ? "C.CLICODE " : "C.FULLNAME ") + directionWord(sortOrder);
+}
+
+// The columns the screen reads that do not place a row.
+constexpr const char* kLaterColumns = "C.FULLNAME, C.CLIENTCOY, C.PHOTOLOC, C.CANBILL, W.PHONENUM AS sPhone, W.EMAILID AS sEmail";
+
+const std::string kContactRecord = "iContactRecord";
+
+}  // namespace
+
+std::string customerScreenStatement(CustomerOrder order, const QString& sortOrder)
+{
+    return std::string("SELECT C.CLICODE, C._RECNO, ") + kLaterColumns + "\n" + fromCustomersOfCompany(order, sortOrder);
+}
+
+std::string customerScreenPlacingStatement(CustomerOrder order, const QString& sortOrder)
+{
+    return "SELECT C._RECNO, W._RECNO AS " + kContactRecord + ", C.CLICODE\n" + fromCustomersOfCompany(order, sortOrder);
+}
+
+std::string customerScreenRowStatement()
+{
+    return std::string("SELECT ") + kLaterColumns +
+           "\n"
+           "FROM CLIENTS C LEFT JOIN CLIWIP W ON W._RECNO = :iContactRecord\n"
+           "WHERE C._RECNO = :iRecord";
+}
+
+void readCustomerScreenList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, CustomerOrder order,
+                            const QString& sortOrder)
+{
+    engine::SqlResult placed = database.query(customerScreenPlacingStatement(order, sortOrder), customerScreenParameters(iCoyCode));
+    const int record = placed.columnIndex("_RECNO");
+    const int contactRecord = placed.columnIndex(kContactRecord);
+    ui::LaterColumns later;
+    later.names = {data::clients::FULLNAME, data::clients::CLIENTCOY, data::clients::PHOTOLOC, data::clients::CANBILL,
+                   "sPhone", "sEmail"};
+    later.read = [&database, record, contactRecord](const std::vector<engine::Value>& selected) {
+        engine::SqlParameters parameters;
+        parameters.set("iRecord", selected[size_t(record)]);
+        parameters.set(kContactRecord, selected[size_t(contactRecord)]);
+        engine::SqlResult row = database.query(customerScreenRowStatement(), parameters);
+        return row.empty() ? std::vector<engine::Value>{} : std::move(row.rows.front());
+    };
+    list.setResult(std::move(placed), std::move(later));
 }
 
 engine::SqlParameters customerScreenParameters(int iCoyCode)
@@ -38,11 +83,9 @@ engine::SqlParameters customerScreenParameters(int iCoyCode)
 
 int rowOfCustomerCode(const ui::QueryListModel& list, const QString& code)
 {
-    const QString wanted = code.trimmed();
-    for (int row = 0; row < list.size(); ++row)
-        if (list.text(row, data::clients::CLICODE).trimmed() == wanted)
-            return row;
-    return -1;
+    const std::string wanted = code.trimmed().toStdString();
+    return list.firstRowWhere(data::clients::CLICODE,
+                              [&wanted](const engine::Value& value) { return core::sameTrimmedText(value, wanted); });
 }
 
 std::optional<QString> quickSearch(engine::SqlDatabase& database, int iCoyCode, QuickSearch by, const QString& text)

@@ -306,7 +306,7 @@ void TCustomerForm::runList(CustomerOrder order)
         return;
     lastOrder_ = order;
     try {
-        model_->setResult(connection_->query(customerScreenStatement(order, sSortOrder()), customerScreenParameters(iCoyCode)));
+        readCustomerScreenList(*connection_, *model_, iCoyCode, order, sSortOrder());
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);

@@ -318,6 +318,27 @@ std::vector<CdxEntry> CdxFile::entries(const CdxTag& tag) const
     }
 }
 
+void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std::string& key, uint32_t recno)>& visit) const
+{
+    Guard guard(*this, false);
+    uint32_t offset = pathToEdge(tag, false).back().node.offset;
+    uint8_t page[kPage];
+    constexpr size_t kMostPages = 0xFFFFFFFFu / kPage;  // what a 4 GB index file holds
+    for (size_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
+        if (pages > kMostPages)
+            corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
+        if (offset % kPage != 0 || offset < kPage)
+            corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
+        readPage(offset, page, kPage, "an index node");
+        if (!(bytes::le16(page + CdxNodeLayout::kAttributes) & CdxNodeLayout::kLeaf))
+            corrupt(path(), "tag " + tag.name + " links a leaf to an interior node");
+        offset = walkCdxLeaf(page, offset, tag.keyLength, tag.trail, path(), [&visit](const std::string& key, uint32_t recno) {
+            visit(key, recno);
+            return true;
+        });
+    }
+}
+
 std::optional<CdxEntry> CdxFile::firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const
 {
     // Walks siblings past empty leaves, which a tag should not have but may.

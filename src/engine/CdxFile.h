@@ -63,6 +63,8 @@ public:
 
     // Every entry of a tag, in ascending order.
     std::vector<CdxEntry> entries(const CdxTag& tag) const;
+    // Calls `visit` for every entry of a tag in ascending order, without a copy of each key.
+    void visitEntries(const CdxTag& tag, const std::function<void(const std::string& key, uint32_t recno)>& visit) const;
     // The first entry at or after (key, recno) in ascending order, if any.
     std::optional<CdxEntry> lowerBound(const CdxTag& tag, const std::string& key, uint32_t recno) const;
     // The last entry before (key, recno) in ascending order, if any.

@@ -5,6 +5,7 @@
 #include "engine/RecordFilter.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "engine/TagSnapshot.h"
 #include "engine/UpperCase.h"
 #include "engine/UpperLike.h"
 
@@ -25,12 +26,20 @@ struct DbfVtab : sqlite3_vtab {
     std::vector<bool> numericText;
     std::vector<int> columnTag;            // a tag keyed by exactly this column, or -1
     std::map<int, double> tagSelectivity;  // rows one key of a tag selects, by tag
+    // The running statement's key lookups, by tag: how many so far, and once they are many,
+    // the tag read whole.
+    struct Lookups {
+        size_t count = 0;
+        std::unique_ptr<TagSnapshot> snapshot;
+    };
+    std::map<int, Lookups> lookups;
 };
 
 struct DbfCursor : sqlite3_vtab_cursor {
     explicit DbfCursor(const CodePage& codePage) : filter(codePage) {}
     bool useList = false;
     bool denseList = false;  // the listed records lie close together: read ahead
+    bool mapRecords = false;  // one of many scattered lookups: read the records in place
     std::vector<uint32_t> recnos;
     size_t position = 0;
     uint32_t recno = 0;
@@ -203,6 +212,21 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
     return conditions;
 }
 
+// The plan that reads one record by its number; a tag's plan is the tag's number plus one.
+constexpr int kRecordNumberPlan = -1;
+
+// _RECNO, or SQLite's rowid, which is the same.
+bool isRecordNumber(const DbfVtab& vtab, int column) { return column < 0 || size_t(column) == vtab.columns.size(); }
+
+// Whether the rows come in the ORDER BY's order as they are: a scan and the records of one key
+// both come in record order, so that an order by the record number needs no sorting (and a
+// search for the first hit in stored order stops at that hit). Later terms never matter: a
+// record comes once.
+bool inRecordOrder(const DbfVtab& vtab, const sqlite3_index_info* info)
+{
+    return info->nOrderBy >= 1 && !info->aOrderBy[0].desc && isRecordNumber(vtab, info->aOrderBy[0].iColumn);
+}
+
 int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
 {
     auto& vtab = *static_cast<DbfVtab*>(base);
@@ -229,10 +253,28 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
                 bestCost = cost;
             }
         }
+        // One record by its number (a row read again after a list of record numbers) costs
+        // one read.
+        int byNumber = -1;
+        for (int i = 0; i < info->nConstraint && byNumber < 0; ++i) {
+            const auto& c = info->aConstraint[i];
+            if (c.usable && c.op == SQLITE_INDEX_CONSTRAINT_EQ && isRecordNumber(vtab, c.iColumn))
+                byNumber = i;
+        }
+        if (byNumber >= 0) {
+            best = byNumber;
+            bestRows = 1;
+            bestCost = 1;
+        }
         info->estimatedRows = sqlite3_int64(bestRows);
         info->estimatedCost = bestCost;
         int arguments = 0;
-        if (best >= 0) {
+        if (byNumber >= 0) {
+            info->aConstraintUsage[best].argvIndex = ++arguments;
+            info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
+            info->idxNum = kRecordNumberPlan;
+            info->idxFlags = SQLITE_INDEX_SCAN_UNIQUE;
+        } else if (best >= 0) {
             info->aConstraintUsage[best].argvIndex = ++arguments;
             info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
             info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
@@ -240,6 +282,7 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
             info->idxNum = 0;
         }
         const std::string conditions = scanConditions(vtab, info, arguments);
+        info->orderByConsumed = inRecordOrder(vtab, info) ? 1 : 0;
         if (!conditions.empty()) {
             info->idxStr = sqlite3_mprintf("%s", conditions.c_str());
             info->needToFreeIdxStr = 1;
@@ -274,7 +317,8 @@ void settle(DbfCursor& cursor, Table& table)
                 return;
             }
             cursor.recno = cursor.recnos[cursor.position];
-            cursor.record = table.recordAt(cursor.recno, cursor.denseList, cursor.spare);
+            cursor.record = cursor.mapRecords ? table.recordForManyLookups(cursor.recno, cursor.spare)
+                                              : table.recordAt(cursor.recno, cursor.denseList, cursor.spare);
             if (cursor.record && cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
                 return;
             ++cursor.position;
@@ -323,6 +367,39 @@ Value argumentFor(const Field& field, sqlite3_value* value)
     }
 }
 
+// The record number that an SQL argument plainly is: a whole number, as an integer or a
+// floating-point value; nothing for anything else.
+std::optional<int64_t> recordNumberIn(sqlite3_value* argument)
+{
+    if (sqlite3_value_type(argument) == SQLITE_INTEGER)
+        return sqlite3_value_int64(argument);
+    if (sqlite3_value_type(argument) == SQLITE_FLOAT) {
+        const double d = sqlite3_value_double(argument);
+        if (std::trunc(d) == d && std::fabs(d) < 9e18)
+            return int64_t(d);
+    }
+    return std::nullopt;
+}
+
+// The records of a key in a tag, for equality on its column. A statement that looks up many
+// keys (the inner table of a join) reads the tag whole once, after enough lookups to pay for
+// it, and its records in place.
+void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCursor& cursor)
+{
+    const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
+    auto& lookups = vtab.lookups[tagIndex];
+    const size_t enough = std::max<size_t>(64, vtab.table->recordCount() / 32);
+    if (!lookups.snapshot && ++lookups.count > enough)
+        lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(), tag.cdx);
+    cursor.mapRecords = lookups.snapshot != nullptr;
+    if (lookups.snapshot) {
+        const auto found = lookups.snapshot->recnosOf(key);
+        cursor.recnos.assign(found.begin(), found.end());
+    } else {
+        cursor.recnos = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+    }
+}
+
 // Sets up the tests that the plan's scan makes on each record, from the conditions that
 // xBestIndex wrote and their arguments; false when no row can match (a NULL pattern).
 bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* conditions, sqlite3_value** argv)
@@ -356,6 +433,8 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
     try {
+        if (!vtab.table->heldForStatement())
+            vtab.lookups.clear();  // a new statement: the index may have changed since the last
         if (!vtab.table->heldForStatement() && vtab.reads) {
             vtab.table->holdForStatement();
             vtab.reads->enrol(*vtab.table);
@@ -363,12 +442,25 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
         vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
-        cursor.useList = idxNum > 0 && argc >= 1;
+        cursor.useList = idxNum != 0 && argc >= 1;
+        cursor.mapRecords = false;
         if (!setScanConditions(cursor, vtab, idxStr, argv + (cursor.useList ? 1 : 0))) {
             cursor.atEnd = true;
             return SQLITE_OK;
         }
-        if (cursor.useList) {
+        if (cursor.useList && idxNum == kRecordNumberPlan) {
+            cursor.recnos.clear();
+            cursor.position = 0;
+            cursor.denseList = false;
+            if (sqlite3_value_type(argv[0]) != SQLITE_NULL) {  // NULL equals nothing
+                const auto number = recordNumberIn(argv[0]);
+                if (!number)
+                    cursor.useList = false;  // not plainly a number: SQLite compares on a scan
+                else if (*number >= 1 && *number <= cursor.count)
+                    cursor.recnos.push_back(uint32_t(*number));
+            }
+            cursor.recno = 1;
+        } else if (cursor.useList) {
             const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
             size_t column = 0;
             for (size_t c = 0; c < vtab.columns.size(); ++c)
@@ -381,9 +473,10 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             if (number) {
                 // A code held as text may be stored left- or right-aligned or with leading zeros:
                 // every key that reads as the number, in record order as a scan meets them.
-                for (const auto& entry : vtab.table->index()->file().entriesWithPrefix(tag.cdx, std::string()))
-                    if (numberInText(entry.key) == number)
-                        cursor.recnos.push_back(entry.recno);
+                vtab.table->index()->file().visitEntries(tag.cdx, [&](const std::string& key, uint32_t recno) {
+                    if (numberInText(key) == number)
+                        cursor.recnos.push_back(recno);
+                });
                 std::sort(cursor.recnos.begin(), cursor.recnos.end());
             } else if (!wanted.isNull()) {
                 std::string key = vtab.table->keyFor(tag, wanted);
@@ -391,7 +484,7 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
                 if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
                     key.append(tag.cdx.keyLength - key.size(), ' ');
                 if (key.size() == tag.cdx.keyLength)
-                    cursor.recnos = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+                    findRecnosOfKey(vtab, idxNum - 1, key, cursor);
             }
             // Equal keys come in record order, so the list ascends; when it covers much of its
             // stretch of the file, reading ahead beats one read per record.

@@ -162,6 +162,9 @@ public:
     // scans, they are read in place from the mapped file and stay valid until the statement
     // ends; otherwise they are copied into `spare`.
     const uint8_t* recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare);
+    // The same for the many scattered lookups of one statement (the inner table of a join): in
+    // place where the file can be mapped, else each record as a lookup reads it.
+    const uint8_t* recordForManyLookups(uint32_t recno, std::vector<uint8_t>& spare);
 
     // For the length of one SQL statement, which may look records up thousands of times: the
     // record count is read once, the index is read-locked with its pages read once, and the
@@ -196,6 +199,9 @@ private:
     // Reads a record into `out`; false when it lies past the end of the file.
     bool readRecord(uint32_t recno, std::vector<uint8_t>& out);
     bool readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequential);
+    // Maps the records for the statement, once; the mapping stays empty where that fails.
+    void mapRecordsForStatement();
+    const uint8_t* mappedRecord(uint32_t recno) const;
     void invalidateCache() { cacheCount_ = 0; }
     bool isVisible(const std::vector<uint8_t>& record) const;
     bool seekVisible(uint32_t from, int direction);

@@ -60,23 +60,41 @@ bool Table::readRecordAt(uint32_t recno, std::vector<uint8_t>& out, bool sequent
     return true;
 }
 
-const uint8_t* Table::recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare)
+void Table::mapRecordsForStatement()
 {
-    if (statementHold_ && sequential && !mappingTried_) {
-        // A scan maps the records once; scattered lookups in a large file read just their
-        // records, which costs less than mapping it.
+    if (statementHold_ && !mappingTried_) {
         mappingTried_ = true;
         statementRecords_ = MappedFile(file_, header_.headerLength() + uint64_t(recordCount()) * header_.recordLength());
     }
-    if (statementHold_ && !statementRecords_.empty()) {
-        if (recno == 0 || recno > header_.recordCount())
-            return nullptr;
-        const uint64_t at = recordOffset(recno);
-        if (at + header_.recordLength() > statementRecords_.size())
-            return nullptr;
-        return statementRecords_.data() + at;
-    }
+}
+
+const uint8_t* Table::mappedRecord(uint32_t recno) const
+{
+    if (recno == 0 || recno > header_.recordCount())
+        return nullptr;
+    const uint64_t at = recordOffset(recno);
+    if (at + header_.recordLength() > statementRecords_.size())
+        return nullptr;
+    return statementRecords_.data() + at;
+}
+
+const uint8_t* Table::recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare)
+{
+    // A scan maps the records once; scattered lookups in a large file read just their
+    // records, which costs less than mapping it.
+    if (sequential)
+        mapRecordsForStatement();
+    if (statementHold_ && !statementRecords_.empty())
+        return mappedRecord(recno);
     return readRecordAt(recno, spare, sequential) ? spare.data() : nullptr;
+}
+
+const uint8_t* Table::recordForManyLookups(uint32_t recno, std::vector<uint8_t>& spare)
+{
+    mapRecordsForStatement();
+    if (statementHold_ && !statementRecords_.empty())
+        return mappedRecord(recno);
+    return readRecordAt(recno, spare, false) ? spare.data() : nullptr;
 }
 
 void Table::holdForStatement()

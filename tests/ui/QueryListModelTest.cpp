@@ -200,4 +200,56 @@ TEST_F(PeopleList, AnEmptyResultListsNothingUnderTheTitles)
     EXPECT_EQ(list.text(0, "NAME"), QString());
 }
 
+TEST_F(PeopleList, ColumnsLeftForLaterAreReadOnceWhenTheirRowIsFirstWanted)
+{
+    engine::SqlDatabase database(folder.path());
+    int reads = 0;
+    bool failing = false;
+    ui::LaterColumns later;
+    later.names = {"NAME", "AMOUNT"};
+    later.read = [&](const std::vector<engine::Value>& placed) {
+        ++reads;
+        if (failing)
+            throw std::runtime_error("the table is locked");
+        const auto row = database.query("SELECT NAME, AMOUNT FROM PEOPLE WHERE _RECNO = :r",
+                                        engine::SqlParameters().set("r", placed[0]));
+        return row.empty() ? std::vector<engine::Value>{} : row.rows[0];
+    };
+    ui::QueryListModel list({{.title = "Code", .resultColumn = "CODE"},
+                             {.title = "Name", .resultColumn = "NAME"},
+                             {.title = "Amount", .resultColumn = "AMOUNT", .format = ui::CellFormat::number("0.00")}});
+    list.setResult(database.query("SELECT _RECNO, CODE FROM PEOPLE ORDER BY TRIM(NAME)"), later);
+    ASSERT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(list.text(1, "CODE"), "B");
+    EXPECT_EQ(list.rowOfRecordNumber(3), 2);
+    EXPECT_EQ(reads, 0) << "the placing columns need no row read";
+
+    EXPECT_EQ(list.index(1, 1).data().toString(), "  Bob");
+    EXPECT_EQ(list.index(1, 2).data().toString(), "3.00");
+    EXPECT_EQ(list.value(1, "amount").asDouble(), 3.0);
+    EXPECT_EQ(reads, 1) << "a row is read once";
+
+    // A row that cannot be read now shows empty cells and is read again when next wanted.
+    failing = true;
+    EXPECT_EQ(list.index(0, 1).data().toString(), "");
+    failing = false;
+    EXPECT_EQ(list.index(0, 1).data().toString(), "Ann");
+    EXPECT_EQ(reads, 3);
+
+    // A row deleted since the list was read shows empty cells.
+    {
+        auto table = engine::Table::open(folder.path(), "PEOPLE");
+        ASSERT_TRUE(table->go(3));
+        table->remove();
+    }
+    EXPECT_EQ(list.index(2, 0).data().toString(), "C");
+    EXPECT_EQ(list.index(2, 1).data().toString(), "");
+    EXPECT_TRUE(list.value(2, "AMOUNT").isNull());
+
+    // A result without later columns reads nothing more.
+    list.setResult(people());
+    EXPECT_EQ(list.index(0, 1).data().toString(), "Ann");
+    EXPECT_EQ(reads, 4);
+}
+
 }  // namespace

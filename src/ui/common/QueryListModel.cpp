@@ -13,10 +13,16 @@ QueryListModel::QueryListModel(std::vector<ListColumn> columns, QObject* parent)
 {
 }
 
-void QueryListModel::setResult(engine::SqlResult result)
+void QueryListModel::setResult(engine::SqlResult result) { setResult(std::move(result), {}); }
+
+void QueryListModel::setResult(engine::SqlResult placing, LaterColumns later)
 {
     beginResetModel();
-    result_ = std::move(result);
+    result_ = std::move(placing);
+    selectedColumns_ = result_.columns.size();
+    later_ = std::move(later);
+    if (later_.read)
+        result_.columns.insert(result_.columns.end(), later_.names.begin(), later_.names.end());
     for (size_t column = 0; column < columns_.size(); ++column) {
         const std::string& name = columns_[column].resultColumn;
         resultColumns_[column] = name.empty() ? -1 : result_.columnIndex(name);
@@ -38,7 +44,19 @@ const engine::Value* QueryListModel::cell(int row, int resultColumn) const
 {
     if (row < 0 || row >= size() || resultColumn < 0)
         return nullptr;
-    const auto& values = result_.rows[size_t(row)];
+    auto& values = result_.rows[size_t(row)];
+    if (size_t(resultColumn) >= values.size() && values.size() == selectedColumns_ && later_.read) {
+        // A row that is gone meanwhile, or that cannot be read now, shows empty cells; a
+        // failure is read again when the row is next wanted.
+        std::vector<engine::Value> rest;
+        try {
+            rest = later_.read(values);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+        rest.resize(later_.names.size());
+        values.insert(values.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    }
     return size_t(resultColumn) < values.size() ? &values[size_t(resultColumn)] : nullptr;
 }
 
@@ -66,6 +84,17 @@ int QueryListModel::rowOfRecordNumber(uint32_t wanted) const
     for (int row = 0; row < size(); ++row)
         if (recordNumber(row) == wanted)
             return row;
+    return -1;
+}
+
+int QueryListModel::firstRowWhere(std::string_view column, const std::function<bool(const engine::Value&)>& test) const
+{
+    const int resultColumn = result_.columnIndex(std::string(column));
+    for (int row = 0; row < size(); ++row) {
+        const engine::Value* found = cell(row, resultColumn);
+        if (test(found ? *found : engine::Value()))
+            return row;
+    }
     return -1;
 }
 

@@ -5,11 +5,16 @@
 // for it, so that filling the grid costs the same for six rows as for fifty thousand. Screens
 // read their rows through it too: a column's text or value, and the record number when the
 // statement selects _RECNO.
+//
+// A long list may be read in two steps: a statement that selects only what places the rows
+// (their record numbers and the columns searched through every row), and the rest of a row's
+// columns read when the row is first wanted, when the grid paints it or a screen reads it.
 
 #include "engine/SqlDatabase.h"
 #include "ui/common/ListColumn.h"
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,11 +23,20 @@ class QAbstractItemView;
 
 namespace brevant::ui {
 
+// The columns of a row that its list's statement left out, read from the columns it selected
+// (a row's record numbers). Gives one value per column, or none when the row is gone.
+struct LaterColumns {
+    std::vector<std::string> names;
+    std::function<std::vector<engine::Value>(const std::vector<engine::Value>& selected)> read;
+};
+
 class QueryListModel : public QAbstractTableModel {
 public:
     explicit QueryListModel(std::vector<ListColumn> columns, QObject* parent = nullptr);
 
     void setResult(engine::SqlResult result);
+    // The rows of `placing`, each completed by `later` when first wanted.
+    void setResult(engine::SqlResult placing, LaterColumns later);
     void clear() { setResult({}); }
     // Drops a row without running the query again (after its record was deleted).
     void removeResultRow(int row);
@@ -37,6 +51,8 @@ public:
     std::optional<uint32_t> recordNumber(int row) const;
     // The row that holds this record, -1 when none does.
     int rowOfRecordNumber(uint32_t recordNumber) const;
+    // The first row whose value in `column` passes `test`, -1 when none does.
+    int firstRowWhere(std::string_view column, const std::function<bool(const engine::Value&)>& test) const;
     // The colours its column's rule gives a cell; none when the column has no rule.
     std::optional<CellColours> columnColours(const QModelIndex& cell, bool selected) const;
 
@@ -52,7 +68,11 @@ private:
     const engine::Value* cell(int row, int resultColumn) const;
 
     std::vector<ListColumn> columns_;
-    engine::SqlResult result_;
+    // Rows grow by their later columns when first read, which reading through a const model
+    // may do.
+    mutable engine::SqlResult result_;
+    LaterColumns later_;
+    size_t selectedColumns_ = 0;  // the columns the statement gave; the later ones follow
     std::vector<int> resultColumns_;  // the result column of each grid column, -1 for none
     int recordNumberColumn_ = -1;
 };
