@@ -9,8 +9,9 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 
+#include "ui/common/ChildScreen.h"
+
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 class QLabel;
@@ -67,7 +68,7 @@ public:
     // The selected customer's row of the list, -1 when the list is empty.
     int currentRow() const;
     // The screen this one opened and that is still open, if any.
-    QDialog* openedScreen() const { return openedScreen_; }
+    QDialog* openedScreen() const { return childScreens_.opened(); }
 
     QTableView* grid = nullptr;
     QTableView* contactGrid = nullptr;
@@ -114,8 +115,6 @@ private:
     QString currentClientCoy() const;
     std::optional<uint32_t> currentRecordNumber() const;
     std::optional<uint32_t> currentContactRecord() const;
-    template <class Screen>
-    Screen* openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed);
 
     QString dataFolder_;
     QString settingsFile_;
@@ -127,7 +126,7 @@ private:
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
     ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     CustomerOrder lastOrder_ = CustomerOrder::ByClientCode;
-    QPointer<QDialog> openedScreen_;
+    ui::ChildScreens childScreens_{&iCoyCode};
 };
 
 }  // namespace brevant::customers

@@ -14,7 +14,6 @@
 #include "core/TextValue.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
-#include "ui/common/ChildScreen.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/StoredPicturePath.h"
@@ -24,15 +23,6 @@
 
 namespace brevant::customers {
 
-template <class Screen>
-Screen* TCustomerForm::openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed)
-{
-    if constexpr (requires { screen->iCoyCode; })
-        screen->iCoyCode = iCoyCode;
-    openedScreen_ = screen;
-    return ui::openChildScreen(screen, std::move(whenClosed));
-}
-
 void TCustomerForm::AddClick()
 {
     auto* editor = new TViewClients(dataFolder_, this);
@@ -40,7 +30,7 @@ void TCustomerForm::AddClick()
     editor->bAutoNo = bAutoNo;
     // The tables are read again once the editor closes, so that a new customer is listed.
     bTablesOpen = false;
-    openFromHere<TViewClients>(editor, [this](TViewClients& closed) {
+    childScreens_.open<TViewClients>(editor, [this](TViewClients& closed) {
         const bool saved = closed.bSaved;
         const QString code = closed.sCliCode;
         reopen();
@@ -70,7 +60,7 @@ void TCustomerForm::ViewDetailsClick()
     editor->mode.set(ui::EditMode::Mode::Browse);
     editor->sClientCoy = currentClientCoy();
     editor->bAutoNo = bAutoNo;
-    openFromHere<TViewClients>(editor, {});
+    childScreens_.open<TViewClients>(editor, {});
 }
 
 void TCustomerForm::GridDoubleClick()
@@ -85,7 +75,7 @@ void TCustomerForm::GridDoubleClick()
     editor->sClientCoy = currentClientCoy();
     editor->bAutoNo = bAutoNo;
     const std::optional<uint32_t> remembered = currentRecordNumber();
-    openFromHere<TViewClients>(editor, [this, remembered](TViewClients& closed) {
+    childScreens_.open<TViewClients>(editor, [this, remembered](TViewClients& closed) {
         if (!closed.bSaved)
             return;
         // By code in the current direction, back on the customer that was edited.
@@ -102,7 +92,7 @@ void TCustomerForm::PhotoClick()
     screen->sDataPath = ui::imagesFolderOf(dataFolder_);
     screen->sCliCodeCoy = currentClientCoy();
     const std::optional<uint32_t> remembered = currentRecordNumber();
-    openFromHere<TCustomerImageForm>(screen, [this, remembered](TCustomerImageForm& closed) {
+    childScreens_.open<TCustomerImageForm>(screen, [this, remembered](TCustomerImageForm& closed) {
         if (!closed.bImageAlloc)
             return;
         if (!storeCustomerPicture(dataFolder_.toStdString(), closed.sCliCodeCoy, closed.sImageLoc))
@@ -125,7 +115,7 @@ void TCustomerForm::JobsClick()
                                      .customerClosed = isClosedClient(*model_, row)},
                                     this);
     if (screen)
-        openFromHere<QDialog>(screen, {});
+        childScreens_.open<QDialog>(screen, {});
 }
 
 void TCustomerForm::CustomerListClick()
@@ -133,7 +123,7 @@ void TCustomerForm::CustomerListClick()
     auto* list = new TClientListForm(dataFolder_, settingsFile_, this);
     list->maintainClientsButton->setEnabled(false);
     list->selectButton->show();
-    openFromHere<TClientListForm>(list, [this](TClientListForm& closed) {
+    childScreens_.open<TClientListForm>(list, [this](TClientListForm& closed) {
         if (!closed.bSelected || closed.CodeHolder.isEmpty())
             return;
         if (const int row = rowOfCustomerCode(*model_, closed.CodeHolder); row >= 0)
@@ -148,7 +138,7 @@ void TCustomerForm::AddContactClick()
     auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
     editor->sCliCode = currentCode();
     editor->mode.set(ui::EditMode::Mode::Add);
-    openFromHere<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+    childScreens_.open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
 }
 
 std::optional<uint32_t> TCustomerForm::currentContactRecord() const
@@ -168,7 +158,7 @@ void TCustomerForm::ContactGridDoubleClick()
     editor->sCliCode = currentCode();
     editor->mode.set(ui::EditMode::Mode::Edit);
     editor->contactRecord = *record;
-    openFromHere<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+    childScreens_.open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
 }
 
 void TCustomerForm::DeleteContactClick(bool fromKey)

@@ -10,8 +10,9 @@
 #include "jobs/JobEntry.h"
 #include "ui/common/EditMode.h"
 
+#include "ui/common/ChildScreen.h"
+
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 
 class QCheckBox;
@@ -66,7 +67,7 @@ public:
     QString shownCliCode() const { return shownCliCode_; }
     QString shownClientCoy() const;
     // The screen this one opened and that is still open, if any.
-    QDialog* openedScreen() const { return openedScreen_; }
+    QDialog* openedScreen() const { return childScreens_.opened(); }
 
     // The "  Customer " group.
     QGroupBox* customerGroup = nullptr;
@@ -156,8 +157,6 @@ private:
     void pickJobType();
     void pickContact();
     void searchJobs();
-    template <class Screen>
-    Screen* openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed);
 
     QString dataFolder_;
     QString settingsFile_;
@@ -173,7 +172,7 @@ private:
     ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     QString shownCliCode_;
     bool showingCustomer_ = false;  // the code field is being filled from the shown customer
-    QPointer<QDialog> openedScreen_;
+    ui::ChildScreens childScreens_{&iCoyCode};
 };
 
 }  // namespace brevant::jobs

@@ -17,7 +17,6 @@
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
-#include "ui/common/ChildScreen.h"
 #include "ui/common/Prompts.h"
 
 #include <QLabel>
@@ -26,20 +25,11 @@
 
 namespace brevant::jobs {
 
-template <class Screen>
-Screen* TQELJobsForm::openFromHere(Screen* screen, std::function<void(Screen&)> whenClosed)
-{
-    if constexpr (requires { screen->iCoyCode; })
-        screen->iCoyCode = iCoyCode;
-    openedScreen_ = screen;
-    return ui::openChildScreen(screen, std::move(whenClosed));
-}
-
 void TQELJobsForm::pickCustomer()
 {
     auto* list = new customers::TClientListForm(dataFolder_, settingsFile_, this);
     list->selectButton->setEnabled(true);
-    openFromHere<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
+    childScreens_.open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
         if (closed.bSelected && !closed.CodeHolder.isEmpty())
             customerCode->setText(closed.CodeHolder.trimmed());
     });
@@ -49,7 +39,7 @@ void TQELJobsForm::newCustomer()
 {
     auto* screen = new customers::TNewClientForm(dataFolder_, this);
     screen->mode.set(ui::EditMode::Mode::Add);
-    openFromHere<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
+    childScreens_.open<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
         if (!closed.bSaved)
             return;
         // The customer tables are read afresh, so that they hold the new customer.
@@ -68,7 +58,7 @@ void TQELJobsForm::newCustomer()
 
 void TQELJobsForm::pickService()
 {
-    openFromHere<services::TListPOSServicesForm>(new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
+    childScreens_.open<services::TListPOSServicesForm>(new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
                                                  [this](services::TListPOSServicesForm& closed) {
                                                      if (!closed.sServiceCode.trimmed().isEmpty())
                                                          service->setText(closed.sServiceCode.trimmed());
@@ -79,7 +69,7 @@ void TQELJobsForm::pickEmployee(QLineEdit* field)
 {
     auto* list = new TEmpListForm(dataFolder_, settingsFile_, this);
     list->selectButton->setEnabled(!bBrowsing);
-    openFromHere<TEmpListForm>(list, [field](TEmpListForm& closed) {
+    childScreens_.open<TEmpListForm>(list, [field](TEmpListForm& closed) {
         if (closed.result() == QDialog::Accepted && closed.bSelected)
             field->setText(closed.CodeHolder);
     });
@@ -89,7 +79,7 @@ void TQELJobsForm::pickJobType()
 {
     auto* list = new TWorkTypeForm(dataFolder_, settingsFile_, this);
     list->selectButton->setEnabled(!bBrowsing);
-    openFromHere<TWorkTypeForm>(list, [this](TWorkTypeForm& closed) {
+    childScreens_.open<TWorkTypeForm>(list, [this](TWorkTypeForm& closed) {
         if (closed.result() == QDialog::Accepted && closed.bSelected)
             jobType->setText(closed.CodeHolder);
     });
@@ -104,7 +94,7 @@ void TQELJobsForm::pickContact()
     list->sClientCoy = shownClientCoy();
     list->setWindowTitle(QStringLiteral("Contacts of : ") + customerName->text());
     list->selectButton->setEnabled(!bBrowsing);
-    openFromHere<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
+    childScreens_.open<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
         if (closed.bSelected && !closed.CodeHolder.isEmpty())
             contactChosen(closed.CodeHolder);
     });
@@ -116,7 +106,7 @@ void TQELJobsForm::searchJobs()
     list->sClientCoy = shownClientCoy();
     list->newJobButton->setEnabled(false);
     list->bSelectAllowed = bBrowsing;
-    openFromHere<TListJobsForm>(list, [this](TListJobsForm& closed) {
+    childScreens_.open<TListJobsForm>(list, [this](TListJobsForm& closed) {
         if (closed.result() == QDialog::Accepted && !closed.sCliJobNo.isEmpty())
             goToJob(closed.sCliJobNo);
     });

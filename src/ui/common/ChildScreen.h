@@ -4,6 +4,7 @@
 // what the opener reads from it taken before it goes.
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 namespace brevant::ui {
@@ -19,5 +20,26 @@ Screen* openChildScreen(Screen* screen, std::function<void(Screen&)> whenClosed 
     screen->open();
     return screen;
 }
+
+// The screens a company's screen opens: each given the company, and the one still open known
+// (for the screen's tests, which work it as the user would).
+class ChildScreens {
+public:
+    explicit ChildScreens(const int* iCoyCode) : iCoyCode_(iCoyCode) {}
+
+    template <class Screen>
+    Screen* open(Screen* screen, std::function<void(Screen&)> whenClosed = {})
+    {
+        if constexpr (requires { screen->iCoyCode; })
+            screen->iCoyCode = *iCoyCode_;
+        opened_ = screen;
+        return openChildScreen(screen, std::move(whenClosed));
+    }
+    QDialog* opened() const { return opened_; }
+
+private:
+    const int* iCoyCode_;
+    QPointer<QDialog> opened_;
+};
 
 }  // namespace brevant::ui
