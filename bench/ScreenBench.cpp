@@ -19,6 +19,7 @@
 #include "ui/common/QueryListModel.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TQELJobsForm.h"
+#include "ui/common/Prompts.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
 #include "ui/common/QueryListModel.h"
@@ -167,10 +168,23 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
 
 }  // namespace
 
+// A message the screens show goes to the terminal; nobody is there to close a message box.
+class PrintedPrompts : public ui::Prompts {
+public:
+    void message(QWidget*, Kind, const QString& text) override { std::cerr << "message: " << text.toStdString() << "\n"; }
+    bool question(QWidget*, const QString& text) override
+    {
+        std::cerr << "question (answered No): " << text.toStdString() << "\n";
+        return false;
+    }
+    void beep() override {}
+};
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::setPrompts(std::make_unique<PrintedPrompts>());
     const std::filesystem::path folder = argc > 1 ? argv[1] : "bench-data";
     std::cerr << "Preparing " << folder << " (made once, reused afterwards)...\n";
     bench::makeBenchFolder(folder, bench::BenchSize{});

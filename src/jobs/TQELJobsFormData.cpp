@@ -94,7 +94,9 @@ void TQELJobsForm::GetCompany()
     bHasBudgets = false;
     if (data::seekCompany(*CntrlTable, iCoyCode)) {
         busName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
-        bHasBudgets = CntrlTable->value(data::qmcntrl::BUDGETON).asInt() == 1;
+        // A control table of an older layout, without the column, has no fixed prices.
+        bHasBudgets = CntrlTable->findField(data::qmcntrl::BUDGETON) &&
+                      CntrlTable->value(data::qmcntrl::BUDGETON).asInt() == 1;
     }
     setWindowTitle(QStringLiteral("Maintaining customer job cards for :  ") + busName);
 }
