@@ -80,15 +80,21 @@ QString GetNextJobNo(const QString& lastJobNo)
         return QStringLiteral("1");
     if (isAsciiLetter(last.front()))
         last = asciiUpper(last);
-    static const std::pair<const char16_t*, const char16_t*> kCarries[] = {
-        {u"9", u"10"}, {u"Z", u"AA"}, {u"99", u"100"}, {u"AZ", u"BA"}, {u"BZ", u"CA"}, {u"CZ", u"DA"}, {u"DZ", u"EA"}};
-    for (const auto& [from, to] : kCarries)
-        if (last == QStringView(from))
-            return QString::fromUtf16(to);
-    // Every other sequence steps its last character to the next character code, past 9 and Z
-    // too ("19" gives "1:", "EZ" gives "E["): jobs in stored data are numbered that way, and
-    // changing it would give a customer's next job a code that is already taken.
-    last.back() = QChar(char16_t(last.back().unicode() + 1));
+    // Counted as on a counter: a 9 becomes 0 and a Z becomes A, carrying one into the character
+    // before ("19" gives "20", "EZ" gives "FA", "AZZ" gives "BAA"); past the first character
+    // the carry adds a "1" or an "A" in front ("99" gives "100", "Z" gives "AA"). Any other
+    // character steps to the next character code.
+    for (qsizetype i = last.size() - 1; i >= 0; --i) {
+        const char16_t c = last[i].unicode();
+        if (c == u'9' || c == u'Z') {
+            last[i] = c == u'9' ? u'0' : u'A';
+            if (i == 0)
+                last.prepend(c == u'9' ? u'1' : u'A');
+            continue;
+        }
+        last[i] = QChar(char16_t(c + 1));
+        break;
+    }
     return last;
 }
 

@@ -15,10 +15,10 @@ class Table;
 
 namespace brevant::jobs {
 
-// The sequence after `lastJobNo`, the customer's last one: "" gives "1", "9" gives "10", "Z"
-// gives "AA", "99" gives "100", "AZ" to "DZ" give "BA" to "EA"; anything else steps its last
-// character to the next character code ("12" gives "13", "A7" gives "A8"). A value that starts
-// with a letter is raised to capitals (a-z only) first.
+// The sequence after `lastJobNo`, the customer's last one, counted with carries: "" gives "1",
+// "12" gives "13", "19" gives "20", "99" gives "100", "Z" gives "AA", "EZ" gives "FA"; a character
+// other than a digit or a capital steps to the next character code ("1a" gives "1b"). A value
+// that starts with a letter is raised to capitals (a-z only) first.
 QString GetNextJobNo(const QString& lastJobNo);
 
 // The EAN-13 check digit of `digits` as one character: three times the sum of every second

@@ -36,10 +36,11 @@ TEST(NextJobNo, FollowsTheSequenceRulesOfStoredJobs)
     };
     for (const Case c : {Case{"", "1"}, Case{"1", "2"}, Case{"9", "10"}, Case{"Z", "AA"}, Case{"99", "100"},
                          Case{"AZ", "BA"}, Case{"BZ", "CA"}, Case{"CZ", "DA"}, Case{"DZ", "EA"}, Case{"az", "BA"},
-                         Case{"100", "101"}, Case{"19", "1:"}, Case{"EZ", "E["}, Case{"A7", "A8"}, Case{"12", "13"},
-                         Case{"A", "B"}, Case{"z", "AA"}, Case{"zz", "Z["}, Case{"a7", "A8"}, Case{"1a", "1b"},
-                         Case{"7  ", "8"}, Case{"Z ", "AA"}, Case{"   ", "1"}, Case{"999", "99:"},
-                         Case{"1099", "109:"}}) {
+                         Case{"100", "101"}, Case{"A7", "A8"}, Case{"12", "13"}, Case{"A", "B"}, Case{"z", "AA"},
+                         Case{"a7", "A8"}, Case{"1a", "1b"}, Case{"7  ", "8"}, Case{"Z ", "AA"}, Case{"   ", "1"},
+                         // Carried past 9 and Z.
+                         Case{"19", "20"}, Case{"199", "200"}, Case{"EZ", "FA"}, Case{"AZZ", "BAA"}, Case{"zz", "AAA"},
+                         Case{"999", "1000"}, Case{"1099", "1100"}, Case{"A9", "B0"}, Case{"ZZ", "AAA"}}) {
         EXPECT_EQ(GetNextJobNo(QString::fromLatin1(c.last)), QString::fromLatin1(c.next)) << '"' << c.last << '"';
     }
 }
