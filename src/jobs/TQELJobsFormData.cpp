@@ -43,6 +43,15 @@ engine::Value paddedKey(const engine::Table& table, const char* column, const QS
     return engine::Value(padded);
 }
 
+// Limits the job cursor to the customer's jobs; no customer has none (no key starts with 0x01).
+void rangeOnCustomer(engine::Table& jobs, const QString& clientCoy)
+{
+    if (clientCoy.isEmpty())
+        jobs.setRange(engine::Value(std::string(1, '\x01')));
+    else
+        jobs.setRange(paddedKey(jobs, data::clijobs::CLIENTCOY, clientCoy));
+}
+
 }  // namespace
 
 QString TQELJobsForm::shownClientCoy() const
@@ -60,6 +69,7 @@ void TQELJobsForm::OpenTables()
     ClientsByKey = engine::Table::open(folder, data::clients::kTable);
     JobCursor = engine::Table::open(folder, data::clijobs::kTable);
     JobCursor->setOrder(data::clijobs::CLIENTCOY);
+    rangeOnCustomer(*JobCursor, {});  // until a customer is shown
     JobCheckTable = engine::Table::open(folder, data::clijobs::kTable);
     WipTable = engine::Table::open(folder, data::cliwip::kTable);
     LinkTable = engine::Table::open(folder, data::qminvcon::kTable);
@@ -138,11 +148,7 @@ void TQELJobsForm::DisplayClient()
     customerNavigator->updateButtons();
 
     // The job cursor over the customer's jobs, on the first.
-    const QString key = shownClientCoy();
-    if (key.isEmpty())
-        JobCursor->setRange(engine::Value(std::string(1, '\x01')));  // no customer: no jobs
-    else
-        JobCursor->setRange(paddedKey(*JobCursor, data::clijobs::CLIENTCOY, key));
+    rangeOnCustomer(*JobCursor, shownClientCoy());
     DisplayJob();
 }
 

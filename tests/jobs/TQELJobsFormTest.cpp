@@ -185,6 +185,14 @@ TEST_F(JobScreenTest, TheCustomerCodeFieldLooksUpTheExactCodeOfTheCompany)
     }
     f.customerNavigator->buttons.first->click();
     EXPECT_EQ(f.customerCode->text(), QStringLiteral("SMITH"));
+
+    // Opened on a code that is no customer: no job of anybody's is shown or reachable.
+    f.reject();
+    auto& nobody = open("NOBODY");
+    EXPECT_EQ(nobody.customerName->text(), QStringLiteral("Cannot find this client."));
+    EXPECT_EQ(nobody.jobCode->text(), QString());
+    EXPECT_FALSE(nobody.jobNavigator->buttons.next->isEnabled());
+    EXPECT_FALSE(nobody.jobNavigator->buttons.last->isEnabled());
 }
 
 TEST_F(JobScreenTest, NewIsRefusedForAClosedCustomerAndACompanyWithoutCustomers)
