@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 
 #include <QString>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ namespace brevant::core {
 inline QString textOf(const engine::Value& value) { return QString::fromStdString(value.asString()); }
 
 inline engine::Value textValue(const QString& text) { return engine::Value(text.toStdString()); }
+
+// A key as the column stores it, padded with blanks to the column's width, so that a seek or
+// range on a character tag finds only that key (A1-1 and not A1-10).
+inline engine::Value paddedToColumn(const engine::Table& table, std::string_view column, const QString& key)
+{
+    std::string padded = key.toStdString();
+    padded.resize(std::max<size_t>(padded.size(), table.field(column).length), ' ');
+    return engine::Value(std::move(padded));
+}
 
 // Text as a character column holds it, without the blanks that pad it; leading blanks stay.
 inline QString withoutTrailingBlanks(QString text)

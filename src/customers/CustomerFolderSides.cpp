@@ -5,9 +5,6 @@
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "engine/FolderFiles.h"
-#include "engine/SqlDatabase.h"
-
-#include <optional>
 
 namespace brevant::customers {
 
@@ -20,26 +17,26 @@ constexpr const char* kCashBookFile = "QMReg.dbf";
 
 }  // namespace
 
-CustomerFolderSides customerFolderSides(const std::filesystem::path& dataFolder, int iCoyCode)
+CustomerFolderSides customerFolderSides(engine::SqlDatabase& database, int iCoyCode)
 {
-    return {.bHasJobs = engine::fileExistsIgnoringCase(dataFolder, kJobSideFile),
-            .bHasLoyalty = engine::fileExistsIgnoringCase(dataFolder, kLoyaltyFile),
-            .bHasCash = CheckQM(dataFolder, iCoyCode)};
+    return {.bHasJobs = engine::fileExistsIgnoringCase(database.folder(), kJobSideFile),
+            .bHasLoyalty = engine::fileExistsIgnoringCase(database.folder(), kLoyaltyFile),
+            .bHasCash = CheckQM(database, iCoyCode)};
 }
 
-bool CheckQM(const std::filesystem::path& dataFolder, int iCoyCode)
+bool CheckQM(engine::SqlDatabase& database, int iCoyCode)
 {
-    if (!engine::fileExistsIgnoringCase(dataFolder, kCashBookFile))
+    if (!engine::fileExistsIgnoringCase(database.folder(), kCashBookFile))
         return false;
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode);
-    return !engine::SqlDatabase(dataFolder)
+    return !database
                 .query(std::string("SELECT 1 FROM ") + data::qmaccdet::kTable + " WHERE COYCODE =:iCoyCode LIMIT 1",
                        parameters)
                 .empty();
 }
 
-bool CheckSystems(const std::filesystem::path& dataFolder, const QString& cliCode, const QString& clientCoy)
+bool CheckSystems(engine::SqlDatabase& database, const QString& cliCode, const QString& clientCoy)
 {
     struct Ledger {
         const char* table;
@@ -51,16 +48,13 @@ bool CheckSystems(const std::filesystem::path& dataFolder, const QString& cliCod
     engine::SqlParameters parameters;
     parameters.set("sClientCoy", core::textValue(clientCoy.trimmed()));
     parameters.set("sCliCode", core::textValue(cliCode.trimmed()));
-    std::optional<engine::SqlDatabase> connection;
     for (const Ledger& ledger : kLedgers) {
-        if (!engine::fileExistsIgnoringCase(dataFolder, ledger.file))
+        if (!engine::fileExistsIgnoringCase(database.folder(), ledger.file))
             continue;
-        if (!connection)
-            connection.emplace(dataFolder);
         // The ledger's rows of the customer key, then its code in them.
         const std::string sql = std::string("SELECT 1 FROM ") + ledger.table +
                                 " WHERE CLIENTCOY =:sClientCoy AND RTRIM(CLICODE) =:sCliCode LIMIT 1";
-        if (!connection->query(sql, parameters).empty())
+        if (!database.query(sql, parameters).empty())
             return true;
     }
     return false;

@@ -5,6 +5,8 @@
 // account details for the company), and whether a customer has time, material or plant ledger
 // entries, which keep the screen's deletion button out of sight.
 
+#include "engine/SqlDatabase.h"
+
 #include <QString>
 #include <filesystem>
 
@@ -18,13 +20,14 @@ struct CustomerFolderSides {
 
 // Reads the folder's sides for the company; throws the engine's error when a table that is
 // there cannot be read.
-CustomerFolderSides customerFolderSides(const std::filesystem::path& dataFolder, int iCoyCode);
+// `database` is a connection to the folder.
+CustomerFolderSides customerFolderSides(engine::SqlDatabase& database, int iCoyCode);
 
 // The company has account details and the folder has its cash book.
-bool CheckQM(const std::filesystem::path& dataFolder, int iCoyCode);
+bool CheckQM(engine::SqlDatabase& database, int iCoyCode);
 
 // The customer has a row in the time, material or plant ledger (each looked at only when its
 // file is there, in that order, stopping at the first found).
-bool CheckSystems(const std::filesystem::path& dataFolder, const QString& cliCode, const QString& clientCoy);
+bool CheckSystems(engine::SqlDatabase& database, const QString& cliCode, const QString& clientCoy);
 
 }  // namespace brevant::customers

@@ -92,9 +92,7 @@ bool findCustomer(engine::Table& table, const QString& key)
         table.setOrder(CLIENTCOY);
     // A key seeks as a prefix (A1-1 would land on A1-10); padded to the column's width it finds
     // only itself, and the whole key is checked as well.
-    std::string padded = wanted.toStdString();
-    padded.resize(std::max<size_t>(padded.size(), table.field(CLIENTCOY).length), ' ');
-    return table.seek(engine::Value(padded)) && core::trimmedText(table, CLIENTCOY) == wanted;
+    return table.seek(core::paddedToColumn(table, CLIENTCOY, wanted)) && core::trimmedText(table, CLIENTCOY) == wanted;
 }
 
 bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,

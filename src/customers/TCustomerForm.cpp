@@ -259,7 +259,7 @@ void TCustomerForm::openTables()
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
     ContactTable = engine::Table::open(folder, data::contacts::kTable);
-    const CustomerFolderSides sides = customerFolderSides(folder, iCoyCode);
+    const CustomerFolderSides sides = customerFolderSides(*connection_, iCoyCode);
     bHasJobs = sides.bHasJobs;
     bHasCash = sides.bHasCash;
     jobsButton->setVisible(bHasJobs);
@@ -419,7 +419,7 @@ void TCustomerForm::showLedgerState()
     bThere_are_other_systems = false;
     if (bHasJobs && currentRow() >= 0) {
         try {
-            bThere_are_other_systems = CheckSystems(dataFolder_.toStdString(), currentCode(), currentClientCoy());
+            bThere_are_other_systems = CheckSystems(*connection_, currentCode(), currentClientCoy());
         } catch (const engine::EngineError& e) {
             ui::showError(this, e);
         }

@@ -24,11 +24,8 @@ bool findRowOfCustomer(engine::Table& table, const QString& clientCoy, const std
     const auto tags = table.tagNames();
     const bool tagged = std::find(tags.begin(), tags.end(), std::string(kKey)) != tags.end();
     table.setOrder(tagged ? kKey : "");
-    if (tagged) {
-        std::string padded = key.toStdString();
-        padded.resize(std::max<size_t>(padded.size(), table.field(kKey).length), ' ');
-        table.setRange(engine::Value(padded));
-    }
+    if (tagged)
+        table.setRange(core::paddedToColumn(table, kKey, key));
     bool found = false;
     for (bool more = table.first(); more; more = table.next())
         if (core::trimmedText(table, kKey) == key && visit()) {

@@ -35,21 +35,13 @@ const QString kNoCustomers = QStringLiteral("Cannot create a job card.  Click 'N
 const QString kClosedCustomer = QStringLiteral("Cannot create new jobs for a closed customer.");
 const QString kCustomerNotFound = QStringLiteral("Cannot find this client.");
 
-// Pads a key to the width of its column, so that a range or seek on it finds only itself.
-engine::Value paddedKey(const engine::Table& table, const char* column, const QString& key)
-{
-    std::string padded = key.trimmed().toStdString();
-    padded.resize(std::max<size_t>(padded.size(), table.field(column).length), ' ');
-    return engine::Value(padded);
-}
-
 // Limits the job cursor to the customer's jobs; no customer has none (no key starts with 0x01).
 void rangeOnCustomer(engine::Table& jobs, const QString& clientCoy)
 {
     if (clientCoy.isEmpty())
         jobs.setRange(engine::Value(std::string(1, '\x01')));
     else
-        jobs.setRange(paddedKey(jobs, data::clijobs::CLIENTCOY, clientCoy));
+        jobs.setRange(core::paddedToColumn(jobs, data::clijobs::CLIENTCOY, clientCoy.trimmed()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "data/DemoFolder.h"
 #include "data/JobTables.h"
+#include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "support/TempFolder.h"
 
@@ -25,14 +26,7 @@ protected:
 
     std::filesystem::path dataFolder() const { return folder / "data"; }
 
-    // Takes away every file of the folder whose name, in any letter case, starts with `stem`.
-    void removeFiles(const std::string& stem)
-    {
-        const QString wanted = QString::fromStdString(stem).toLower() + ".";
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
-            if (QString::fromStdString(entry.path().filename().string()).toLower().startsWith(wanted))
-                std::filesystem::remove(entry.path());
-    }
+    void removeFiles(const std::string& stem) { test::removeFilesOfStem(dataFolder(), stem); }
 
     // Gives every row of `table` whose CLICODE is `from` the code `to`, under the same key.
     void recodeRows(const char* table, const char* from, const char* to)
@@ -48,7 +42,8 @@ protected:
 
     bool hasLedgerEntries(const char* code, int company = 1)
     {
-        return CheckSystems(dataFolder(), QString::fromLatin1(code), QStringLiteral("%1-%2").arg(code).arg(company));
+        engine::SqlDatabase database(dataFolder());
+        return CheckSystems(database, QString::fromLatin1(code), QStringLiteral("%1-%2").arg(code).arg(company));
     }
 
     test::TempFolder folder;
@@ -90,34 +85,36 @@ TEST_F(CustomerFolderSidesTest, TheCodeMustMatchWithinTheCustomersKey)
 
 TEST_F(CustomerFolderSidesTest, TheOptionalSidesGoWithTheirFiles)
 {
-    auto sides = customers::customerFolderSides(dataFolder(), 1);
+    engine::SqlDatabase database(dataFolder());
+    auto sides = customers::customerFolderSides(database, 1);
     EXPECT_TRUE(sides.bHasJobs);
     EXPECT_TRUE(sides.bHasLoyalty);
-    EXPECT_EQ(sides.bHasCash, CheckQM(dataFolder(), 1));
+    EXPECT_EQ(sides.bHasCash, CheckQM(database, 1));
 
     removeFiles("TimCode");
     removeFiles("QMLoyalty");
-    sides = customers::customerFolderSides(dataFolder(), 1);
+    sides = customers::customerFolderSides(database, 1);
     EXPECT_FALSE(sides.bHasJobs);
     EXPECT_FALSE(sides.bHasLoyalty);
 }
 
 TEST_F(CustomerFolderSidesTest, TheCashBookCountsOnlyWithAccountDetailsOfTheCompany)
 {
+    engine::SqlDatabase database(dataFolder());
     auto details = engine::Table::open(dataFolder(), data::qmaccdet::kTable);
     details->setOrder("");
     while (details->first())
         details->remove();
-    EXPECT_FALSE(CheckQM(dataFolder(), 1)) << "no account details";
+    EXPECT_FALSE(CheckQM(database, 1)) << "no account details";
     details->insert();
     details->setValue(data::qmaccdet::COYCODE, engine::Value(2));
     details->setValue(data::qmaccdet::ACCCODE, engine::Value("SALES"));
     details->post();
     details.reset();
-    EXPECT_FALSE(CheckQM(dataFolder(), 1)) << "another company's";
-    EXPECT_TRUE(CheckQM(dataFolder(), 2));
+    EXPECT_FALSE(CheckQM(database, 1)) << "another company's";
+    EXPECT_TRUE(CheckQM(database, 2));
     removeFiles("QMReg");
-    EXPECT_FALSE(CheckQM(dataFolder(), 2)) << "without the cash book";
+    EXPECT_FALSE(CheckQM(database, 2)) << "without the cash book";
 }
 
 }  // namespace

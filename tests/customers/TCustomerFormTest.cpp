@@ -74,14 +74,7 @@ protected:
         return *form;
     }
 
-    // Takes away every file of the folder whose name, in any letter case, starts with `stem`.
-    void removeFiles(const std::string& stem)
-    {
-        const QString wanted = QString::fromStdString(stem).toLower() + ".";
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
-            if (QString::fromStdString(entry.path().filename().string()).toLower().startsWith(wanted))
-                std::filesystem::remove(entry.path());
-    }
+    void removeFiles(const std::string& stem) { test::removeFilesOfStem(dataFolder(), stem); }
 
     void setPhotoLoc(const QString& clientCoy, const QString& path)
     {

@@ -60,7 +60,7 @@ TEST_F(JobContactLinkTest, AContactIsLookedForAmongItsOwnCustomersContactsOnly)
 
 TEST_F(JobContactLinkTest, SavingTheLinkAddsChangesOrRemovesTheJobsOneRow)
 {
-    const jobs::ContactLink base{.cliCode = "SMITH", .openerCliCode = "SMITH", .iCoyCode = 1, .jobCode = "SMITH-1"};
+    const jobs::ContactLink base{.cliCode = "SMITH", .openerCliCode = "SMITH", .iCoyCode = 1, .jobCode = "SMITH-1", .contactCode = {}};
     struct Step {
         const char* what;
         QString contact;

@@ -1,5 +1,6 @@
 #include "support/TempFolder.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,19 @@ const std::filesystem::path& TempFolder::copyFixtures(std::initializer_list<std:
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
     }
     return path_;
+}
+
+void removeFilesOfStem(const std::filesystem::path& folder, std::string_view stem)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string wanted = lower(std::string(stem)) + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (lower(entry.path().filename().string()).starts_with(wanted))
+            std::filesystem::remove(entry.path());
 }
 
 }  // namespace brevant::test

@@ -30,5 +30,8 @@ std::filesystem::path fixturesDir();
 std::string fileBytes(const std::filesystem::path& file);
 // Writes `bytes` as the whole file, creating or replacing it; throws when it cannot.
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
+// Removes the files of `folder` named `stem` with any extension, in any letter case (a table
+// with its memo and index files), as when a data folder lacks one of its optional tables.
+void removeFilesOfStem(const std::filesystem::path& folder, std::string_view stem);
 
 }  // namespace brevant::test
