@@ -28,7 +28,8 @@ QString itemText(const ReportItem& item, const ReportRow& row, int pageNumber, c
     case ItemKind::StaticText: return item.text;
     case ItemKind::DataText: return row.text(item.field);
     case ItemKind::MemoText: return item.lines.isEmpty() ? row.text(item.field) : item.lines.join(u'\n');
-    case ItemKind::Image: return {};
+    case ItemKind::Image:
+    case ItemKind::Drawing: return {};
     case ItemKind::SystemDate: return item.text + today.toString(item.dateFormat);
     case ItemKind::PageNumber: return item.text + QString::number(pageNumber);
     }
@@ -74,6 +75,19 @@ QStringList wrapAtBlanks(const QString& paragraph, const QFontMetricsF& metrics,
     return lines;
 }
 
+// Turns the painter about the centre of `box` by `degrees` counter-clockwise and gives the box
+// in the turned coordinates: for a quarter turn its width and height change places.
+QRectF turnAbout(QPainter& painter, const QRectF& box, int degrees)
+{
+    const int turn = ((degrees % 360) + 360) % 360;
+    if (turn == 0)
+        return box;
+    painter.translate(box.center());
+    painter.rotate(-turn);  // the painter turns clockwise on the page
+    const QSizeF size = turn % 180 == 0 ? box.size() : box.size().transposed();
+    return QRectF(QPointF(-size.width() / 2, -size.height() / 2), size);
+}
+
 }  // namespace
 
 BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, const QDate& today,
@@ -91,7 +105,10 @@ BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, c
             continue;
         if (item.kind == ItemKind::Image) {
             if (!item.image.isNull())
-                pieces_.push_back({item.box, {}, item.font, item.alignment, item.image});
+                pieces_.push_back({item.box, {}, item.font, item.alignment, item.image, {}, item.turnDegrees});
+        } else if (item.kind == ItemKind::Drawing) {
+            if (item.paint)
+                pieces_.push_back({item.box, {}, item.font, item.alignment, {}, item.paint, item.turnDegrees});
         } else if (item.kind == ItemKind::MemoText) {
             addMemo(item, event.text, device);
         } else {
@@ -102,7 +119,7 @@ BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, c
 
 void BandLayout::addText(const ReportItem& item, const QString& text)
 {
-    pieces_.push_back({item.box, text, item.font, item.alignment, {}});
+    pieces_.push_back({item.box, text, item.font, item.alignment, {}, {}, item.turnDegrees});
 }
 
 void BandLayout::addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device)
@@ -118,7 +135,7 @@ void BandLayout::addMemo(const ReportItem& item, const QString& text, const QPai
             if (!item.stretch && top + lineHeightMm > item.box.bottom() + 1e-6)
                 return;
             pieces_.push_back({QRectF(item.box.left(), top, item.box.width(), lineHeightMm), line, item.font,
-                               item.alignment, {}});
+                               item.alignment, {}, {}, 0});
             top += lineHeightMm;
         }
     }
@@ -147,8 +164,12 @@ void BandLayout::draw(QPainter& painter, double leftMm, double topMm, double fro
     for (const BandPiece& piece : pieces_) {
         if (piece.boxMm.top() < fromMm - 1e-6 || piece.boxMm.top() >= toMm - 1e-6)
             continue;
-        const QRectF box = toPixels(piece.boxMm.translated(leftMm, topMm - fromMm), scale);
-        if (!piece.image.isNull()) {
+        const QRectF onPage = toPixels(piece.boxMm.translated(leftMm, topMm - fromMm), scale);
+        painter.save();
+        const QRectF box = turnAbout(painter, onPage, piece.turnDegrees);
+        if (piece.paint) {
+            piece.paint(painter, box);
+        } else if (!piece.image.isNull()) {
             QSizeF size = QSizeF(piece.image.size()).scaled(box.size(), Qt::KeepAspectRatio);
             QRectF target(QPointF(), size);
             target.moveCenter(box.center());
@@ -157,6 +178,7 @@ void BandLayout::draw(QPainter& painter, double leftMm, double topMm, double fro
             painter.setFont(piece.font);
             painter.drawText(box, int(piece.alignment), piece.text);
         }
+        painter.restore();
     }
 }
 

@@ -20,6 +20,8 @@ struct BandPiece {
     QFont font;
     Qt::Alignment alignment;
     QImage image;  // drawn instead of the text when set
+    std::function<void(QPainter&, const QRectF&)> paint;  // drawn instead of the text when set
+    int turnDegrees = 0;
 };
 
 class BandLayout {

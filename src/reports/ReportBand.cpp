@@ -48,6 +48,13 @@ ReportItem& ReportBand::addImage(const QRectF& box, const QImage& image)
     return item;
 }
 
+ReportItem& ReportBand::addDrawing(const QRectF& box, std::function<void(QPainter&, const QRectF&)> paint)
+{
+    ReportItem& item = add(ItemKind::Drawing, box);
+    item.paint = std::move(paint);
+    return item;
+}
+
 ReportItem& ReportBand::addSystemDate(const QRectF& box, const QString& prefix)
 {
     ReportItem& item = add(ItemKind::SystemDate, box);

@@ -35,6 +35,7 @@ public:
     ReportItem& addMemo(const QRectF& box, const QStringList& lines, bool stretch = true);
     ReportItem& addMemoField(const QRectF& box, const std::string& field, bool stretch = true);
     ReportItem& addImage(const QRectF& box, const QImage& image);
+    ReportItem& addDrawing(const QRectF& box, std::function<void(QPainter&, const QRectF&)> paint);
     ReportItem& addSystemDate(const QRectF& box, const QString& prefix = {});
     ReportItem& addPageNumber(const QRectF& box, const QString& prefix = {});
 

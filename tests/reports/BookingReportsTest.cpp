@@ -1,6 +1,6 @@
 // The three booking lists printed into PDF files on a demo data folder and read back.
 
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 
 #include "data/DemoFolder.h"
 #include "engine/SqlDatabase.h"

@@ -1,7 +1,7 @@
 // The preview window and the guard against a second print or preview of a report whose
 // preview is still open.
 
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 #include "SampleReport.h"
 
 #include "reports/PreviewGuard.h"

@@ -1,7 +1,7 @@
 // Printing to an installed printer by its index: the PDF queue that scripts/start-print-server
 // sets up writes each job into a known folder, where the test reads it back.
 
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 #include "SampleReport.h"
 
 #include "reports/PrinterList.h"

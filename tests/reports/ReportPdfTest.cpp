@@ -1,12 +1,13 @@
 // Reports printed into PDF files and read back with pdftotext and pdfinfo.
 
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 #include "SampleReport.h"
 
 #include "support/TempFolder.h"
 #include "core/Clock.h"
 
 #include <QDateTime>
+#include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -290,6 +291,58 @@ TEST_F(ReportPdfTest, ImageItemPrintsUnlessItsBandHidesIt)
         }
         EXPECT_NE(pdfText(pdf).find("Bookings list"), std::string::npos);
     }
+}
+
+TEST_F(ReportPdfTest, DrawingIsHandedItsBoxOnThePageAndTurnsWithItsItem)
+{
+    // Where the painter maps the box handed to the drawing, in millimetres from the page's top left.
+    struct Case {
+        int turnDegrees;
+        QSizeF handedSizeMm;
+    };
+    const double margin = 10;
+    const QRectF placeMm(20, 5, 30, 12);
+    for (const Case c : {Case{0, {30, 12}}, Case{270, {12, 30}}, Case{90, {12, 30}}}) {
+        SCOPED_TRACE(c.turnDegrees);
+        Report report;
+        report.page = reports::PageSetup::a4(margin);
+        ReportBand& title = report.addBand(BandKind::Title, 20);
+        QRectF handed;
+        QRectF onPageMm;
+        reports::ReportItem& drawing = title.addDrawing(placeMm, [&](QPainter& painter, const QRectF& box) {
+            handed = box;
+            const double pixelsPerMm = painter.device()->logicalDpiX() / 25.4;
+            const QRectF device = painter.transform().mapRect(box);
+            onPageMm = QRectF(device.topLeft() / pixelsPerMm, device.size() / pixelsPerMm);
+            painter.fillRect(box, Qt::black);
+        });
+        drawing.turnDegrees = c.turnDegrees;
+        print(report);
+        const double pixelsPerMm = handed.width() / c.handedSizeMm.width();
+        EXPECT_NEAR(handed.height() / pixelsPerMm, c.handedSizeMm.height(), 0.01);
+        EXPECT_NEAR(onPageMm.left(), margin + placeMm.left(), 0.05);
+        EXPECT_NEAR(onPageMm.top(), margin + placeMm.top(), 0.05);
+        EXPECT_NEAR(onPageMm.width(), placeMm.width(), 0.05);
+        EXPECT_NEAR(onPageMm.height(), placeMm.height(), 0.05);
+    }
+}
+
+TEST_F(ReportPdfTest, TextTurnedBy270DegreesReadsDownItsTallBox)
+{
+    Report report;
+    report.page = reports::PageSetup::custom(38.1, 90.75, {1, 1, 1, 0});
+    ReportBand& detail = report.addBand(BandKind::Title, 80);
+    reports::ReportItem& code = detail.addStaticText({5, 2, 8, 60}, "JOB-00042");
+    code.turnDegrees = 270;
+    const std::string pdf = print(report);
+    EXPECT_NE(pdfText(pdf).find("JOB-00042"), std::string::npos);
+    const auto words = pdfWords(pdf, 1);
+    ASSERT_EQ(words.size(), 1u);
+    const double ptPerMm = 72 / 25.4;
+    // Read from top to bottom: a word taller than wide, within the item's column of the page.
+    EXPECT_GT(words[0].box.height(), 3 * words[0].box.width());
+    EXPECT_GE(words[0].box.left(), 6 * ptPerMm - 0.5);
+    EXPECT_LE(words[0].box.right(), 14 * ptPerMm + 0.5);
 }
 
 TEST_F(ReportPdfTest, PageSizeOrientationAndMarginsReachThePaper)

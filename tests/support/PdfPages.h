@@ -26,6 +26,10 @@ std::vector<PdfWord> pdfWords(const std::string& path, int page);
 // The pixel sizes of the images drawn in the file, in page order.
 std::vector<QSize> pdfImageSizes(const std::string& path);
 
+// The bar codes zbarimg reads on page `page` (from 1) rasterised by pdftoppm at `dpi` dots per
+// inch, as a label printer of that resolution would print it; in zbarimg's order.
+std::vector<std::string> pdfBarcodes(const std::string& path, int dpi, int page = 1);
+
 // How often `needle` occurs in `text`.
 int occurrences(const std::string& text, const std::string& needle);
 // Whether the needles occur in `text` in this order.

@@ -1,4 +1,4 @@
-#include "PdfPages.h"
+#include "support/PdfPages.h"
 
 #include "support/ExternalProcess.h"
 
@@ -48,6 +48,22 @@ QSizeF pdfPageSize(const std::string& path)
     const auto match =
         QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(QString::fromStdString(pdfInfo(path)));
     return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+std::vector<std::string> pdfBarcodes(const std::string& path, int dpi, int page)
+{
+    const QString pdf = QString::fromStdString(path);
+    const QString prefix = pdf + QStringLiteral(".page%1-%2dpi").arg(page).arg(dpi);
+    mustRun("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-png",
+                         "-singlefile", pdf, prefix});
+    // zbarimg exits 4 when it finds no symbol, which is an answer here.
+    const ProcessResult scan = runProcess("zbarimg", {"--raw", "-q", prefix + ".png"});
+    if (scan.exitCode != 0 && scan.exitCode != 4)
+        throw std::runtime_error("zbarimg failed: " + scan.err);
+    std::vector<std::string> codes;
+    for (const QString& line : QString::fromStdString(scan.out).split(u'\n', Qt::SkipEmptyParts))
+        codes.push_back(line.trimmed().toStdString());
+    return codes;
 }
 
 std::vector<PdfWord> pdfWords(const std::string& path, int page)
