@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace brevant::test {
 namespace {
@@ -209,6 +210,30 @@ TEST_F(ReportPdfTest, StretchingMemoWrapsAtBlanksAndCarriesOnAcrossThePageBreak)
             EXPECT_EQ(word.size(), 4) << line.toStdString();
     }
     EXPECT_GE(memoLines, 400 / 16);
+}
+
+TEST_F(ReportPdfTest, StretchingMemoPushesDownTheItemsUnderItAndNotThoseBesideIt)
+{
+    Report report;
+    ReportBand& title = report.addBand(BandKind::Title, 12);
+    title.addMemo({0, 0, 60, 5}, {numberedWords(60)});
+    title.addStaticText({0, 6, 60, 5}, "Under");
+    title.addStaticText({100, 6, 60, 5}, "Beside");
+    report.addBand(BandKind::Summary, 6).addStaticText({0, 0, 60, 5}, "Next");
+
+    const std::string pdf = print(report);
+    std::map<std::string, QRectF> boxes;
+    for (const PdfWord& word : pdfWords(pdf, 1))
+        boxes[word.text] = word.box;
+    ASSERT_EQ(boxes.count("w060"), 1u);
+    ASSERT_EQ(boxes.count("Under"), 1u);
+    const double ptPerMm = 72 / 25.4;
+    // The memo needs many lines: what lies under it follows its last line, in order.
+    EXPECT_GT(boxes["w060"].top(), (10 + 12) * ptPerMm);
+    EXPECT_GE(boxes["Under"].top(), boxes["w060"].bottom());
+    EXPECT_GE(boxes["Next"].top(), boxes["Under"].bottom());
+    // Beside the memo nothing moves.
+    EXPECT_NEAR(boxes["Beside"].top(), (10 + 6) * ptPerMm, 2);
 }
 
 TEST_F(ReportPdfTest, MemoThatDoesNotStretchKeepsToItsBox)
