@@ -157,6 +157,7 @@ private:
     void pickJobType();
     void pickContact();
     void searchJobs();
+    void openJobSheet();
 
     QString dataFolder_;
     QString settingsFile_;
