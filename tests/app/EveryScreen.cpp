@@ -18,6 +18,7 @@
 #include "email/TEmailOrderForm.h"
 #include "jobs/TQELJobsForm.h"
 #include "jobs/TEmpListForm.h"
+#include "jobs/TJobSheetForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -135,6 +136,12 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
         {"job screen",
          [this] {
              auto screen = std::make_unique<jobs::TQELJobsForm>(data(), settings());
+             screen->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(screen));
+         }},
+        {"job sheet",
+         [this] {
+             auto screen = std::make_unique<jobs::TJobSheetForm>(data(), settings());
              screen->sCliCode = QStringLiteral("SMITH");
              return forCompanyOne(std::move(screen));
          }},
