@@ -76,9 +76,11 @@ void TJobSheetForm::buildScreen()
     ui::setBackgroundColour(this, ui::kMoccasin);
     jobGrid = ui::newRecordGrid(jobsModel_, this);
     ui::paintListRows(jobGrid, jobsModel_);
-    jobGrid->setColumnWidth(0, 110);
-    jobGrid->setColumnWidth(1, 250);
-    ui::fitColumnsOnResize(jobGrid, {0, 250, 0, 0, 0});
+    // The description takes the spare width.
+    const int widths[] = {110, 200, 140, 120, 140};
+    for (int column = 0; column < 5; ++column)
+        jobGrid->setColumnWidth(column, widths[column]);
+    ui::fitColumnsOnResize(jobGrid, {0, 200, 0, 0, 0});
     includeNotes = new QCheckBox(QStringLiteral("Include notes."), this);
 
     auto* buttons = new QHBoxLayout;
