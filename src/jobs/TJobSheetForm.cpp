@@ -8,7 +8,6 @@
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "engine/EngineError.h"
-#include "jobs/JobKeys.h"
 #include "jobs/JobSheetChoice.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
@@ -18,6 +17,7 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
+#include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
@@ -85,11 +85,9 @@ void TJobSheetForm::buildScreen()
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        buttons->addWidget(b);
-        return b;
+        QPushButton* added = ui::newScreenButton(caption, this);
+        buttons->addWidget(added);
+        return added;
     };
     buttons->addWidget(includeNotes);
     buttons->addStretch();
@@ -206,9 +204,7 @@ void TJobSheetForm::GetClient()
     }
     const QString code = customerCode->text();
     try {
-        // The exact code among the company's customers.
-        if (!customers::findCustomer(*ClientLink, jobCustomerKey(code, iCoyCode)) ||
-            core::trimmedText(*ClientLink, data::clients::CLICODE) != code) {
+        if (!customers::findCustomerByCode(*ClientLink, iCoyCode, code)) {
             customerName->setText(QStringLiteral("Could not find that customer."));
             // The grid must not go on offering the jobs of the customer shown before.
             showNoJobs();

@@ -7,6 +7,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
+#include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
@@ -79,11 +80,9 @@ void TQELJobsForm::buildScreen()
     ui::setBackgroundColour(this, ui::kMoccasin);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        buttons->addWidget(b);
-        return b;
+        QPushButton* added = ui::newScreenButton(caption, this);
+        buttons->addWidget(added);
+        return added;
     };
     newButton = button(QStringLiteral("New"));
     editButton = button(QStringLiteral("Edit"));
