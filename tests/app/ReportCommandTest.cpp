@@ -6,7 +6,7 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "reports/BookingReports.h"
-#include "reports/PdfPages.h"
+#include "support/PdfPages.h"
 #include "reports/PrinterList.h"
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
