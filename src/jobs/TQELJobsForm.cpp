@@ -259,6 +259,7 @@ void TQELJobsForm::connectFields()
     connect(generateBarCodeButton, &QPushButton::clicked, this, &TQELJobsForm::GenerateBarCodeClick);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchJobsButton, &QPushButton::clicked, this, &TQELJobsForm::searchJobs);
+    connect(jobLabelButton, &QPushButton::clicked, this, &TQELJobsForm::printJobLabel);
     connect(customerPicker, &QToolButton::clicked, this, &TQELJobsForm::pickCustomer);
     connect(newCustomerButton, &QPushButton::clicked, this, &TQELJobsForm::newCustomer);
     connect(servicePicker, &QToolButton::clicked, this, &TQELJobsForm::pickService);
@@ -276,8 +277,8 @@ void TQELJobsForm::SetControls()
     const bool browsing = bBrowsing;
     for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, customerGroup})
         control->setEnabled(browsing);
-    // Deleting a job, its label and its sheet come with later versions.
-    for (QWidget* later : std::initializer_list<QWidget*>{deleteButton, jobLabelButton, jobSheetButton})
+    // Deleting a job and its sheet come with later versions.
+    for (QWidget* later : std::initializer_list<QWidget*>{deleteButton, jobSheetButton})
         later->setEnabled(false);
     cancelButton->setEnabled(!browsing);
     saveButton->setEnabled(!browsing);

@@ -157,6 +157,7 @@ private:
     void pickJobType();
     void pickContact();
     void searchJobs();
+    void printJobLabel();
 
     QString dataFolder_;
     QString settingsFile_;

@@ -1,6 +1,6 @@
 // The screens the job screen opens (the customer list, the new-customer screen, the services
-// list, the employee and work type lists, the contact list, the job list) and what it does with
-// what they hand back.
+// list, the employee and work type lists, the contact list, the job list, the label printing
+// screen) and what it does with what they hand back.
 
 #include "jobs/TQELJobsForm.h"
 
@@ -13,6 +13,7 @@
 #include "engine/EngineError.h"
 #include "jobs/JobKeys.h"
 #include "jobs/TEmpListForm.h"
+#include "jobs/TJobChangePrinterForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -110,6 +111,13 @@ void TQELJobsForm::searchJobs()
         if (closed.result() == QDialog::Accepted && !closed.sCliJobNo.isEmpty())
             goToJob(closed.sCliJobNo);
     });
+}
+
+void TQELJobsForm::printJobLabel()
+{
+    auto* screen = new TJobChangePrinterForm(dataFolder_, this);
+    screen->sJobNo = jobCode->text();
+    childScreens_.open<TJobChangePrinterForm>(screen);
 }
 
 }  // namespace brevant::jobs
