@@ -30,7 +30,7 @@ std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, engine::Sql
     // One label per job row: the whole of the page inside the margins.
     reports::ReportBand& label = report->addBand(BandKind::Detail, layout.heightMm - margin);
     reports::ReportItem& code = label.addDataText(layout.jobCodeBox, data::clijobs::JOBNO);
-    code.font = QFont(QStringLiteral("Arial"), 10, QFont::Bold);
+    code.font.setBold(true);
     code.font.setPointSizeF(layout.jobCodePoints);
     reports::ReportItem& description = label.addMemoField(layout.descriptionBox, data::clijobs::DESC, false);
     description.font.setPointSizeF(layout.descriptionPoints);
