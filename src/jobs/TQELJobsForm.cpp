@@ -258,6 +258,7 @@ void TQELJobsForm::connectFields()
     connect(generateBarCodeButton, &QPushButton::clicked, this, &TQELJobsForm::GenerateBarCodeClick);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchJobsButton, &QPushButton::clicked, this, &TQELJobsForm::searchJobs);
+    connect(jobLabelButton, &QPushButton::clicked, this, &TQELJobsForm::printJobLabel);
     connect(jobSheetButton, &QPushButton::clicked, this, &TQELJobsForm::openJobSheet);
     connect(customerPicker, &QToolButton::clicked, this, &TQELJobsForm::pickCustomer);
     connect(newCustomerButton, &QPushButton::clicked, this, &TQELJobsForm::newCustomer);
@@ -277,9 +278,7 @@ void TQELJobsForm::SetControls()
     for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, customerGroup})
         control->setEnabled(browsing);
     jobSheetButton->setEnabled(browsing);
-    // Deleting a job and its label come with later versions.
-    for (QWidget* later : std::initializer_list<QWidget*>{deleteButton, jobLabelButton})
-        later->setEnabled(false);
+    deleteButton->setEnabled(false);  // deleting a job comes with a later version
     cancelButton->setEnabled(!browsing);
     saveButton->setEnabled(!browsing);
     generateBarCodeButton->setVisible(!browsing);

@@ -158,6 +158,7 @@ private:
     void pickContact();
     void searchJobs();
     void openJobSheet();
+    void printJobLabel();
 
     QString dataFolder_;
     QString settingsFile_;

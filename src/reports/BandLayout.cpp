@@ -132,19 +132,36 @@ double BandLayout::addMemo(const ReportItem& item, const QString& text, const QP
     const double scale = pixelsPerMm(device);
     const QFontMetricsF metrics(item.font, &device);
     const double lineHeightMm = metrics.lineSpacing() / scale;
-    double top = item.box.top();
+    const int turn = ((item.turnDegrees % 360) + 360) % 360;
+    // Turned a quarter, the lines run along the box's height and follow one another across it.
+    const bool across = turn % 180 != 0;
+    const double lineLengthMm = across ? item.box.height() : item.box.width();
+    const double depthMm = across ? item.box.width() : item.box.height();
+    // Only an upright memo can grow its band, which grows downwards.
+    const bool stretch = item.stretch && turn == 0;
+    // The place on the page of the line `offsetMm` into the text; each line turns about its centre.
+    const auto lineBox = [&](double offsetMm) {
+        const QRectF& box = item.box;
+        switch (turn) {
+        case 90: return QRectF(box.left() + offsetMm, box.top(), lineHeightMm, box.height());
+        case 180: return QRectF(box.left(), box.bottom() - offsetMm - lineHeightMm, box.width(), lineHeightMm);
+        case 270: return QRectF(box.right() - offsetMm - lineHeightMm, box.top(), lineHeightMm, box.height());
+        default: return QRectF(box.left(), box.top() + offsetMm, box.width(), lineHeightMm);
+        }
+    };
     if (text.isEmpty())
         return 0;
+    double offset = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const QString& line : wrapAtBlanks(paragraph, metrics, item.box.width() * scale)) {
-            if (!item.stretch && top + lineHeightMm > item.box.bottom() + 1e-6)
+        for (const QString& line : wrapAtBlanks(paragraph, metrics, lineLengthMm * scale)) {
+            if (!stretch && offset + lineHeightMm > depthMm + 1e-6)
                 return 0;
-            pieces_.push_back({QRectF(item.box.left(), top, item.box.width(), lineHeightMm), line, item.font,
-                               item.alignment, {}, {}, 0});
-            top += lineHeightMm;
+            pieces_.push_back({lineBox(offset), line, item.font, item.alignment, {}, {}, turn});
+            offset += lineHeightMm;
         }
     }
-    return item.stretch ? std::max(0.0, top - item.box.bottom()) : 0;
+    // Only an upright memo stretches, so it grows downwards.
+    return stretch ? std::max(0.0, offset - item.box.height()) : 0;
 }
 
 void BandLayout::pushDownBelowStretchedMemos(std::vector<ItemPlace>& places)

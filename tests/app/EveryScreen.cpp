@@ -19,6 +19,7 @@
 #include "jobs/TQELJobsForm.h"
 #include "jobs/TEmpListForm.h"
 #include "jobs/TJobSheetForm.h"
+#include "jobs/TJobChangePrinterForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -147,6 +148,12 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          }},
         {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
         {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},
+        {"job label",
+         [this] {
+             auto screen = std::make_unique<jobs::TJobChangePrinterForm>(data());
+             screen->sJobNo = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(screen));
+         }},
         {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
         {"clear bookings",
          [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},

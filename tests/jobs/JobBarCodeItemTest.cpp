@@ -17,11 +17,11 @@ TEST(JobBarCodeItem, StoredBarCodesPrintAsSymbolTextOrNothing)
     struct Case {
         const char* stored;
         bool symbol;
-        const char* text;  // what pdftotext reads
+        const char* text;  // what pdftotext reads: a symbol's digits in its three groups
     };
     const Case cases[] = {
-        {"4006381333931", true, "4006381333931"},
-        {" 4006381333931 ", true, "4006381333931"},   // blanks of the fixed-width column
+        {"4006381333931", true, "4 006381 333931"},
+        {" 4006381333931 ", true, "4 006381 333931"},  // blanks of the fixed-width column
         {"4006381333932", false, "4006381333932"},    // a wrong check digit
         {"AB-12/7", false, "AB-12/7"},                // typed by hand
         {"", false, ""},
@@ -43,7 +43,7 @@ TEST(JobBarCodeItem, StoredBarCodesPrintAsSymbolTextOrNothing)
 
             const std::vector<std::string> scanned = pdfBarcodes(pdf, dpi);
             if (c.symbol)
-                EXPECT_EQ(scanned, std::vector<std::string>{c.text});
+                EXPECT_EQ(scanned, std::vector<std::string>{"4006381333931"});
             else
                 EXPECT_TRUE(scanned.empty());
             const std::string text = pdfText(pdf);

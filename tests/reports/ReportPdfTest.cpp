@@ -370,6 +370,34 @@ TEST_F(ReportPdfTest, TextTurnedBy270DegreesReadsDownItsTallBox)
     EXPECT_LE(words[0].box.right(), 14 * ptPerMm + 0.5);
 }
 
+TEST_F(ReportPdfTest, MemoTurnedBy270DegreesWrapsDownItsBoxAndIsCutAcrossIt)
+{
+    Report report;
+    report.page = reports::PageSetup::custom(38.1, 90.75, {1, 1, 1, 0});
+    ReportBand& detail = report.addBand(BandKind::Title, 80);
+    // Lines of 40 mm, of which two fit across the 8 mm of the box; the rest is cut.
+    reports::ReportItem& memo = detail.addMemo(
+        {10, 2, 8, 40}, {"alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar"},
+        true);
+    memo.font = QFont("Arial", 8);
+    memo.turnDegrees = 270;
+    const std::string pdf = print(report);
+    const auto words = pdfWords(pdf, 1);
+    ASSERT_GE(words.size(), 4u);
+    const double ptPerMm = 72 / 25.4;
+    const QRectF box(11 * ptPerMm, 3 * ptPerMm, 8 * ptPerMm, 40 * ptPerMm);
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.text);
+        EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box));
+        EXPECT_GT(word.box.height(), word.box.width());
+    }
+    // The first line at the right of the box, reading down; the second to its left.
+    EXPECT_EQ(words.front().text, "alpha");
+    EXPECT_GT(words.front().box.left(), words.back().box.right());
+    EXPECT_EQ(pdfText(pdf).find("oscar"), std::string::npos);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
+}
+
 TEST_F(ReportPdfTest, PageSizeOrientationAndMarginsReachThePaper)
 {
     struct Case {
