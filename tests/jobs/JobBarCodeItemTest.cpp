@@ -47,11 +47,8 @@ TEST(JobBarCodeItem, StoredBarCodesPrintAsSymbolTextOrNothing)
             else
                 EXPECT_TRUE(scanned.empty());
             const std::string text = pdfText(pdf);
-            // A symbol's digits print in the groups of its two halves, apart.
-            std::string digits = text;
-            std::erase(digits, ' ');
             if (*c.text)
-                EXPECT_NE((c.symbol ? digits : text).find(c.text), std::string::npos) << text;
+                EXPECT_NE(text.find(c.text), std::string::npos) << text;
             EXPECT_NE(text.find("JOB-1"), std::string::npos);
         }
     }
