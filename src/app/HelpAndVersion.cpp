@@ -15,13 +15,15 @@ QString usage()
            QStringLiteral(
                "       brevant-bookings --help | --version\n"
                "\n"
-               "Without \"report\" the program opens its windows on the data folder DIR; without --data,\n"
+               "Without a command the program opens its windows on the data folder DIR; without --data,\n"
                "on the folder set for the alias ZRN in ZRNCash.ini, or else on the demo data.\n"
                "\n"
                "With \"report\" it prints the day's list of bookings by arrival time (by-date), of one\n"
-               "reason (by-reason) or of one staff member (by-staff) without a window, into a PDF\n"
-               "file or on an installed printer (named as lpstat -p shows it). Exit codes: 0 printed,\n"
-               "1 the data folder, the printer or a table failed, 2 a wrong command line.\n");
+               "reason (by-reason) or of one staff member (by-staff); with \"job-sheet\" the A4 job sheet\n"
+               "of a job (with the company's job notes at the foot with --notes); with \"job-label\" the\n"
+               "job's bar-coded ticket in one of the label sizes. All without a window, into a PDF file\n"
+               "or on an installed printer (named as lpstat -p shows it). Exit codes: 0 printed, 1 the\n"
+               "data folder, the job, the printer or a table failed, 2 a wrong command line.\n");
 }
 
 }  // namespace

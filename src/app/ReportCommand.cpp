@@ -5,6 +5,9 @@
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "jobs/JobLookups.h"
+#include "jobs/JobSheetReport.h"
+#include "jobs/JobTicketReport.h"
 #include "reports/BookingReports.h"
 #include "reports/PrinterList.h"
 
@@ -18,13 +21,15 @@ namespace brevant::app {
 
 namespace {
 
-const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "--pdf", "--printer"};
+const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "--job", "--label", "--pdf", "--printer"};
+const QStringList kFlagOptions = {"--notes"};
+// The words that name what to print, before any other word.
+const QStringList kCommands = {"report", "job-sheet", "job-label"};
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-
 struct CommandLine {
-    std::map<QString, QString> options;  // "--date" → "2026-12-16"
+    std::map<QString, QString> options;  // "--date" → "2026-12-16"; a flag maps to ""
     QStringList words;                   // "report", "by-date"
     QString option(const QString& name) const
     {
@@ -34,8 +39,8 @@ struct CommandLine {
     bool has(const QString& name) const { return options.count(name) > 0; }
 };
 
-// Splits the arguments into options with their values ("--date D" or "--date=D") and words;
-// "" when they are well formed, else what is wrong.
+// Splits the arguments into options with their values ("--date D" or "--date=D"), flags and
+// words; "" when they are well formed, else what is wrong.
 QString parse(const QStringList& arguments, CommandLine& line)
 {
     for (int i = 0; i < arguments.size(); ++i) {
@@ -46,6 +51,14 @@ QString parse(const QStringList& arguments, CommandLine& line)
         }
         const qsizetype equals = a.indexOf(u'=');
         const QString name = equals > 0 ? a.left(equals) : a;
+        if (line.has(name))
+            return QStringLiteral("The option %1 is given twice.").arg(name);
+        if (kFlagOptions.contains(name)) {
+            if (equals > 0)
+                return QStringLiteral("The option %1 takes no value.").arg(name);
+            line.options[name] = QString();
+            continue;
+        }
         if (!kValueOptions.contains(name))
             return QStringLiteral("Unknown option \"%1\".").arg(name);
         QString value;
@@ -55,36 +68,84 @@ QString parse(const QStringList& arguments, CommandLine& line)
             value = arguments[++i];
         if (value.isEmpty())
             return QStringLiteral("The option %1 needs a value.").arg(name);
-        if (line.has(name))
-            return QStringLiteral("The option %1 is given twice.").arg(name);
         line.options[name] = value;
     }
     return {};
 }
 
-// What the command line leaves out or gets wrong; "" when it names a report completely.
-QString usageProblem(const CommandLine& line, std::optional<reports::BookingReportKind>& kind, QDate& day)
+// What is printed, as the command line names it.
+struct Printout {
+    std::optional<reports::BookingReportKind> bookingList;
+    QDate day;
+    std::optional<jobs::JobTicketKind> ticket;  // job-label
+    bool jobSheet = false;
+};
+
+// The options a command may be given besides --data, --pdf and --printer.
+QStringList optionsOf(const QString& command)
 {
-    if (line.words.isEmpty() || line.words[0] != QLatin1String("report"))
-        return QStringLiteral("Unknown word \"%1\".").arg(line.words.value(0));
+    if (command == QLatin1String("report"))
+        return {"--date", "--reason", "--staff"};
+    if (command == QLatin1String("job-sheet"))
+        return {"--job", "--notes"};
+    return {"--job", "--label"};
+}
+
+QString bookingListProblem(const CommandLine& line, Printout& printout)
+{
     if (line.words.size() < 2)
         return QStringLiteral("Name the list: by-date, by-reason or by-staff.");
-    kind = reports::bookingReportKindNamed(line.words[1]);
-    if (!kind)
+    printout.bookingList = reports::bookingReportKindNamed(line.words[1]);
+    if (!printout.bookingList)
         return QStringLiteral("Unknown list \"%1\": by-date, by-reason or by-staff.").arg(line.words[1]);
     if (line.words.size() > 2)
         return QStringLiteral("Unknown word \"%1\".").arg(line.words[2]);
-    if (!line.has("--data"))
-        return QStringLiteral("The option --data DIR is needed.");
     if (!line.has("--date"))
         return QStringLiteral("The option --date YYYY-MM-DD is needed.");
-    day = QDate::fromString(line.option("--date"), QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid())
+    printout.day = QDate::fromString(line.option("--date"), QStringLiteral("yyyy-MM-dd"));
+    if (!printout.day.isValid())
         return QStringLiteral("\"%1\" is not a date of the form YYYY-MM-DD.").arg(line.option("--date"));
-    if (*kind == reports::BookingReportKind::ByReason && line.option("--reason").trimmed().isEmpty())
+    if (*printout.bookingList == reports::BookingReportKind::ByReason && line.option("--reason").trimmed().isEmpty())
         return QStringLiteral("The list by-reason needs --reason CODE.");
-    if (*kind == reports::BookingReportKind::ByStaff && line.option("--staff").trimmed().isEmpty())
+    if (*printout.bookingList == reports::BookingReportKind::ByStaff && line.option("--staff").trimmed().isEmpty())
         return QStringLiteral("The list by-staff needs --staff ID.");
+    return {};
+}
+
+QString jobPrintoutProblem(const CommandLine& line, Printout& printout)
+{
+    if (line.words.size() > 1)
+        return QStringLiteral("Unknown word \"%1\".").arg(line.words[1]);
+    if (line.option("--job").trimmed().isEmpty())
+        return QStringLiteral("The option --job CODE is needed.");
+    printout.jobSheet = line.words[0] == QLatin1String("job-sheet");
+    if (printout.jobSheet)
+        return {};
+    if (!line.has("--label"))
+        return QStringLiteral("The option --label SIZE is needed: %1.").arg(jobs::jobTicketKindNames().join(u'|'));
+    printout.ticket = jobs::jobTicketKindNamed(line.option("--label"));
+    if (!printout.ticket)
+        return QStringLiteral("Unknown label \"%1\": %2.")
+            .arg(line.option("--label"), jobs::jobTicketKindNames().join(u'|'));
+    return {};
+}
+
+// What the command line leaves out or gets wrong; "" when it names a printout completely.
+QString usageProblem(const CommandLine& line, Printout& printout)
+{
+    if (line.words.isEmpty() || !kCommands.contains(line.words[0]))
+        return QStringLiteral("Unknown word \"%1\".").arg(line.words.value(0));
+    const QString& command = line.words[0];
+    const QStringList allowed = optionsOf(command) + QStringList{"--data", "--pdf", "--printer"};
+    for (const auto& [name, value] : line.options)
+        if (!allowed.contains(name))
+            return QStringLiteral("The option %1 does not go with %2.").arg(name, command);
+    if (!line.has("--data"))
+        return QStringLiteral("The option --data DIR is needed.");
+    const QString problem =
+        command == QLatin1String("report") ? bookingListProblem(line, printout) : jobPrintoutProblem(line, printout);
+    if (!problem.isEmpty())
+        return problem;
     if (line.has("--pdf") == line.has("--printer"))
         return QStringLiteral("Give either --pdf FILE or --printer NAME.");
     return {};
@@ -96,12 +157,55 @@ bool liesIn(const QString& file, const QString& folder)
     return !fileFolder.isEmpty() && fileFolder == QFileInfo(folder).canonicalFilePath();
 }
 
+// The report the command line names, for the company and printer given; null, with the reason
+// in `missing`, when the job it names does not exist.
+std::unique_ptr<reports::Report> printoutReport(const CommandLine& line, const Printout& printout,
+                                                engine::SqlDatabase& database, int company, int printer,
+                                                QString& missing)
+{
+    if (printout.bookingList) {
+        reports::BookingReportInput input;
+        input.iCoyCode = company;
+        input.dtReserve = printout.day;
+        input.iPrinter = printer;
+        input.sService = line.option("--reason");
+        input.sServer = line.option("--staff");
+        return reports::bookingReport(*printout.bookingList, database, input);
+    }
+    const QString jobNo = line.option("--job").trimmed();
+    const auto customer = jobs::jobCustomerCode(database, company, jobNo);
+    if (!customer) {
+        missing = QStringLiteral("There is no job \"%1\".").arg(jobNo);
+        return nullptr;
+    }
+    if (printout.jobSheet) {
+        jobs::JobSheetInput input;
+        input.iCoyCode = company;
+        input.sCliCode = *customer;
+        input.sJobNo = jobNo;
+        input.bIncNotes = line.has("--notes");
+        input.iPrinter = printer;
+        return jobs::jobSheetReport(database, input);
+    }
+    jobs::JobTicketInput input;
+    input.iCoyCode = company;
+    input.sJobNo = jobNo;
+    input.sPrinter = line.option("--printer");
+    input.iPrinter = printer;
+    return jobs::jobTicketReport(*printout.ticket, database, input);
+}
+
 }  // namespace
 
 QString reportCommandSynopsis()
 {
-    return QStringLiteral("brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
-                          "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n");
+    return QStringLiteral(
+        "brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
+        "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n"
+        "       brevant-bookings --data DIR job-sheet --job CODE [--notes] (--pdf FILE | --printer NAME)\n"
+        "       brevant-bookings --data DIR job-label --job CODE --label %1\n"
+        "                        (--pdf FILE | --printer NAME)\n")
+        .arg(jobs::jobTicketKindNames().join(u'|'));
 }
 
 bool isReportCommand(const QStringList& arguments)
@@ -109,7 +213,7 @@ bool isReportCommand(const QStringList& arguments)
     for (int i = 0; i < arguments.size(); ++i) {
         if (kValueOptions.contains(arguments[i]))
             ++i;  // the option's value, which may be a folder named "report"
-        else if (arguments[i] == QLatin1String("report"))
+        else if (kCommands.contains(arguments[i]))
             return true;
     }
     return false;
@@ -129,11 +233,10 @@ bool prepareReportCommand(int argc, char** argv)
 int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     CommandLine line;
-    std::optional<reports::BookingReportKind> kind;
-    QDate day;
+    Printout printout;
     QString problem = parse(arguments, line);
     if (problem.isEmpty())
-        problem = usageProblem(line, kind, day);
+        problem = usageProblem(line, printout);
     if (!problem.isEmpty()) {
         err << problem << '\n' << "Usage: " << reportCommandSynopsis();
         err.flush();
@@ -149,7 +252,7 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     const QString folder = line.option("--data");
     const QString pdf = line.option("--pdf");
     // The PDF is written beside its place and moved there only when complete, so that a failure
-    // part-way leaves no half-written list where a nightly job expects a whole one.
+    // part-way leaves no half-written file where a nightly job or a script expects a whole one.
     const QString partial = line.has("--pdf") ? pdf + QStringLiteral(".part") : QString();
     const QString printerName = line.option("--printer");
     problem = dataFolderProblem(folder);
@@ -171,13 +274,10 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
             return fail(QStringLiteral("The control table has no company."));
 
         engine::SqlDatabase database(folder.toStdString());
-        reports::BookingReportInput input;
-        input.iCoyCode = *company;
-        input.dtReserve = day;
-        input.iPrinter = printer;
-        input.sService = line.option("--reason");
-        input.sServer = line.option("--staff");
-        const auto report = reports::bookingReport(*kind, database, input);
+        QString missing;
+        const auto report = printoutReport(line, printout, database, *company, printer, missing);
+        if (!report)
+            return fail(missing);
 
         std::unique_ptr<QPrinter> device;
         if (line.has("--pdf")) {

@@ -48,4 +48,10 @@ QString GetService(engine::SqlDatabase& database, int iCoyCode, const QString& c
     return service ? service->description.trimmed() : QStringLiteral("Could not find that service.");
 }
 
+std::optional<QString> jobCustomerCode(engine::SqlDatabase& database, int iCoyCode, const QString& jobNo)
+{
+    return lookUp(database, "SELECT CLICODE FROM CLIJOBS WHERE COYCODE =:iCoyCode AND JOBNO =:sCode LIMIT 1", iCoyCode,
+                  jobNo);
+}
+
 }  // namespace brevant::jobs

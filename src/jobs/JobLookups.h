@@ -20,4 +20,7 @@ QString FindEmployee(engine::SqlDatabase& database, int iCoyCode, const QString&
 // SERVDESCR, or "Could not find that service."; "" when the company has no services at all.
 QString GetService(engine::SqlDatabase& database, int iCoyCode, const QString& code);
 
+// The customer code of the company's job with this job code; nothing when there is none.
+std::optional<QString> jobCustomerCode(engine::SqlDatabase& database, int iCoyCode, const QString& jobNo);
+
 }  // namespace brevant::jobs

@@ -57,6 +57,14 @@ std::optional<JobTicketKind> jobTicketKindNamed(const QString& name)
     return std::nullopt;
 }
 
+QStringList jobTicketKindNames()
+{
+    QStringList names;
+    for (const JobTicketLayout& layout : jobTicketLayouts())
+        names << QLatin1String(layout.commandName);
+    return names;
+}
+
 QString jobTicketCaption()
 {
     return QStringLiteral("Label");

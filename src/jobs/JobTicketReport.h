@@ -9,6 +9,7 @@
 #include "reports/Report.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,8 @@ std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, engine::Sql
 // "ql-29x30", "ql-62x30", "lp-40x28", "lp-61x36", "dymo-32x57", "dymo-36x89" as the command
 // line names them; nothing for another word.
 std::optional<JobTicketKind> jobTicketKindNamed(const QString& name);
+// Those names, in the order of the layouts.
+QStringList jobTicketKindNames();
 
 // The caption every ticket's preview window bears.
 QString jobTicketCaption();

@@ -5,6 +5,8 @@
 #include "data/DemoFolder.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "jobs/JobSheetReport.h"
+#include "jobs/JobTicketReport.h"
 #include "reports/BookingReports.h"
 #include "support/PdfPages.h"
 #include "reports/PrinterList.h"
@@ -136,6 +138,9 @@ TEST(IsReportCommand, TheWordReportOutsideAnOptionsValueAsksForAReport)
 {
     EXPECT_TRUE(app::isReportCommand({"--data", "d", "report", "by-date"}));
     EXPECT_TRUE(app::isReportCommand({"report"}));
+    EXPECT_TRUE(app::isReportCommand({"--data", "d", "job-sheet", "--job", "SMITH-1"}));
+    EXPECT_TRUE(app::isReportCommand({"job-label"}));
+    EXPECT_FALSE(app::isReportCommand({"--data", "job-label"}));
     EXPECT_FALSE(app::isReportCommand({}));
     EXPECT_FALSE(app::isReportCommand({"--data", "d"}));
     EXPECT_FALSE(app::isReportCommand({"--data", "report"}));  // a data folder named so opens the windows
@@ -321,6 +326,105 @@ TEST_F(ReportCommandTest, ATableThatFailsWhileTheListIsDrawnLeavesNoPdf)
     EXPECT_NE(QString::fromStdString(result.err).indexOf("vrservice", 0, Qt::CaseInsensitive), -1) << result.err;
     EXPECT_FALSE(std::filesystem::exists(pdf()));
     EXPECT_FALSE(std::filesystem::exists(pdf().string() + ".part"));
+}
+
+// The text the job screen's sheet or label prints for the same job, and the folder is the same.
+std::string jobScreenText(const std::filesystem::path& data, const std::filesystem::path& pdf, const QString& jobNo,
+                          std::optional<jobs::JobTicketKind> ticket, bool notes)
+{
+    engine::SqlDatabase database(data);
+    std::unique_ptr<reports::Report> report;
+    if (ticket) {
+        jobs::JobTicketInput input;
+        input.iCoyCode = data::demo::kCompany;
+        input.sJobNo = jobNo;
+        report = jobs::jobTicketReport(*ticket, database, input);
+    } else {
+        jobs::JobSheetInput input;
+        input.iCoyCode = data::demo::kCompany;
+        input.sCliCode = jobNo.section(u'-', 0, 0);
+        input.sJobNo = jobNo;
+        input.bIncNotes = notes;
+        report = jobs::jobSheetReport(database, input);
+    }
+    EXPECT_TRUE(report->printToPdf(QString::fromStdString(pdf.string())));
+    return pdfText(pdf.string());
+}
+
+TEST_F(ReportCommandTest, JobSheetsAndLabelsAreWrittenAsTheScreensPrintThem)
+{
+    struct Case {
+        QStringList arguments;
+        std::optional<jobs::JobTicketKind> ticket;
+        bool notes;
+        std::string expected;  // one text the printout must hold
+    };
+    const std::map<std::string, std::string> before = folderContents(data());
+    std::vector<Case> cases = {
+        {{"job-sheet", "--job", "SMITH-1"}, std::nullopt, false, "Job card : SMITH-1"},
+        {{"job-sheet", "--job", "JONES-1", "--notes"}, std::nullopt, true, "Job card : JONES-1"},
+    };
+    for (const QString& name : jobs::jobTicketKindNames())
+        cases.push_back({{"job-label", "--job", "SMITH-1", "--label", name}, jobs::jobTicketKindNamed(name), false,
+                         "SMITH-1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        std::filesystem::remove(pdf());
+        const auto result = runCommand(QStringList{"--data", dataArg()} + c.arguments + QStringList{"--pdf", pdfArg()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_NE(result.out.find("Wrote"), std::string::npos) << result.out;
+        const std::string printed = pdfText(pdf().string());
+        EXPECT_NE(printed.find(c.expected), std::string::npos) << printed;
+        EXPECT_EQ(printed, jobScreenText(data(), folder / "screen.pdf", c.arguments[2], c.ticket, c.notes));
+        EXPECT_FALSE(std::filesystem::exists(pdf().string() + ".part"));
+    }
+    EXPECT_EQ(folderContents(data()), before);
+}
+
+TEST_F(ReportCommandTest, AJobCodeThatNamesNoJobOfTheCompanyExitsOneNamingIt)
+{
+    // BAKER-1 is a job of the other company.
+    for (const QString& job : {QStringLiteral("NOPE-9"), QStringLiteral("BAKER-1"), QStringLiteral("O'Brien%-1")}) {
+        for (const QStringList& command : {QStringList{"job-sheet"}, QStringList{"job-label", "--label", "ql-62x30"}}) {
+            SCOPED_TRACE((command.join(' ') + " " + job).toStdString());
+            const auto result =
+                runCommand(QStringList{"--data", dataArg()} + command + QStringList{"--job", job, "--pdf", pdfArg()});
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_EQ(result.err, "There is no job \"" + job.toStdString() + "\".\n");
+            EXPECT_FALSE(std::filesystem::exists(pdf()));
+            EXPECT_FALSE(std::filesystem::exists(pdf().string() + ".part"));
+        }
+    }
+}
+
+TEST_F(ReportCommandTest, AWrongJobCommandLineGivesItsUsage)
+{
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {{"job-sheet", "--pdf", "x.pdf"}, "The option --job CODE is needed."},
+        {{"job-sheet", "--job", " ", "--pdf", "x.pdf"}, "The option --job CODE is needed."},
+        {{"job-label", "--job", "SMITH-1", "--pdf", "x.pdf"}, "The option --label SIZE is needed: ql-29x30|"},
+        {{"job-label", "--job", "SMITH-1", "--label", "a4", "--pdf", "x.pdf"}, "Unknown label \"a4\": ql-29x30|"},
+        {{"job-label", "--job", "SMITH-1", "--label", "ql-62x30", "--notes", "--pdf", "x.pdf"},
+         "The option --notes does not go with job-label."},
+        {{"job-sheet", "--job", "SMITH-1", "--notes=yes", "--pdf", "x.pdf"}, "The option --notes takes no value."},
+        {{"job-sheet", "--job", "SMITH-1", "--date", "2026-12-16", "--pdf", "x.pdf"},
+         "The option --date does not go with job-sheet."},
+        {{"report", "by-date", "--date", "2026-12-16", "--job", "SMITH-1", "--pdf", "x.pdf"},
+         "The option --job does not go with report."},
+        {{"job-sheet", "extra", "--job", "SMITH-1", "--pdf", "x.pdf"}, "Unknown word \"extra\"."},
+        {{"job-sheet", "--job", "SMITH-1"}, "Give either --pdf FILE or --printer NAME."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto result = runCommand(QStringList{"--data", dataArg()} + c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+        EXPECT_NE(result.err.find("job-label --job CODE --label"), std::string::npos) << result.err;
+    }
 }
 
 }  // namespace
