@@ -256,6 +256,7 @@ void TQELJobsForm::connectFields()
     connect(editButton, &QPushButton::clicked, this, &TQELJobsForm::EditClick);
     connect(cancelButton, &QPushButton::clicked, this, &TQELJobsForm::CancelClick);
     connect(saveButton, &QPushButton::clicked, this, &TQELJobsForm::SaveClick);
+    connect(deleteButton, &QPushButton::clicked, this, &TQELJobsForm::DeleteJob);
     connect(generateBarCodeButton, &QPushButton::clicked, this, &TQELJobsForm::GenerateBarCodeClick);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchJobsButton, &QPushButton::clicked, this, &TQELJobsForm::searchJobs);
@@ -274,10 +275,10 @@ void TQELJobsForm::FormActivate() { lifeCycle_->activate(); }
 void TQELJobsForm::SetControls()
 {
     const bool browsing = bBrowsing;
-    for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, customerGroup})
+    for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, deleteButton, customerGroup})
         control->setEnabled(browsing);
-    // Deleting a job, its label and its sheet come with later versions.
-    for (QWidget* later : std::initializer_list<QWidget*>{deleteButton, jobLabelButton, jobSheetButton})
+    // A job's label and its sheet come with later versions.
+    for (QWidget* later : std::initializer_list<QWidget*>{jobLabelButton, jobSheetButton})
         later->setEnabled(false);
     cancelButton->setEnabled(!browsing);
     saveButton->setEnabled(!browsing);
