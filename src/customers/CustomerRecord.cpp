@@ -95,6 +95,12 @@ bool findCustomer(engine::Table& table, const QString& key)
     return table.seek(core::paddedToColumn(table, CLIENTCOY, wanted)) && core::trimmedText(table, CLIENTCOY) == wanted;
 }
 
+bool findCustomerByCode(engine::Table& clients, int iCoyCode, const QString& code)
+{
+    return findCustomer(clients, customerKey(code, iCoyCode)) &&
+           core::trimmedText(clients, data::clients::CLICODE) == code;
+}
+
 bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,
                         const QDate& today, std::string* failure)
 {

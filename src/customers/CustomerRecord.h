@@ -51,6 +51,9 @@ bool CheckClientDup(engine::SqlDatabase& database, const QString& code, std::opt
 // keyed so; by its tag when the table has one); false when there is none. SMITH-1 does not find
 // SMITH-12.
 bool findCustomer(engine::Table& table, const QString& key);
+// Goes to the company's customer whose CLICODE is exactly `code` as typed (CLIENTS by its key);
+// false when there is none.
+bool findCustomerByCode(engine::Table& clients, int iCoyCode, const QString& code);
 
 // Writes the CLIENTS row: a new one when `adding`, else the customer's own, found by its key
 // (code, key, company, opening date and PAYREF are then left as they are).

@@ -24,6 +24,7 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
+#include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/StoredPicturePath.h"
 #include "ui/common/WindowPlacement.h"
@@ -47,15 +48,6 @@ namespace {
 constexpr int kHelpContext = 580;
 const QString kStartingSortOrder = QStringLiteral("DESC");
 constexpr int kPictureSide = 190;
-
-QPushButton* newButton(const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    // Return in a search box must not press a button.
-    button->setAutoDefault(false);
-    button->setMinimumHeight(30);
-    return button;
-}
 
 }  // namespace
 
@@ -90,14 +82,14 @@ void TCustomerForm::buildScreen()
 
     // The right side: the buttons, the searches, the picture and the legends.
     auto* right = new QVBoxLayout;
-    exitButton = newButton(QStringLiteral("Exit"), this);
-    addButton = newButton(QStringLiteral("Add F2"), this);
-    deleteButton = newButton(QStringLiteral("Delete F6"), this);
-    viewDetailsButton = newButton(QStringLiteral("View details"), this);
-    salesLoyaltyButton = newButton(QStringLiteral("Sales/Loyalty"), this);
+    exitButton = ui::newScreenButton(QStringLiteral("Exit"), this);
+    addButton = ui::newScreenButton(QStringLiteral("Add F2"), this);
+    deleteButton = ui::newScreenButton(QStringLiteral("Delete F6"), this);
+    viewDetailsButton = ui::newScreenButton(QStringLiteral("View details"), this);
+    salesLoyaltyButton = ui::newScreenButton(QStringLiteral("Sales/Loyalty"), this);
     salesLoyaltyButton->setToolTip(QStringLiteral("Set up sales arrangements for client"));
-    photoButton = newButton(QStringLiteral("Photo"), this);
-    jobsButton = newButton(QStringLiteral("Jobs F7"), this);
+    photoButton = ui::newScreenButton(QStringLiteral("Photo"), this);
+    jobsButton = ui::newScreenButton(QStringLiteral("Jobs F7"), this);
     // The loyalty arrangements come with a later version.
     salesLoyaltyButton->setEnabled(false);
     auto* buttons = new QGridLayout;
@@ -115,7 +107,7 @@ void TCustomerForm::buildScreen()
     codeSearch = new QLineEdit(search);
     codeSearch->setMaxLength(11);
     nameSearch = new QLineEdit(search);
-    customerListButton = newButton(QStringLiteral("Customer List"), search);
+    customerListButton = ui::newScreenButton(QStringLiteral("Customer List"), search);
     customerListButton->setToolTip(QStringLiteral("Display client list"));
     searchLayout->addWidget(ui::newCaption(QStringLiteral("Code"), codeSearch, search), 0, 0);
     searchLayout->addWidget(codeSearch, 0, 1);
@@ -198,8 +190,8 @@ QWidget* TCustomerForm::buildContactSide()
     ui::fitColumnsOnResize(contactGrid, {64, 64});
     contactGrid->viewport()->installEventFilter(this);
 
-    addContactButton = newButton(QStringLiteral("Add F10"), group);
-    deleteContactButton = newButton(QStringLiteral("Delete F12"), group);
+    addContactButton = ui::newScreenButton(QStringLiteral("Add F10"), group);
+    deleteContactButton = ui::newScreenButton(QStringLiteral("Delete F12"), group);
     connect(addContactButton, &QPushButton::clicked, this, &TCustomerForm::AddContactClick);
     connect(deleteContactButton, &QPushButton::clicked, this, [this] { DeleteContactClick(false); });
 

@@ -52,14 +52,16 @@ float moduleWidth(const zint_vector& vector)
 struct Placement {
     QPointF origin;
     qreal scale = 1;
+    qreal heightScale = 1;  // the same as `scale` unless stretched
 };
 
-// As large as fits in `area`, centred. Where the painter's device pixels lie axis-aligned, a
+// As large as fits in `area` (stretched: as wide and as high as `area`), centred. Where the painter's device pixels lie axis-aligned, a
 // module is made a whole number of device pixels and the symbol starts on a pixel's edge, so
 // that every bar edge falls between printer dots instead of blurring or varying in width.
-Placement place(const QPainter& painter, const QRectF& area, const zint_vector& vector)
+Placement place(const QPainter& painter, const QRectF& area, const zint_vector& vector, bool stretched)
 {
-    qreal scale = std::min(area.width() / vector.width, area.height() / vector.height);
+    const qreal heightScale = area.height() / vector.height;
+    qreal scale = stretched ? area.width() / vector.width : std::min(area.width() / vector.width, heightScale);
     const QTransform device = painter.deviceTransform();
     const bool axisAligned = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
     if (axisAligned) {
@@ -68,12 +70,13 @@ Placement place(const QPainter& painter, const QRectF& area, const zint_vector& 
         if (pixelsPerModule >= 1)
             scale = pixelsPerModule / (unitsPerModule * device.m11());
     }
-    QPointF origin = area.center() - QPointF(vector.width, vector.height) * scale / 2;
+    const qreal height = stretched ? heightScale : scale;
+    QPointF origin = area.center() - QPointF(vector.width * scale, vector.height * height) / 2;
     if (axisAligned) {
         const QPointF pixel = device.map(origin);
         origin = device.inverted().map(QPointF(std::round(pixel.x()), std::round(pixel.y())));
     }
-    return {origin, scale};
+    return {origin, scale, height};
 }
 
 // One line of digits where zint puts it: `x` is its left, centre or right as `halign` says, `y`
@@ -98,7 +101,7 @@ void drawDigits(QPainter& painter, const zint_vector_string& line)
 
 }  // namespace
 
-bool drawEan13(QPainter& painter, const QRectF& area, const QString& digits, bool withDigits)
+bool drawEan13(QPainter& painter, const QRectF& area, const QString& digits, bool withDigits, bool stretched)
 {
     if (!painter.isActive() || area.isEmpty() || !isEan13(digits))
         return false;
@@ -106,11 +109,11 @@ bool drawEan13(QPainter& painter, const QRectF& area, const QString& digits, boo
     if (!symbol)
         return false;
     const zint_vector& vector = *symbol->vector;
-    const Placement placement = place(painter, area, vector);
+    const Placement placement = place(painter, area, vector, stretched);
 
     painter.save();
     painter.translate(placement.origin);
-    painter.scale(placement.scale, placement.scale);
+    painter.scale(placement.scale, placement.heightScale);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(QRectF(0, 0, vector.width, vector.height), Qt::white);
     for (const zint_vector_rect* bar = vector.rectangles; bar; bar = bar->next)

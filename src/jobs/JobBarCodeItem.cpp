@@ -26,10 +26,10 @@ void drawAsText(QPainter& painter, const QRectF& box, const QString& text)
 
 }  // namespace
 
-JobBarCodeItem::JobBarCodeItem(reports::ReportBand& band, const QRectF& box, bool withDigits)
-    : drawn_(std::make_shared<Drawn>(Drawn{{}, withDigits})),
+JobBarCodeItem::JobBarCodeItem(reports::ReportBand& band, const QRectF& box, bool withDigits, bool stretched)
+    : drawn_(std::make_shared<Drawn>(Drawn{{}, withDigits, stretched})),
       item_(band.addDrawing(box, [drawn = drawn_](QPainter& painter, const QRectF& area) {
-          if (!drawEan13(painter, area, drawn->code, drawn->withDigits))
+          if (!drawEan13(painter, area, drawn->code, drawn->withDigits, drawn->stretched))
               drawAsText(painter, area, drawn->code);
       }))
 {

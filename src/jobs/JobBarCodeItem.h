@@ -16,8 +16,8 @@ namespace brevant::jobs {
 class JobBarCodeItem {
 public:
     // Adds the item to `band` at `box` (millimetres), hidden until a bar code is given; with
-    // `withDigits` the digits print under the bars.
-    JobBarCodeItem(reports::ReportBand& band, const QRectF& box, bool withDigits);
+    // `withDigits` the digits print under the bars; `stretched` symbols fill the box's height too.
+    JobBarCodeItem(reports::ReportBand& band, const QRectF& box, bool withDigits, bool stretched = false);
 
     // Gives the stored bar code; an empty one hides the item.
     void setBarcode(const QString& stored);
@@ -30,6 +30,7 @@ private:
     struct Drawn {
         QString code;
         bool withDigits = true;
+        bool stretched = false;
     };
     std::shared_ptr<Drawn> drawn_;
     reports::ReportItem& item_;

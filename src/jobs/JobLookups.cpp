@@ -29,11 +29,15 @@ QString FindWorkType(engine::SqlDatabase& database, int iCoyCode, const QString&
         .value_or(QStringLiteral("Cannot find this work type."));
 }
 
-QString FindEmployee(engine::SqlDatabase& database, int iCoyCode, const QString& code)
+std::optional<QString> findEmployeeName(engine::SqlDatabase& database, int iCoyCode, const QString& code)
 {
     return lookUp(database, "SELECT EMPFULLNA FROM TIMCODE WHERE COYCODE =:iCoyCode AND EMPCODE =:sCode LIMIT 1",
-                  iCoyCode, code)
-        .value_or(QStringLiteral("Cannot find this employee code."));
+                  iCoyCode, code);
+}
+
+QString FindEmployee(engine::SqlDatabase& database, int iCoyCode, const QString& code)
+{
+    return findEmployeeName(database, iCoyCode, code).value_or(QStringLiteral("Cannot find this employee code."));
 }
 
 QString GetService(engine::SqlDatabase& database, int iCoyCode, const QString& code)

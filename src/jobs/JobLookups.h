@@ -7,11 +7,14 @@
 #include "engine/SqlDatabase.h"
 
 #include <QString>
+#include <optional>
 
 namespace brevant::jobs {
 
 // TYPEDESC, or "Cannot find this work type.".
 QString FindWorkType(engine::SqlDatabase& database, int iCoyCode, const QString& code);
+// The employee's EMPFULLNA; none when the company has no employee of that code.
+std::optional<QString> findEmployeeName(engine::SqlDatabase& database, int iCoyCode, const QString& code);
 // EMPFULLNA, or "Cannot find this employee code.".
 QString FindEmployee(engine::SqlDatabase& database, int iCoyCode, const QString& code);
 // SERVDESCR, or "Could not find that service."; "" when the company has no services at all.

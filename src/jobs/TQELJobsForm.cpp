@@ -7,6 +7,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
+#include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
@@ -79,11 +80,9 @@ void TQELJobsForm::buildScreen()
     ui::setBackgroundColour(this, ui::kMoccasin);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        buttons->addWidget(b);
-        return b;
+        QPushButton* added = ui::newScreenButton(caption, this);
+        buttons->addWidget(added);
+        return added;
     };
     newButton = button(QStringLiteral("New"));
     editButton = button(QStringLiteral("Edit"));
@@ -260,6 +259,8 @@ void TQELJobsForm::connectFields()
     connect(generateBarCodeButton, &QPushButton::clicked, this, &TQELJobsForm::GenerateBarCodeClick);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchJobsButton, &QPushButton::clicked, this, &TQELJobsForm::searchJobs);
+    connect(jobLabelButton, &QPushButton::clicked, this, &TQELJobsForm::printJobLabel);
+    connect(jobSheetButton, &QPushButton::clicked, this, &TQELJobsForm::openJobSheet);
     connect(customerPicker, &QToolButton::clicked, this, &TQELJobsForm::pickCustomer);
     connect(newCustomerButton, &QPushButton::clicked, this, &TQELJobsForm::newCustomer);
     connect(servicePicker, &QToolButton::clicked, this, &TQELJobsForm::pickService);
@@ -277,9 +278,7 @@ void TQELJobsForm::SetControls()
     const bool browsing = bBrowsing;
     for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, deleteButton, customerGroup})
         control->setEnabled(browsing);
-    // A job's label and its sheet come with later versions.
-    for (QWidget* later : std::initializer_list<QWidget*>{jobLabelButton, jobSheetButton})
-        later->setEnabled(false);
+    jobSheetButton->setEnabled(browsing);
     cancelButton->setEnabled(!browsing);
     saveButton->setEnabled(!browsing);
     generateBarCodeButton->setVisible(!browsing);

@@ -160,6 +160,8 @@ private:
     void pickJobType();
     void pickContact();
     void searchJobs();
+    void openJobSheet();
+    void printJobLabel();
 
     QString dataFolder_;
     QString settingsFile_;

@@ -111,8 +111,7 @@ void TQELJobsForm::customerCodeChanged(const QString& text)
         return;
     try {
         // The exact code among the company's customers.
-        if (!customers::findCustomer(*ClientsByKey, jobCustomerKey(text, iCoyCode)) ||
-            core::trimmedText(*ClientsByKey, data::clients::CLICODE) != text) {
+        if (!customers::findCustomerByCode(*ClientsByKey, iCoyCode, text)) {
             customerName->setText(kCustomerNotFound);
             return;
         }

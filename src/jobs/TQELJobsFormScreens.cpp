@@ -1,6 +1,6 @@
 // The screens the job screen opens (the customer list, the new-customer screen, the services
-// list, the employee and work type lists, the contact list, the job list) and what it does with
-// what they hand back.
+// list, the employee and work type lists, the contact list, the job list, the job sheet, the
+// label printing screen) and what it does with what they hand back.
 
 #include "jobs/TQELJobsForm.h"
 
@@ -13,6 +13,8 @@
 #include "engine/EngineError.h"
 #include "jobs/JobKeys.h"
 #include "jobs/TEmpListForm.h"
+#include "jobs/TJobChangePrinterForm.h"
+#include "jobs/TJobSheetForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -110,6 +112,20 @@ void TQELJobsForm::searchJobs()
         if (closed.result() == QDialog::Accepted && !closed.sCliJobNo.isEmpty())
             goToJob(closed.sCliJobNo);
     });
+}
+
+void TQELJobsForm::openJobSheet()
+{
+    auto* screen = new TJobSheetForm(dataFolder_, settingsFile_, this);
+    screen->sCliCode = shownCliCode_;
+    childScreens_.open<TJobSheetForm>(screen);
+}
+
+void TQELJobsForm::printJobLabel()
+{
+    auto* screen = new TJobChangePrinterForm(dataFolder_, this);
+    screen->sJobNo = jobCode->text();
+    childScreens_.open<TJobChangePrinterForm>(screen);
 }
 
 }  // namespace brevant::jobs

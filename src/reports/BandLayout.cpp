@@ -94,6 +94,7 @@ BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, c
                        const QPaintDevice& device)
     : designedHeightMm_(band.heightMm), heightMm_(band.heightMm)
 {
+    std::vector<ItemPlace> places;
     for (const auto& owned : band.items()) {
         ReportItem& item = *owned;
         if (!item.visible)
@@ -103,6 +104,7 @@ BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, c
             item.onPrint(event);
         if (!event.print || !item.visible)
             continue;
+        ItemPlace place{item.box, pieces_.size(), 0, 0};
         if (item.kind == ItemKind::Image) {
             if (!item.image.isNull())
                 pieces_.push_back({item.box, {}, item.font, item.alignment, item.image, {}, item.turnDegrees});
@@ -110,11 +112,14 @@ BandLayout::BandLayout(ReportBand& band, const ReportRow& row, int pageNumber, c
             if (item.paint)
                 pieces_.push_back({item.box, {}, item.font, item.alignment, {}, item.paint, item.turnDegrees});
         } else if (item.kind == ItemKind::MemoText) {
-            addMemo(item, event.text, device);
+            place.growthMm = addMemo(item, event.text, device);
         } else {
             addText(item, event.text);
         }
+        place.endPiece = pieces_.size();
+        places.push_back(place);
     }
+    pushDownBelowStretchedMemos(places);
 }
 
 void BandLayout::addText(const ReportItem& item, const QString& text)
@@ -122,25 +127,70 @@ void BandLayout::addText(const ReportItem& item, const QString& text)
     pieces_.push_back({item.box, text, item.font, item.alignment, {}, {}, item.turnDegrees});
 }
 
-void BandLayout::addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device)
+double BandLayout::addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device)
 {
     const double scale = pixelsPerMm(device);
     const QFontMetricsF metrics(item.font, &device);
     const double lineHeightMm = metrics.lineSpacing() / scale;
-    double top = item.box.top();
+    const int turn = ((item.turnDegrees % 360) + 360) % 360;
+    // Turned a quarter, the lines run along the box's height and follow one another across it.
+    const bool across = turn % 180 != 0;
+    const double lineLengthMm = across ? item.box.height() : item.box.width();
+    const double depthMm = across ? item.box.width() : item.box.height();
+    // Only an upright memo can grow its band, which grows downwards.
+    const bool stretch = item.stretch && turn == 0;
+    // The place on the page of the line `offsetMm` into the text; each line turns about its centre.
+    const auto lineBox = [&](double offsetMm) {
+        const QRectF& box = item.box;
+        switch (turn) {
+        case 90: return QRectF(box.left() + offsetMm, box.top(), lineHeightMm, box.height());
+        case 180: return QRectF(box.left(), box.bottom() - offsetMm - lineHeightMm, box.width(), lineHeightMm);
+        case 270: return QRectF(box.right() - offsetMm - lineHeightMm, box.top(), lineHeightMm, box.height());
+        default: return QRectF(box.left(), box.top() + offsetMm, box.width(), lineHeightMm);
+        }
+    };
     if (text.isEmpty())
-        return;
+        return 0;
+    double offset = 0;
     for (const QString& paragraph : text.split(u'\n')) {
-        for (const QString& line : wrapAtBlanks(paragraph, metrics, item.box.width() * scale)) {
-            if (!item.stretch && top + lineHeightMm > item.box.bottom() + 1e-6)
-                return;
-            pieces_.push_back({QRectF(item.box.left(), top, item.box.width(), lineHeightMm), line, item.font,
-                               item.alignment, {}, {}, 0});
-            top += lineHeightMm;
+        for (const QString& line : wrapAtBlanks(paragraph, metrics, lineLengthMm * scale)) {
+            if (!stretch && offset + lineHeightMm > depthMm + 1e-6)
+                return 0;
+            pieces_.push_back({lineBox(offset), line, item.font, item.alignment, {}, {}, turn});
+            offset += lineHeightMm;
         }
     }
-    if (item.stretch)
-        heightMm_ = std::max(heightMm_, top + (designedHeightMm_ - item.box.bottom()));
+    // Only an upright memo stretches, so it grows downwards.
+    return stretch ? std::max(0.0, offset - item.box.height()) : 0;
+}
+
+void BandLayout::pushDownBelowStretchedMemos(std::vector<ItemPlace>& places)
+{
+    // From the top down, so that a pushed memo that grows pushes on what lies under it.
+    std::vector<size_t> order(places.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return places[a].boxMm.top() < places[b].boxMm.top(); });
+    std::vector<double> shift(places.size(), 0);
+    for (size_t j = 0; j < order.size(); ++j) {
+        const ItemPlace& item = places[order[j]];
+        for (size_t i = 0; i < j; ++i) {
+            const ItemPlace& above = places[order[i]];
+            const double pushesBy = shift[order[i]] + above.growthMm;
+            const bool under = above.boxMm.bottom() <= item.boxMm.top() + 1e-6;
+            const bool sharesWidth =
+                above.boxMm.left() < item.boxMm.right() - 1e-6 && item.boxMm.left() < above.boxMm.right() - 1e-6;
+            if (pushesBy > 0 && under && sharesWidth)
+                shift[order[j]] = std::max(shift[order[j]], pushesBy);
+        }
+    }
+    for (size_t i = 0; i < places.size(); ++i) {
+        for (size_t p = places[i].firstPiece; p < places[i].endPiece; ++p)
+            pieces_[p].boxMm.translate(0, shift[i]);
+        // The room under the item's box stays as designed.
+        heightMm_ = std::max(heightMm_, designedHeightMm_ + shift[i] + places[i].growthMm);
+    }
 }
 
 double BandLayout::cutAtOrAbove(double fromMm, double limitMm) const

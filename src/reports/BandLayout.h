@@ -1,8 +1,10 @@
 #pragma once
 
 // One band laid out for printing: the pieces it draws (a line of memo text is a piece of its
-// own) and the height it needs. A band taller than the room left on a page is cut between
-// pieces, so a stretched memo carries on at the top of the next page.
+// own) and the height it needs. A memo that stretches pushes down the items that lie wholly
+// below its box and share some of its width, as text flows in a column, so that nothing under
+// it is overprinted. A band taller than the room left on a page is cut between pieces, so a
+// stretched memo carries on at the top of the next page.
 
 #include "reports/ReportBand.h"
 
@@ -41,7 +43,17 @@ public:
 
 private:
     void addText(const ReportItem& item, const QString& text);
-    void addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device);
+    // Lays the memo's lines out from the top of its box; how much taller than its box it grew.
+    double addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device);
+    // An item's pieces, laid out at its designed place, and how much a stretched memo grew.
+    struct ItemPlace {
+        QRectF boxMm;
+        size_t firstPiece;
+        size_t endPiece;
+        double growthMm;
+    };
+    // Moves each item down by the growth of the stretched memos above it, and grows the band.
+    void pushDownBelowStretchedMemos(std::vector<ItemPlace>& places);
 
     std::vector<BandPiece> pieces_;
     double designedHeightMm_;

@@ -19,8 +19,8 @@ namespace brevant::reports {
 enum class ItemKind {
     StaticText,  // `text`
     DataText,    // the value of `field` in the band's current row
-    MemoText,    // `lines` (or else the value of `field`), wrapped within the width: at blanks,
-                 // a word longer than a line between letters
+    MemoText,    // `lines` (or else the value of `field`), wrapped within the width (a quarter-turned
+                 // memo: within the height): at blanks, a word longer than a line between letters
     Image,       // `image`, scaled into the box keeping its proportions
     Drawing,     // `paint`, called with the painter and the box in the painter's coordinates, so
                  // that vector art (a bar code) is drawn at the printer's own resolution
@@ -45,7 +45,7 @@ struct ReportItem {
     QString text;
     std::string field;
     QStringList lines;
-    // A memo that needs more height than its box grows its band instead of being cut.
+    // An upright memo that needs more height than its box grows its band instead of being cut.
     bool stretch = false;
     QImage image;
     std::function<void(QPainter&, const QRectF&)> paint;

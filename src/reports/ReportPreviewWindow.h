@@ -18,6 +18,8 @@ public:
     ReportPreviewWindow(Report& report, QWidget* parent = nullptr);
 
     QPrintPreviewWidget* pages() const { return pages_; }
+    // The printer the pages are laid out for, the report's own.
+    QString printerName() const { return printer_.printerName(); }
 
     // Shows the window maximised over the screen's available area, at page width.
     void showOverScreen();

@@ -18,6 +18,8 @@
 #include "email/TEmailOrderForm.h"
 #include "jobs/TQELJobsForm.h"
 #include "jobs/TEmpListForm.h"
+#include "jobs/TJobSheetForm.h"
+#include "jobs/TJobChangePrinterForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -138,8 +140,20 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              screen->sCliCode = QStringLiteral("SMITH");
              return forCompanyOne(std::move(screen));
          }},
+        {"job sheet",
+         [this] {
+             auto screen = std::make_unique<jobs::TJobSheetForm>(data(), settings());
+             screen->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(screen));
+         }},
         {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
         {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},
+        {"job label",
+         [this] {
+             auto screen = std::make_unique<jobs::TJobChangePrinterForm>(data());
+             screen->sJobNo = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(screen));
+         }},
         {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
         {"clear bookings",
          [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},

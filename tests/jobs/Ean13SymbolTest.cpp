@@ -164,6 +164,39 @@ TEST(Ean13Symbol, DigitsStandUnderTheBarsBetweenTheGuards)
     }
 }
 
+TEST(Ean13Symbol, StretchedSymbolFillsTheHeightOfItsAreaAndStillScans)
+{
+    bt::TempFolder folder;
+    const int dpi = 300;
+    const qreal dotsPerMm = dpi / kMillimetresPerInch;
+    const QRectF area(2, 2, 26, 26);  // a square: a symbol keeping its proportions is far lower
+    for (const bool stretched : {false, true}) {
+        SCOPED_TRACE(stretched ? "stretched" : "in proportion");
+        QImage image(int(30 * dotsPerMm), int(30 * dotsPerMm), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(dotsPerMm, dotsPerMm);
+            ASSERT_TRUE(drawEan13(painter, area, barCodeFor(2847163), true, stretched));
+        }
+        int inked = 0;  // rows with ink
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x)
+                ink = image.pixel(x, y) != qRgb(255, 255, 255);
+            inked += ink;
+        }
+        const double inkedMm = inked / dotsPerMm;
+        if (stretched)
+            EXPECT_GT(inkedMm, area.height() - 2);
+        else
+            EXPECT_LT(inkedMm, area.height() * 0.8);
+        const QString file = QString::fromStdString((folder / "square.png").string());
+        ASSERT_TRUE(image.save(file));
+        EXPECT_EQ(scanned({file}), QStringList{barCodeFor(2847163)});
+    }
+}
+
 TEST(Ean13Symbol, AJobSheetPdfPrintedAt203DpiScans)
 {
     bt::TempFolder folder;

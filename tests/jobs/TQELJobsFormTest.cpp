@@ -10,6 +10,7 @@
 #include "customers/ContactEntryPanel.h"
 #include "customers/TContactListForm.h"
 #include "jobs/TEmpListForm.h"
+#include "jobs/TJobChangePrinterForm.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
@@ -439,6 +440,30 @@ TEST_F(JobScreenTest, EmptyingTheContactRemovesTheLinkAtOnce)
 }  // namespace
 
 namespace {
+
+TEST_F(JobScreenTest, JobLabelOpensTheLabelScreenWithTheCompanyAndTheJobCodeFieldInEveryMode)
+{
+    auto& f = open("SMITH");
+    ASSERT_EQ(f.jobCode->text(), QStringLiteral("SMITH-1"));
+    f.jobLabelButton->click();
+    auto& browsing = opened<jobs::TJobChangePrinterForm>();
+    EXPECT_EQ(browsing.iCoyCode, 1);
+    EXPECT_EQ(browsing.sJobNo, QStringLiteral("SMITH-1"));
+    EXPECT_EQ(browsing.windowModality(), Qt::WindowModal);
+    browsing.exitButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.openedScreen(), nullptr);
+
+    // Adding: the code the new job will get, as the field holds it.
+    f.newButton->click();
+    ASSERT_TRUE(f.jobLabelButton->isEnabled());
+    ASSERT_FALSE(f.jobCode->text().isEmpty());
+    f.jobLabelButton->click();
+    EXPECT_EQ(opened<jobs::TJobChangePrinterForm>().sJobNo, f.jobCode->text());
+    f.openedScreen()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f.cancelButton->click();
+}
 
 TEST_F(JobScreenTest, SearchJobsGoesToTheChosenJobOnlyWhileBrowsing)
 {

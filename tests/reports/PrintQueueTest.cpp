@@ -5,50 +5,24 @@
 #include "SampleReport.h"
 
 #include "reports/PrinterList.h"
-#include "support/ExternalProcess.h"
+#include "support/PrintQueue.h"
 #include "core/Clock.h"
 
 #include <QDateTime>
-#include <QThread>
 #include <QUuid>
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace brevant::test {
 namespace {
 
-const QString queueName = "BrevantPDF";
-const std::filesystem::path queueOutput = "/var/spool/brevant-pdf";
-
-// The file the queue wrote for the job whose title holds `token`, once it is complete.
-std::filesystem::path waitForQueueOutput(const std::string& token)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(queueOutput, error)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find(token) != std::string::npos && name.ends_with(".pdf")
-                && runProcess("pdfinfo", {QString::fromStdString(entry.path().string())}).exitCode == 0)
-                return entry.path();
-        }
-        QThread::msleep(200);
-    }
-    return {};
-}
-
 class PrintQueueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        queueIndex = reports::printerIndexOf(queueName);
-        if (queueIndex < 0 && qEnvironmentVariableIsSet("BREVANT_REQUIRE_PRINT_QUEUE"))
-            FAIL() << "No printer queue " << queueName.toStdString() << ": scripts/start-print-server did not set it up";
-        if (queueIndex < 0)
-            GTEST_SKIP() << "No printer queue " << queueName.toStdString()
-                         << ": run scripts/start-print-server as root (./test does) to print to it";
-        core::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+        queueIndex = printQueueIndexOrSkip();
+        if (queueIndex >= 0)
+            core::setNow(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
     }
     void TearDown() override { core::setNow({}); }
 
@@ -57,7 +31,7 @@ protected:
 
 TEST_F(PrintQueueTest, SampleReportPrintedByPrinterIndexComesOutOfTheQueue)
 {
-    EXPECT_TRUE(reports::installedPrinterNames().contains(queueName));
+    EXPECT_TRUE(reports::installedPrinterNames().contains(kPrintQueueName));
     SampleReport report(manyBookings(30));
     // The job title names the output file; a fresh token tells this job from earlier ones.
     const std::string token = "brevant" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
@@ -65,8 +39,10 @@ TEST_F(PrintQueueTest, SampleReportPrintedByPrinterIndexComesOutOfTheQueue)
     report.printerIndex = queueIndex;
 
     ASSERT_TRUE(report.print());
-    const std::filesystem::path output = waitForQueueOutput(token);
-    ASSERT_FALSE(output.empty()) << "no output of job " << token << " in " << queueOutput;
+    // The queue names each file after its job's title.
+    const std::filesystem::path output = waitForQueueOutput(
+        [&token](const std::filesystem::path& file) { return file.filename().string().find(token) != std::string::npos; });
+    ASSERT_FALSE(output.empty()) << "no output of job " << token << " in " << kPrintQueueOutput;
 
     EXPECT_EQ(pdfPageCount(output.string()), 2);
     const std::string first = pdfText(output.string(), 1);

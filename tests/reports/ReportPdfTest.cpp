@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace brevant::test {
 namespace {
@@ -211,6 +212,30 @@ TEST_F(ReportPdfTest, StretchingMemoWrapsAtBlanksAndCarriesOnAcrossThePageBreak)
     EXPECT_GE(memoLines, 400 / 16);
 }
 
+TEST_F(ReportPdfTest, StretchingMemoPushesDownTheItemsUnderItAndNotThoseBesideIt)
+{
+    Report report;
+    ReportBand& title = report.addBand(BandKind::Title, 12);
+    title.addMemo({0, 0, 60, 5}, {numberedWords(60)});
+    title.addStaticText({0, 6, 60, 5}, "Under");
+    title.addStaticText({100, 6, 60, 5}, "Beside");
+    report.addBand(BandKind::Summary, 6).addStaticText({0, 0, 60, 5}, "Next");
+
+    const std::string pdf = print(report);
+    std::map<std::string, QRectF> boxes;
+    for (const PdfWord& word : pdfWords(pdf, 1))
+        boxes[word.text] = word.box;
+    ASSERT_EQ(boxes.count("w060"), 1u);
+    ASSERT_EQ(boxes.count("Under"), 1u);
+    const double ptPerMm = 72 / 25.4;
+    // The memo needs many lines: what lies under it follows its last line, in order.
+    EXPECT_GT(boxes["w060"].top(), (10 + 12) * ptPerMm);
+    EXPECT_GE(boxes["Under"].top(), boxes["w060"].bottom());
+    EXPECT_GE(boxes["Next"].top(), boxes["Under"].bottom());
+    // Beside the memo nothing moves.
+    EXPECT_NEAR(boxes["Beside"].top(), (10 + 6) * ptPerMm, 2);
+}
+
 TEST_F(ReportPdfTest, MemoThatDoesNotStretchKeepsToItsBox)
 {
     SampleReport report(std::vector<SampleBooking>{{"09:30", "Ann"}});
@@ -343,6 +368,34 @@ TEST_F(ReportPdfTest, TextTurnedBy270DegreesReadsDownItsTallBox)
     EXPECT_GT(words[0].box.height(), 3 * words[0].box.width());
     EXPECT_GE(words[0].box.left(), 6 * ptPerMm - 0.5);
     EXPECT_LE(words[0].box.right(), 14 * ptPerMm + 0.5);
+}
+
+TEST_F(ReportPdfTest, MemoTurnedBy270DegreesWrapsDownItsBoxAndIsCutAcrossIt)
+{
+    Report report;
+    report.page = reports::PageSetup::custom(38.1, 90.75, {1, 1, 1, 0});
+    ReportBand& detail = report.addBand(BandKind::Title, 80);
+    // Lines of 40 mm, of which two fit across the 8 mm of the box; the rest is cut.
+    reports::ReportItem& memo = detail.addMemo(
+        {10, 2, 8, 40}, {"alpha bravo charlie delta echo foxtrot golf hotel india juliet kilo lima mike november oscar"},
+        true);
+    memo.font = QFont("Arial", 8);
+    memo.turnDegrees = 270;
+    const std::string pdf = print(report);
+    const auto words = pdfWords(pdf, 1);
+    ASSERT_GE(words.size(), 4u);
+    const double ptPerMm = 72 / 25.4;
+    const QRectF box(11 * ptPerMm, 3 * ptPerMm, 8 * ptPerMm, 40 * ptPerMm);
+    for (const auto& word : words) {
+        SCOPED_TRACE(word.text);
+        EXPECT_TRUE(box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box));
+        EXPECT_GT(word.box.height(), word.box.width());
+    }
+    // The first line at the right of the box, reading down; the second to its left.
+    EXPECT_EQ(words.front().text, "alpha");
+    EXPECT_GT(words.front().box.left(), words.back().box.right());
+    EXPECT_EQ(pdfText(pdf).find("oscar"), std::string::npos);
+    EXPECT_EQ(pdfPageCount(pdf), 1);
 }
 
 TEST_F(ReportPdfTest, PageSizeOrientationAndMarginsReachThePaper)

@@ -75,9 +75,9 @@ void ScreenLifeCycle::sayWhy(const Refusal& refusal)
     switch (refusal.said) {
     case Refusal::Said::WithABeep:
         if (refusal.message.isEmpty())
-            beep();
+            beep(refusal.beeps);
         else
-            refuse(screen_, refusal.message);
+            refuse(screen_, refusal.message, refusal.beeps);
         break;
     case Refusal::Said::InAnErrorBox:
         prompts().message(screen_, Prompts::Kind::Error, refusal.message);

@@ -23,6 +23,13 @@ public:
         // A beep, then the message unless it is empty: what most screens do. Implicit, so that a
         // screen may give just its message.
         Refusal(QString text = {}) : message(std::move(text)) {}
+        // Two beeps (or more) before the message, where the screen warns harder.
+        static Refusal withBeeps(QString text, int beeps)
+        {
+            Refusal refusal(std::move(text));
+            refusal.beeps = beeps;
+            return refusal;
+        }
         static Refusal inAnErrorBox(QString text) { return Refusal(std::move(text), Said::InAnErrorBox); }
         // For a screen left only through its own buttons, which a close from elsewhere (Escape,
         // the window system) does not get past.
@@ -30,6 +37,7 @@ public:
 
         QString message;
         Said said = Said::WithABeep;
+        int beeps = 1;
 
     private:
         Refusal(QString text, Said how) : message(std::move(text)), said(how) {}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The job sheet (the report TJobSheetRptForm): one A4 page that goes with a job through the
+// workshop, with the customer's details, the job's code, bar code, dates, priority and staff, its
+// notes and description, the items of its standard service with tick boxes and, when asked, the
+// company's standard job notes. Without a customer and a job it is a blank sheet to fill in by
+// hand. The job sheet screen previews and prints it; the command line prints it too.
+
+#include "engine/SqlDatabase.h"
+#include "reports/Report.h"
+
+#include <QString>
+#include <memory>
+
+namespace brevant::jobs {
+
+struct JobSheetInput {
+    int iCoyCode = 0;
+    QString sCliCode;  // the customer; empty for a blank sheet
+    QString sJobNo;    // the job; empty for a customer without jobs and for a blank sheet
+    bool bIncNotes = false;  // print the company's standard job notes at the foot
+    int iPrinter = -1;       // index in the installed printers; -1 the system default
+};
+
+// The sheet, captioned "Job sheet", on A4 portrait with 10 mm margins; it prints even when the
+// company has no control record. It runs its queries on `database` each time it is rendered,
+// so `database` must outlive it.
+std::unique_ptr<reports::Report> jobSheetReport(engine::SqlDatabase& database, const JobSheetInput& input);
+
+// The caption of the sheet's preview window, which the guard against a second one looks for.
+QString jobSheetCaption();
+
+}  // namespace brevant::jobs

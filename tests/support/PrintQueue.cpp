@@ -1,0 +1,50 @@
+#include "support/PrintQueue.h"
+
+#include "reports/PrinterList.h"
+#include "support/ExternalProcess.h"
+
+#include <QThread>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace brevant::test {
+
+namespace {
+
+// Fails or skips the running test; a function of its own, as gtest's macros return.
+void missingQueue()
+{
+    if (qEnvironmentVariableIsSet("BREVANT_REQUIRE_PRINT_QUEUE"))
+        FAIL() << "No printer queue " << kPrintQueueName.toStdString()
+               << ": scripts/start-print-server did not set it up";
+    GTEST_SKIP() << "No printer queue " << kPrintQueueName.toStdString()
+                 << ": run scripts/start-print-server as root (./test does) to print to it";
+}
+
+}  // namespace
+
+int printQueueIndexOrSkip()
+{
+    const int index = reports::printerIndexOf(kPrintQueueName);
+    if (index < 0)
+        missingQueue();
+    return index;
+}
+
+std::filesystem::path waitForQueueOutput(const std::function<bool(const std::filesystem::path&)>& isTheJob)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(kPrintQueueOutput, error)) {
+            if (entry.path().extension() == ".pdf"
+                && runProcess("pdfinfo", {QString::fromStdString(entry.path().string())}).exitCode == 0
+                && isTheJob(entry.path()))
+                return entry.path();
+        }
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+}  // namespace brevant::test
