@@ -4,6 +4,7 @@
 #include "data/CompanyContext.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
+#include "data/KeyedRows.h"
 #include "engine/FolderFiles.h"
 
 namespace brevant::customers {
@@ -36,7 +37,7 @@ bool CheckQM(engine::SqlDatabase& database, int iCoyCode)
                 .empty();
 }
 
-bool CheckSystems(engine::SqlDatabase& database, const QString& cliCode, const QString& clientCoy)
+bool CheckSystems(const std::filesystem::path& folder, const QString& cliCode, const QString& clientCoy)
 {
     struct Ledger {
         const char* table;
@@ -45,16 +46,13 @@ bool CheckSystems(engine::SqlDatabase& database, const QString& cliCode, const Q
     static constexpr Ledger kLedgers[] = {{data::tsledger::kTable, "TSLedger.dbf"},
                                           {data::matledg::kTable, "MatLedg.dbf"},
                                           {data::pltledger::kTable, "PltLedger.dbf"}};
-    engine::SqlParameters parameters;
-    parameters.set("sClientCoy", core::textValue(clientCoy.trimmed()));
-    parameters.set("sCliCode", core::textValue(cliCode.trimmed()));
+    const std::string code = cliCode.trimmed().toStdString();
     for (const Ledger& ledger : kLedgers) {
-        if (!engine::fileExistsIgnoringCase(database.folder(), ledger.file))
+        if (!engine::fileExistsIgnoringCase(folder, ledger.file))
             continue;
         // The ledger's rows of the customer key, then its code in them.
-        const std::string sql = std::string("SELECT 1 FROM ") + ledger.table +
-                                " WHERE CLIENTCOY =:sClientCoy AND RTRIM(CLICODE) =:sCliCode LIMIT 1";
-        if (!database.query(sql, parameters).empty())
+        if (data::anyRowWithKey(folder, ledger.table, "CLIENTCOY", clientCoy.trimmed().toStdString(),
+                                [&](const engine::Table& row) { return core::sameTrimmedText(row.value("CLICODE"), code); }))
             return true;
     }
     return false;

@@ -27,7 +27,9 @@ CustomerFolderSides customerFolderSides(engine::SqlDatabase& database, int iCoyC
 bool CheckQM(engine::SqlDatabase& database, int iCoyCode);
 
 // The customer has a row in the time, material or plant ledger (each looked at only when its
-// file is there, in that order, stopping at the first found).
-bool CheckSystems(engine::SqlDatabase& database, const QString& cliCode, const QString& clientCoy);
+// file is there, in that order, stopping at the first found). Each ledger is opened for the
+// look and closed again: a connection would keep it open, and a ledger held open cannot be
+// packed after a job is deleted on the job screen opened from here.
+bool CheckSystems(const std::filesystem::path& folder, const QString& cliCode, const QString& clientCoy);
 
 }  // namespace brevant::customers

@@ -90,9 +90,8 @@ void TCustomerForm::buildScreen()
     salesLoyaltyButton->setToolTip(QStringLiteral("Set up sales arrangements for client"));
     photoButton = ui::newScreenButton(QStringLiteral("Photo"), this);
     jobsButton = ui::newScreenButton(QStringLiteral("Jobs F7"), this);
-    // Deleting a customer and its loyalty arrangements come with later versions.
-    for (QPushButton* later : {deleteButton, salesLoyaltyButton})
-        later->setEnabled(false);
+    // The loyalty arrangements come with a later version.
+    salesLoyaltyButton->setEnabled(false);
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton, 0, 0);
     buttons->addWidget(deleteButton, 0, 1);
@@ -140,7 +139,7 @@ void TCustomerForm::buildScreen()
 
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(addButton, &QPushButton::clicked, this, &TCustomerForm::AddClick);
-    connect(deleteButton, &QPushButton::clicked, this, &TCustomerForm::DeleteClick);
+    connect(deleteButton, &QPushButton::clicked, this, &TCustomerForm::DeleteClient);
     connect(viewDetailsButton, &QPushButton::clicked, this, &TCustomerForm::ViewDetailsClick);
     connect(photoButton, &QPushButton::clicked, this, &TCustomerForm::PhotoClick);
     connect(jobsButton, &QPushButton::clicked, this, &TCustomerForm::JobsClick);
@@ -214,7 +213,7 @@ void TCustomerForm::bindKeys()
     // F6 deletes also while its button is out of sight; F2 adds as its button does, so that the
     // new customer is listed and selected either way; F7 opens the jobs as their button does.
     ui::bindFunctionKeyActions(this, {{Qt::Key_F2, [this] { AddClick(); }},
-                                      {Qt::Key_F6, [this] { DeleteClick(); }},
+                                      {Qt::Key_F6, [this] { DeleteClient(); }},
                                       {Qt::Key_F7,
                                        [this] {
                                            if (jobsButton->isVisible() && jobsButton->isEnabled())
@@ -411,12 +410,13 @@ void TCustomerForm::showLedgerState()
     bThere_are_other_systems = false;
     if (bHasJobs && currentRow() >= 0) {
         try {
-            bThere_are_other_systems = CheckSystems(*connection_, currentCode(), currentClientCoy());
+            bThere_are_other_systems = CheckSystems(connection_->folder(), currentCode(), currentClientCoy());
         } catch (const engine::EngineError& e) {
             ui::showError(this, e);
         }
     }
     deleteButton->setVisible(!bThere_are_other_systems);
+    deleteButton->setEnabled(!bThere_are_other_systems);
 }
 
 }  // namespace brevant::customers

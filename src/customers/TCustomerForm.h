@@ -54,7 +54,9 @@ public:
     void SynchronizeTables();
 
     void AddClick();
-    void DeleteClick();
+    // Deletes the selected customer with its jobs, ledger entries and contacts, when nothing
+    // unbilled or banked keeps it, and the user confirms.
+    void DeleteClient();
     void ViewDetailsClick();
     void GridDoubleClick();
     void PhotoClick();

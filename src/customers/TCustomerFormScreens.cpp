@@ -5,6 +5,7 @@
 #include "customers/TCustomerForm.h"
 
 #include "customers/ClientListColumns.h"
+#include "customers/CustomerDeletion.h"
 #include "customers/CustomerPhotoColumn.h"
 #include "customers/JobScreenDoor.h"
 #include "customers/TClientContactForm.h"
@@ -14,6 +15,7 @@
 #include "core/TextValue.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/BusyPointer.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/StoredPicturePath.h"
@@ -44,10 +46,40 @@ void TCustomerForm::AddClick()
     });
 }
 
-void TCustomerForm::DeleteClick()
+void TCustomerForm::DeleteClient()
 {
-    // Deleting a customer with its records comes with a later version; until then the button
-    // stays off and F6 does nothing.
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    const CustomerToDelete customer{.folder = dataFolder_.toStdString(),
+                                    .iCoyCode = iCoyCode,
+                                    .cliCode = currentCode(),
+                                    .clientCoy = currentClientCoy(),
+                                    .bHasJobs = bHasJobs,
+                                    .bHasCash = bHasCash};
+    try {
+        if (deletionBlocked(customer)) {
+            ui::refuse(this, QStringLiteral("Cannot delete the customer. They have invoices, or deposited payments."));
+            return;
+        }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    const QString name = model_->text(row, data::clients::FULLNAME).trimmed();
+    if (!ui::prompts().question(this, QStringLiteral("Confirm deletion of client ") + name))
+        return;
+
+    ui::BusyPointer busy;
+    if (!deleteCustomerRecords(customer)) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error, QStringLiteral("Could not delete all customer records!"));
+        SynchronizeTables();
+        return;
+    }
+    ClearUpTables(customer);
+    SynchronizeTables();
+    ui::prompts().message(this, ui::Prompts::Kind::Information, QStringLiteral("Customer deleted."));
+    runList(CustomerOrder::ByClientCode);  // in the current direction
 }
 
 void TCustomerForm::ViewDetailsClick()

@@ -95,8 +95,8 @@ const Job kJobs[] = {
      "", "", true},
 };
 
-// Writes the jobs and their contact links; gives back each job's bar code by job code.
-std::map<std::string, std::string> fillJobs(const std::filesystem::path& folder, const engine::Date& today)
+// Writes the jobs and their contact links.
+void fillJobs(const std::filesystem::path& folder, const engine::Date& today)
 {
     auto jobs = engine::Table::open(folder, clijobs::kTable);
     auto links = engine::Table::open(folder, qminvcon::kTable);
@@ -104,14 +104,12 @@ std::map<std::string, std::string> fillJobs(const std::filesystem::path& folder,
     auto addresses = engine::Table::open(folder, cliwip::kTable);
     auto people = engine::Table::open(folder, contacts::kTable);
     std::map<int, std::vector<std::string>> employees;
-    std::map<std::string, std::string> barCodes;
     size_t n = 0;
     for (const auto& j : kJobs) {
         const std::string coy = std::to_string(j.company);
         const std::string clientCoy = key(j.customer, j.company);
         const std::string jobNo = std::string(j.customer) + "-" + j.sequence;
         const std::string linkCode = coy + "-0";
-        barCodes[jobNo] = barCode(j.draw);
 
         // The delivery address as a new job takes it: physical lines, else postal lines.
         std::string location[3];
@@ -139,7 +137,7 @@ std::map<std::string, std::string> fillJobs(const std::filesystem::path& folder,
                 jobs->setValue(total, 0.0);
             set(*jobs, {{JOBNO, jobNo}, {COYCODE, coy}, {INVOICED, j.open ? 0 : 1}, {LINKCODE, linkCode},
                         {CLIJOBLINK, jobNo + "-" + linkCode}, {CLIENTCOY, clientCoy}, {CLICODE, j.customer},
-                        {CLIJOBNO, barCodes[jobNo]}, {DESC, j.description}, {JOBOPEN, j.open ? 1 : 0}, {REASON, j.reason},
+                        {CLIJOBNO, barCode(j.draw)}, {DESC, j.description}, {JOBOPEN, j.open ? 1 : 0}, {REASON, j.reason},
                         {ENABLED, 1}, {EMPCODE, employee(0)}, {TESTBY, employee(1)}, {CHECKBY, employee(2)},
                         {PRIORITY, j.priority}, {REGIOID, j.registration}, {BAYNO, j.bay}, {CONTACT, contactName},
                         {WORKTYPE, j.workType}, {LOCATION1, location[0]}, {LOCATION2, location[1]},
@@ -160,7 +158,6 @@ std::map<std::string, std::string> fillJobs(const std::filesystem::path& folder,
         }
         ++n;
     }
-    return barCodes;
 }
 
 void fillWorkTypesAndNotes(const std::filesystem::path& folder)
@@ -189,8 +186,7 @@ void fillWorkTypesAndNotes(const std::filesystem::path& folder)
     add(*table, {{COYCODE, demo::kOtherCompany}, {DEPTCODE, "JOB"}, {NOTE, "Walk-ins welcome."}});
 }
 
-void fillLedgers(const std::filesystem::path& folder, const engine::Date& today,
-                 const std::map<std::string, std::string>& barCodes)
+void fillLedgers(const std::filesystem::path& folder, const engine::Date& today)
 {
     const int c1 = demo::kCompany;
     const std::string smith = key("SMITH", c1), jones = key("JONES", c1), ngata = key("NGATA", c1),
@@ -210,12 +206,12 @@ void fillLedgers(const std::filesystem::path& folder, const engine::Date& today,
                  {ENTRYDATE, today.addDays(-1)}, {HOURS, 0.5}, {AMOUNT, 30.0}, {BILLED, 1}});
     }
     {
-        // Material rows belong to the job whose bar code they carry.
+        // Material rows belong to the job whose code they carry, as in every ledger.
         using namespace matledg;
         auto t = engine::Table::open(folder, kTable);
-        add(*t, {{COYCODE, c1}, {CLICODE, "SMITH"}, {CLIENTCOY, smith}, {CLIJOBNO, barCodes.at("SMITH-2")},
+        add(*t, {{COYCODE, c1}, {CLICODE, "SMITH"}, {CLIENTCOY, smith}, {CLIJOBNO, "SMITH-2"},
                  {MATCODE, "CL-BLONDE-9"}, {ENTRYDATE, today.addDays(-5)}, {AMOUNT, 29.80}, {MATBILLED, 1}});
-        add(*t, {{COYCODE, c1}, {CLICODE, "NGATA"}, {CLIENTCOY, ngata}, {CLIJOBNO, barCodes.at("NGATA-1")},
+        add(*t, {{COYCODE, c1}, {CLICODE, "NGATA"}, {CLIENTCOY, ngata}, {CLIJOBNO, "NGATA-1"},
                  {MATCODE, "NP-RED-15"}, {ENTRYDATE, today}, {AMOUNT, 36.00}, {MATBILLED, 0}});
     }
     {
@@ -299,8 +295,8 @@ void fillLedgers(const std::filesystem::path& folder, const engine::Date& today,
 void fillJobDemo(const std::filesystem::path& folder, const engine::Date& today)
 {
     fillWorkTypesAndNotes(folder);
-    const auto barCodes = fillJobs(folder, today);
-    fillLedgers(folder, today, barCodes);
+    fillJobs(folder, today);
+    fillLedgers(folder, today);
 }
 
 }  // namespace brevant::data

@@ -91,7 +91,7 @@ TableDefinition matledgTable()
 {
     using namespace matledg;
     return {kTable, kFile, true,
-            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kBarCode),
+            {integer(COYCODE), text(CLICODE, kCliCode), text(CLIENTCOY, kClientCoy), text(CLIJOBNO, kJobNo),
              text(MATCODE, 25),  // width chosen here, as MATERIALS.MATCODE
              date(ENTRYDATE), floating(AMOUNT), integer(MATBILLED)},
             {tag(CLIJOBNO), tag(CLIENTCOY)}};

@@ -14,8 +14,8 @@
 // Keys: job code JOBNO = customer code, "-", sequence (SMITH-7); customer key CLIENTCOY =
 // customer code, "-", company (SMITH-1); link code LINKCODE = company, "-0" (1-0); job link
 // CLIJOBLINK = job code, "-", link code (SMITH-7-1-0). The bar code CLIJOBS.CLIJOBNO is a
-// 13-digit EAN-13 number or empty. In the ledgers, a column CLIJOBNO holds the job code, except
-// in MATLEDG, whose rows belong to the job whose bar code they hold.
+// 13-digit EAN-13 number or empty. In the ledgers, a column CLIJOBNO holds the job code (never
+// the bar code): a ledger row belongs to the job whose code it holds, material rows too.
 //
 // Index tags carry the name of the column they index.
 
@@ -157,14 +157,14 @@ inline constexpr const char* AMOUNT = "AMOUNT";
 inline constexpr const char* BILLED = "BILLED";  // 0 not yet billed
 }  // namespace tsledger
 
-// Material (disbursement) entries; a row belongs to the job whose bar code is in CLIJOBNO.
+// Material (disbursement) entries; a row belongs to the job whose code is in CLIJOBNO.
 namespace matledg {
 inline constexpr const char* kTable = "MATLEDG";
 inline constexpr const char* kFile = "Matledg.DBF";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* CLICODE = "CLICODE";
 inline constexpr const char* CLIENTCOY = "CLIENTCOY";
-inline constexpr const char* CLIJOBNO = "CLIJOBNO";  // the job's bar code (CLIJOBS.CLIJOBNO)
+inline constexpr const char* CLIJOBNO = "CLIJOBNO";  // job code
 inline constexpr const char* MATCODE = "MATCODE";
 inline constexpr const char* ENTRYDATE = "ENTRYDATE";
 inline constexpr const char* AMOUNT = "AMOUNT";

@@ -255,6 +255,7 @@ void TQELJobsForm::connectFields()
     connect(editButton, &QPushButton::clicked, this, &TQELJobsForm::EditClick);
     connect(cancelButton, &QPushButton::clicked, this, &TQELJobsForm::CancelClick);
     connect(saveButton, &QPushButton::clicked, this, &TQELJobsForm::SaveClick);
+    connect(deleteButton, &QPushButton::clicked, this, &TQELJobsForm::DeleteJob);
     connect(generateBarCodeButton, &QPushButton::clicked, this, &TQELJobsForm::GenerateBarCodeClick);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(searchJobsButton, &QPushButton::clicked, this, &TQELJobsForm::searchJobs);
@@ -275,10 +276,9 @@ void TQELJobsForm::FormActivate() { lifeCycle_->activate(); }
 void TQELJobsForm::SetControls()
 {
     const bool browsing = bBrowsing;
-    for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, customerGroup})
+    for (QWidget* control : std::initializer_list<QWidget*>{exitButton, newButton, editButton, deleteButton, customerGroup})
         control->setEnabled(browsing);
     jobSheetButton->setEnabled(browsing);
-    deleteButton->setEnabled(false);  // deleting a job comes with a later version
     cancelButton->setEnabled(!browsing);
     saveButton->setEnabled(!browsing);
     generateBarCodeButton->setVisible(!browsing);

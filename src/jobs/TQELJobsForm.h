@@ -62,6 +62,9 @@ public:
     void CancelClick();
     void SaveClick();
     void GenerateBarCodeClick();
+    // Deletes the shown job with its ledger rows, when none of them is unbilled, and packs the
+    // ledgers; no question is asked.
+    void DeleteJob();
 
     // The shown customer's code and key; empty when the company has none.
     QString shownCliCode() const { return shownCliCode_; }

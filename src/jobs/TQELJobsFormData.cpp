@@ -1,5 +1,5 @@
-// The job screen's tables: showing a customer and its jobs, starting, editing and saving a job,
-// and the job's contact link.
+// The job screen's tables: showing a customer and its jobs, starting, editing, saving and
+// deleting a job, and the job's contact link.
 
 #include "jobs/TQELJobsForm.h"
 
@@ -13,9 +13,11 @@
 #include "data/JobTables.h"
 #include "engine/EngineError.h"
 #include "jobs/JobContactLink.h"
+#include "jobs/JobDeletion.h"
 #include "jobs/JobKeys.h"
 #include "jobs/JobNumbers.h"
 #include "jobs/JobRecord.h"
+#include "ui/common/BusyPointer.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/TableNavigator.h"
@@ -325,6 +327,38 @@ void TQELJobsForm::SaveClick()
     JobCursor->go(saved);
     DisplayJob();
     SetControls();
+}
+
+void TQELJobsForm::DeleteJob()
+{
+    const bool hasJob = !JobCursor->isEmpty() && !JobCursor->eof();
+    const QString code = hasJob ? core::trimmedText(*JobCursor, data::clijobs::JOBNO) : QString();
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    try {
+        if (CheckUnbilledEntries(folder, code)) {
+            ui::refuse(this, QStringLiteral("Cannot delete job.  There are unbilled ledger entries!"));
+            return;
+        }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    {
+        ui::BusyPointer busy;
+        if (!hasJob) {
+            ui::refuse(this, QStringLiteral("Nothing to delete."));
+        } else {
+            try {
+                deleteJobLedgerRows(folder, code);
+                JobCursor->remove();  // the cursor moves on to the next job, or the one before
+                if (!ClearUpTables(folder).empty())
+                    ui::refuse(this, QStringLiteral("Some tables were in use and could not be cleared."));
+            } catch (const engine::EngineError& e) {
+                ui::showError(this, e);
+            }
+        }
+    }
+    DisplayJob();
 }
 
 void TQELJobsForm::contactChosen(const QString& contactCode)

@@ -42,8 +42,7 @@ protected:
 
     bool hasLedgerEntries(const char* code, int company = 1)
     {
-        engine::SqlDatabase database(dataFolder());
-        return CheckSystems(database, QString::fromLatin1(code), QStringLiteral("%1-%2").arg(code).arg(company));
+        return CheckSystems(dataFolder(), QString::fromLatin1(code), QStringLiteral("%1-%2").arg(code).arg(company));
     }
 
     test::TempFolder folder;

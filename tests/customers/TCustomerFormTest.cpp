@@ -14,7 +14,9 @@
 #include "core/Clock.h"
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
+#include "data/JobTables.h"
 #include "engine/Table.h"
+#include "support/LockHolder.h"
 #include "support/PictureFiles.h"
 #include "support/PromptRecorder.h"
 #include "support/StoredRows.h"
@@ -28,6 +30,7 @@
 #include <QTableView>
 #include <QTest>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace brevant;
@@ -193,8 +196,9 @@ TEST_F(CustomerScreenTest, ButtonsFollowTheFolderAndTheOpener)
         EXPECT_EQ(f.bHasJobs, c.jobs) << c.what;
         EXPECT_EQ(f.salesLoyaltyButton->isVisible(), c.loyalty) << c.what;
         EXPECT_EQ(f.customerListButton->isEnabled(), c.customerList) << c.what;
-        // Deleting and loyalty come with later versions; the jobs with the job side's offer.
-        EXPECT_FALSE(f.deleteButton->isEnabled()) << c.what;
+        // Loyalty comes with a later version; the jobs with the job side's offer. SMITH, the first
+        // customer, has ledger entries: without the job side they are not looked at.
+        EXPECT_EQ(f.deleteButton->isEnabled(), !c.jobs) << c.what;
         EXPECT_FALSE(f.jobsButton->isEnabled()) << c.what;
         EXPECT_FALSE(f.salesLoyaltyButton->isEnabled()) << c.what;
         f.reject();
@@ -219,6 +223,99 @@ TEST_F(CustomerScreenTest, DeleteIsOutOfSightForCustomersWithLedgerEntriesWhileT
     selectCustomer("SMITH");
     EXPECT_FALSE(form->bThere_are_other_systems);
     EXPECT_TRUE(form->deleteButton->isVisible());
+}
+
+TEST_F(CustomerScreenTest, DeleteF6AsksThenDeletesTheCustomerAndListsAgainInTheCurrentDirection)
+{
+    struct Case {
+        const char* code;
+        const char* name;
+        bool byKey;  // SMITH's button is out of sight: F6 still deletes
+    };
+    for (const Case& c : {Case{"SMITH", "Anne M Smith", true}, Case{"MULLER", "J\u00fcrgen  M\u00fcller", false}}) {
+        freshFolder();
+        auto& f = open();
+        clickTitle(cs::Code);  // by code ascending
+        selectCustomer(c.code);
+        prompts->shown.clear();
+        prompts->answers = {true};
+        if (c.byKey)
+            QTest::keyClick(f.grid, Qt::Key_F6);
+        else
+            f.deleteButton->click();
+        ASSERT_EQ(prompts->shown.size(), 2u) << c.code;
+        EXPECT_EQ(prompts->shown[0].kind, "question");
+        EXPECT_EQ(prompts->shown[0].text, std::string("Confirm deletion of client ") + c.name);
+        EXPECT_EQ(prompts->shown[1].kind, "information");
+        EXPECT_EQ(prompts->shown[1].text, "Customer deleted.");
+
+        std::vector<QString> remaining(kCodesDescending.rbegin(), kCodesDescending.rend());
+        std::erase(remaining, QString::fromLatin1(c.code));
+        EXPECT_EQ(codes(), remaining) << c.code;
+        EXPECT_EQ(currentCode(), remaining.front());
+        EXPECT_EQ(f.sSortOrder(), QStringLiteral("ASC"));
+        // The screen's own look at the ledgers keeps none of them open: they are packed.
+        for (const char* ledger : {data::tsledger::kFile, data::tranjou::kFile})
+            for (const auto& row : bt::storedRows(dataFolder() / ledger))
+                EXPECT_FALSE(row.deleted || row.values["CLIENTCOY"].toString() == QString::fromLatin1(c.code) + "-1")
+                    << ledger << " row " << row.recno;
+        f.reject();
+    }
+}
+
+TEST_F(CustomerScreenTest, ABlockedCustomerOrAnswerNoChangesNothing)
+{
+    struct Case {
+        const char* code;
+        std::vector<std::string> shown;
+    };
+    const std::string blocked = "Cannot delete the customer. They have invoices, or deposited payments.";
+    const std::vector<Case> cases = {
+        {"JONES", {"beep", blocked}},   // unbilled time
+        {"NGATA", {"beep", blocked}},   // unbilled material
+        {"OBRIEN", {"beep", blocked}},  // a banked payment
+        {"CHEN", {"Confirm deletion of client Li  Chen"}},  // the name as stored, without an initial
+    };
+    auto& f = open();
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder()))
+        before[entry.path().filename().string()] = bt::fileBytes(entry.path());
+    for (const auto& c : cases) {
+        selectCustomer(c.code);
+        prompts->shown.clear();
+        prompts->answers = {false};
+        QTest::keyClick(f.grid, Qt::Key_F6);
+        EXPECT_EQ(shown(), c.shown) << c.code;
+        EXPECT_EQ(codes(), kCodesDescending) << c.code;
+    }
+    for (const auto& [file, bytes] : before)
+        EXPECT_TRUE(bt::fileBytes(dataFolder() / file) == bytes) << file;
+}
+
+TEST_F(CustomerScreenTest, ADeletionThatFailsMidwaySaysSoAndKeepsTheCustomer)
+{
+    auto& f = open();
+    selectCustomer("SMITH");
+    uint32_t firstLine = 0;
+    for (const auto& row : bt::storedRows(dataFolder() / data::invdetail::kFile))
+        if (firstLine == 0 && row.values["CLIENTCOY"].toString() == "SMITH-1")
+            firstLine = uint32_t(row.recno);
+    prompts->shown.clear();
+    prompts->answers = {true};
+    {
+        bt::LockHolder held(dataFolder(), data::invdetail::kFile,
+                            bt::LockHolder::recordLock(dataFolder(), data::invdetail::kTable, firstLine));
+        QTest::keyClick(f.grid, Qt::Key_F6);
+    }
+    ASSERT_EQ(prompts->shown.size(), 2u);
+    EXPECT_EQ(prompts->shown[1].kind, "error");
+    EXPECT_EQ(prompts->shown[1].text, "Could not delete all customer records!");
+    EXPECT_EQ(codes(), kCodesDescending);
+    // Nothing is packed: the jobs deleted before the failure are still in their file.
+    int deletedJobs = 0;
+    for (const auto& row : bt::storedRows(dataFolder() / data::clijobs::kFile))
+        deletedJobs += row.deleted ? 1 : 0;
+    EXPECT_EQ(deletedJobs, 2);
 }
 
 TEST_F(CustomerScreenTest, TitleClicksFlipTheDirectionEvenOnTitlesThatDoNotSort)

@@ -172,7 +172,7 @@ TEST_F(DemoRows, EveryReferenceNamesARowOfTheSameCompany)
         {data::qminvcon::kTable, "INVNUM", data::clijobs::kTable, "JOBNO"},
         {data::qminvcon::kTable, "CONCODE", data::contacts::kTable, "CONTCODE"},
         {data::tsledger::kTable, "JOBNO", data::clijobs::kTable, "JOBNO"},
-        {data::matledg::kTable, "CLIJOBNO", data::clijobs::kTable, "CLIJOBNO"},
+        {data::matledg::kTable, "CLIJOBNO", data::clijobs::kTable, "JOBNO"},
         {data::matledg::kTable, "MATCODE", data::materials::kTable, "MATCODE"},
         {data::qminvoice::kTable, "CLIJOBNO", data::clijobs::kTable, "JOBNO"},
         {data::invdetail::kTable, "INVCLICOY", data::qminvoice::kTable, "INVCLICOY"},

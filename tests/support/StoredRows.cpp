@@ -53,4 +53,23 @@ print(json.dumps(rows))
     return rows;
 }
 
+void expectOnlyRowsGone(const std::string& table, const std::vector<StoredRow>& before,
+                        const std::vector<StoredRow>& after, const std::function<bool(const StoredRow&)>& gone,
+                        bool packed)
+{
+    std::vector<StoredRow> expected;
+    for (StoredRow row : before) {
+        const bool goes = !row.deleted && gone(row);
+        if (packed && (goes || row.deleted))
+            continue;
+        row.deleted = row.deleted || goes;
+        expected.push_back(row);
+    }
+    ASSERT_EQ(after.size(), expected.size()) << table;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(after[i].deleted, expected[i].deleted) << table << " row " << i + 1;
+        EXPECT_EQ(after[i].bytes, expected[i].bytes) << table << " row " << i + 1;
+    }
+}
+
 }  // namespace brevant::test

@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace brevant::test {
@@ -19,5 +21,12 @@ struct StoredRow {
 
 // In record order.
 std::vector<StoredRow> storedRows(const std::filesystem::path& tableFile);
+
+// Checks that a deletion took exactly the rows of `before` that `gone` picks out and left every
+// other row byte for byte as it was. A `packed` table holds only the others, in their order; an
+// unpacked one still holds the gone rows, marked deleted and otherwise unchanged.
+void expectOnlyRowsGone(const std::string& table, const std::vector<StoredRow>& before,
+                        const std::vector<StoredRow>& after, const std::function<bool(const StoredRow&)>& gone,
+                        bool packed);
 
 }  // namespace brevant::test
