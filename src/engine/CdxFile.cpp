@@ -92,8 +92,7 @@ void CdxFile::readPage(uint64_t offset, uint8_t* out, size_t size, const char* w
     std::memcpy(out, cached->second.data() + (offset - start), size);
 }
 
-CdxFile::CdxFile(const std::filesystem::path& path, bool writable)
-    : file_(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly)
+CdxFile::CdxFile(PosixFile file) : file_(std::move(file))
 {
     Guard guard(*this, false);
     loadDirectory();
