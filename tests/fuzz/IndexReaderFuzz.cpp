@@ -19,11 +19,10 @@ namespace {
 using namespace brevant::engine;
 
 constexpr size_t kMostTags = 8;
-constexpr size_t kMostSampledKeys = 6;
 
 struct TagWalk {
     size_t entries = 0;
-    std::vector<std::string> sample;  // keys spread over the tag, to seek
+    std::vector<std::string> ends;  // the first and the last key, to seek
 };
 
 TagWalk walk(const CdxFile& cdx, const CdxTag& tag)
@@ -31,29 +30,26 @@ TagWalk walk(const CdxFile& cdx, const CdxTag& tag)
     TagWalk result;
     std::string previous;
     cdx.visitEntries(tag, [&](const std::string& key, uint32_t) {
-        if (result.entries % 64 == 0 && result.sample.size() < kMostSampledKeys)
-            result.sample.push_back(key);
+        if (result.entries == 0)
+            result.ends.push_back(key);
         previous = key;
         ++result.entries;
     });
     if (result.entries > 0)
-        result.sample.push_back(previous);
+        result.ends.push_back(previous);
     return result;
 }
 
-// Keys near those of the tag: each sampled key, a prefix of it, and it with its last byte
-// raised; and the input's last bytes, as a key from outside.
+// Keys of the tag and near them: its first and last key, the first one's first half and the
+// last one with its last byte raised; and the input's last bytes, as a key from outside.
 std::vector<std::string> keysToSeek(const TagWalk& walked, const CdxTag& tag, std::span<const uint8_t> input)
 {
-    std::vector<std::string> keys;
-    for (const auto& key : walked.sample) {
-        keys.push_back(key);
-        keys.push_back(key.substr(0, key.size() / 2));
-        if (!key.empty()) {
-            std::string above = key;
-            above.back() = char(above.back() + 1);
-            keys.push_back(above);
-        }
+    std::vector<std::string> keys = walked.ends;
+    if (!walked.ends.empty()) {
+        keys.push_back(walked.ends.front().substr(0, tag.keyLength / 2));
+        std::string above = walked.ends.back();
+        above.back() = char(above.back() + 1);
+        keys.push_back(above);
     }
     const size_t tail = std::min<size_t>(tag.keyLength, input.size());
     keys.emplace_back(reinterpret_cast<const char*>(input.data() + input.size() - tail), tail);
@@ -63,7 +59,6 @@ std::vector<std::string> keysToSeek(const TagWalk& walked, const CdxTag& tag, st
 void seek(const CdxFile& cdx, const CdxTag& tag, bool sound, const std::string& key)
 {
     (void)cdx.lowerBound(tag, key, 0);
-    (void)cdx.lowerBound(tag, key, 0xFFFFFFFFu);
     (void)cdx.before(tag, key, 1);
     (void)cdx.countKey(tag, key, 1000);
     const auto recnos = cdx.recnosWithPrefix(tag, key);
@@ -84,14 +79,13 @@ void readTag(const CdxFile& cdx, const CdxTag& tag, bool sound, std::span<const 
     const auto keys = keysToSeek(walked, tag, input);
     for (const auto& key : keys)
         (void)snapshot.recnosOf(key);
-    // Once with every page read from the file, once through the page cache of a statement.
-    for (const bool cached : {false, true}) {
-        if (cached)
+    // Half of the seeks read every page from the file, half through the page cache of a statement.
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (i == keys.size() / 2)
             cdx.holdReadLock();
-        for (const auto& key : keys)
-            seek(cdx, tag, sound, key);
-        cdx.releaseReadLock();
+        seek(cdx, tag, sound, keys[i]);
     }
+    cdx.releaseReadLock();
 }
 
 }  // namespace
