@@ -92,8 +92,7 @@ void CdxFile::readPage(uint64_t offset, uint8_t* out, size_t size, const char* w
     std::memcpy(out, cached->second.data() + (offset - start), size);
 }
 
-CdxFile::CdxFile(const std::filesystem::path& path, bool writable)
-    : file_(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly)
+CdxFile::CdxFile(PosixFile file) : file_(std::move(file))
 {
     Guard guard(*this, false);
     loadDirectory();
@@ -323,9 +322,10 @@ void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std
     Guard guard(*this, false);
     uint32_t offset = pathToEdge(tag, false).back().node.offset;
     uint8_t page[kPage];
-    constexpr size_t kMostPages = 0xFFFFFFFFu / kPage;  // what a 4 GB index file holds
-    for (size_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
-        if (pages > kMostPages)
+    // A chain of more leaves than the file has pages goes round in a loop.
+    const uint64_t filePages = file_.size() / kPage;
+    for (uint64_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
+        if (pages > filePages)
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
@@ -413,9 +413,9 @@ std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::st
     uint8_t page[kPage];
     uint32_t offset = leafPageFor(tag, prefix, 0, page);
     bool done = false;
-    constexpr size_t kMostPages = 0xFFFFFFFFu / kPage;  // what a 4 GB index file holds
-    for (size_t pages = 0; !done; ++pages) {
-        if (pages > kMostPages)
+    const uint64_t filePages = file_.size() / kPage;  // more leaves than that go round in a loop
+    for (uint64_t pages = 0; !done; ++pages) {
+        if (pages > filePages)
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         done = collectCdxLeafPrefix(page, offset, tag.keyLength, tag.trail, path(), prefix, recnos);
         const uint32_t right = bytes::le32(page + CdxNodeLayout::kRight);

@@ -50,7 +50,7 @@ class CdxFile {
 public:
     static constexpr uint64_t kLockOffset = 0x7FFFFFFEull;
 
-    CdxFile(const std::filesystem::path& path, bool writable);
+    explicit CdxFile(PosixFile file);
 
     // Writes a new index file holding the given tags (replacing any file of that name).
     static void create(const std::filesystem::path& path, std::vector<CdxTagBuild> tags);

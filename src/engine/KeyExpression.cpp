@@ -5,6 +5,7 @@
 #include "engine/FieldCodec.h"
 #include "engine/FolderFiles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -93,6 +94,7 @@ public:
     virtual ExprValue eval(const uint8_t* record) const = 0;
     Type type = Type::Character;
     uint32_t width = 0;
+    bool constant = false;  // the same value for every record: evaluated without one
 };
 
 namespace {
@@ -154,6 +156,7 @@ class LiteralNode : public ExprNode {
 public:
     explicit LiteralNode(ExprValue v) : value_(std::move(v))
     {
+        constant = true;
         type = value_.type;
         width = type == Type::Character ? uint32_t(value_.text.size()) : 8;
     }
@@ -166,7 +169,10 @@ private:
 class FunctionNode : public ExprNode {
 public:
     using Body = std::function<ExprValue(const std::vector<ExprValue>&)>;
-    FunctionNode(std::vector<NodePtr> args, Body body) : args_(std::move(args)), body_(std::move(body)) {}
+    FunctionNode(std::vector<NodePtr> args, Body body) : args_(std::move(args)), body_(std::move(body))
+    {
+        constant = std::all_of(args_.begin(), args_.end(), [](const NodePtr& a) { return a->constant; });
+    }
     ExprValue eval(const uint8_t* record) const override
     {
         std::vector<ExprValue> values;
@@ -440,12 +446,17 @@ private:
         }
     }
 
-    // The value of a constant numeric argument (a width or a count).
+    // The value of a constant numeric argument (a width or a count). No text in an expression
+    // is longer than kMostWidth; a larger number is damage, and would not fit an int.
     static int constantInt(const NodePtr& node, const std::string& function)
     {
-        if (node->type != Type::Numeric)
-            throw ExpressionError{function + "() needs a number"};
-        return int(node->eval(nullptr).number);
+        constexpr double kMostWidth = 65535;
+        if (node->type != Type::Numeric || !node->constant)
+            throw ExpressionError{function + "() needs a constant number"};
+        const double value = node->eval(nullptr).number;
+        if (!(value >= -kMostWidth && value <= kMostWidth))
+            throw ExpressionError{function + "() has an impossible width"};
+        return int(value);
     }
 
     NodePtr makeFunction(const std::string& name, std::vector<NodePtr> args)

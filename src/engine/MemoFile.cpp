@@ -23,7 +23,11 @@ constexpr uint32_t kMaxValue = 512u * 1024u * 1024u;
 }  // namespace
 
 MemoFile::MemoFile(const std::filesystem::path& path, Format format, bool writable)
-    : file_(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly), format_(format)
+    : MemoFile(PosixFile(path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly), format)
+{
+}
+
+MemoFile::MemoFile(PosixFile file, Format format) : file_(std::move(file)), format_(format)
 {
     uint8_t header[FptLayout::kBlockSize + 2];
     file_.readExactly(0, header, sizeof header, "the memo file header");
@@ -33,7 +37,7 @@ MemoFile::MemoFile(const std::filesystem::path& path, Format format, bool writab
     }
     blockSize_ = bytes::be16(header + FptLayout::kBlockSize);
     if (blockSize_ == 0)
-        corrupt(path, "the memo block size is 0");
+        corrupt(file_.path(), "the memo block size is 0");
 }
 
 void MemoFile::create(const std::filesystem::path& path, uint16_t blockSize)

@@ -22,6 +22,7 @@ class MemoFile {
 public:
     enum class Format { Fpt, Dbt };
     MemoFile(const std::filesystem::path& path, Format format, bool writable);
+    MemoFile(PosixFile file, Format format);
 
     static void create(const std::filesystem::path& path, uint16_t blockSize);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,17 @@ PosixFile::PosixFile(const std::filesystem::path& path, Mode mode) : path_(path)
         fd_ = -1;
         throw EngineError(EngineError::Kind::NotFound, path, "is a folder, not a file");
     }
+}
+
+PosixFile PosixFile::inMemory(const std::filesystem::path& name, std::span<const uint8_t> bytes)
+{
+    PosixFile file;
+    file.path_ = name;
+    file.fd_ = ::memfd_create(name.filename().c_str(), MFD_CLOEXEC);
+    if (file.fd_ < 0)
+        throw EngineError(EngineError::Kind::Io, name, systemMessage("cannot make a file in memory"));
+    file.writeAt(0, bytes.data(), bytes.size());
+    return file;
 }
 
 PosixFile::~PosixFile() { close(); }

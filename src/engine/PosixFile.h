@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 namespace brevant::engine {
 
@@ -14,6 +15,9 @@ public:
 
     PosixFile() = default;
     PosixFile(const std::filesystem::path& path, Mode mode);
+    // A read-only file that lives in memory with a copy of `bytes`, named `name` in messages:
+    // reads, locks and mappings behave as on a file on disk (for the fuzz targets).
+    static PosixFile inMemory(const std::filesystem::path& name, std::span<const uint8_t> bytes);
     ~PosixFile();
     PosixFile(PosixFile&& other) noexcept;
     PosixFile& operator=(PosixFile&& other) noexcept;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <utility>
 
 namespace brevant::engine {
 
@@ -52,6 +53,18 @@ std::unique_ptr<Table> Table::openFile(const std::filesystem::path& path, Option
     return table;
 }
 
+std::unique_ptr<Table> Table::openFiles(OpenFiles files, bool showDeleted)
+{
+    std::unique_ptr<Table> table(new Table(std::move(files.table), Access::ReadOnly));
+    table->showDeleted_ = showDeleted;
+    table->filesGiven_ = true;
+    table->givenMemo_ = std::move(files.memo);
+    table->givenIndex_ = std::move(files.index);
+    table->loadHeader();
+    table->first();
+    return table;
+}
+
 Table::Table(PosixFile file, Access access) : file_(std::move(file)), access_(access) {}
 
 Table::~Table() = default;
@@ -69,14 +82,25 @@ void Table::loadHeader()
     codec_ = std::make_unique<FieldCodec>(header_, *codePage_);
 
     if (header_.hasMemoFields()) {
-        const auto memoPath = findCompanionFile(file_.path(), header_.memoExtension());
-        if (!memoPath)
+        auto memoFile = openCompanion(givenMemo_, header_.memoExtension());
+        if (!memoFile)
             throw EngineError(EngineError::Kind::NotFound, file_.path(),
                               "the memo file (" + file_.path().stem().string() + header_.memoExtension() + ") is missing");
         const auto format = header_.memoExtension() == ".dbt" ? MemoFile::Format::Dbt : MemoFile::Format::Fpt;
-        memo_ = std::make_unique<MemoFile>(*memoPath, format, access_ != Access::ReadOnly && header_.isWritable());
+        memo_ = std::make_unique<MemoFile>(std::move(*memoFile), format);
     }
     openIndex();
+}
+
+std::optional<PosixFile> Table::openCompanion(std::optional<PosixFile>& given, std::string_view extension) const
+{
+    if (filesGiven_)
+        return std::exchange(given, std::nullopt);
+    const auto path = findCompanionFile(file_.path(), extension);
+    if (!path)
+        return std::nullopt;
+    const bool writable = access_ != Access::ReadOnly && header_.isWritable();
+    return PosixFile(*path, writable ? PosixFile::Mode::ReadWrite : PosixFile::Mode::ReadOnly);
 }
 
 void Table::openIndex()
@@ -86,8 +110,8 @@ void Table::openIndex()
     index_.reset();
     if (!header_.hasStructuralIndex())
         return;
-    if (const auto cdx = findCompanionFile(file_.path(), ".cdx"))
-        index_ = std::make_unique<TableIndex>(*cdx, access_ != Access::ReadOnly && header_.isWritable(), header_, *codec_);
+    if (auto cdx = openCompanion(givenIndex_, ".cdx"))
+        index_ = std::make_unique<TableIndex>(std::make_unique<CdxFile>(std::move(*cdx)), header_, *codec_);
 }
 
 void Table::reloadHeaderLocked()

@@ -47,6 +47,14 @@ public:
         return open(folder, name, Options{});
     }
     static std::unique_ptr<Table> openFile(const std::filesystem::path& file, Options options);
+    // A table whose files are open already (held in memory, say), read only: its memo and
+    // index files are the ones given, never files found beside it by name.
+    struct OpenFiles {
+        PosixFile table;
+        std::optional<PosixFile> memo;
+        std::optional<PosixFile> index;
+    };
+    static std::unique_ptr<Table> openFiles(OpenFiles files, bool showDeleted);
     ~Table();
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
@@ -227,6 +235,9 @@ private:
                                const std::function<void()>& write);
     void writePendingMemos(uint8_t* record);
     void openIndex();
+    // The memo or index file: the one given to openFiles(), else the file of the table's name
+    // with that extension, if there is one.
+    std::optional<PosixFile> openCompanion(std::optional<PosixFile>& given, std::string_view extension) const;
     void writeDeletionFlag(uint8_t flag, const char* operation);
     void rebuildIndex(const std::vector<TagDefinition>& definitions);
     void requireExclusive(const char* operation) const;
@@ -246,6 +257,9 @@ private:
     std::unique_ptr<CodePage> codePage_;
     std::unique_ptr<FieldCodec> codec_;
     std::unique_ptr<MemoFile> memo_;
+    bool filesGiven_ = false;
+    std::optional<PosixFile> givenMemo_;
+    std::optional<PosixFile> givenIndex_;
     bool showDeleted_ = false;
 
     uint32_t recno_ = 0;

@@ -45,9 +45,8 @@ char trailFor(const TableIndex::Tag& tag)
 
 }  // namespace
 
-TableIndex::TableIndex(const std::filesystem::path& cdxPath, bool writable, const DbfHeader& header,
-                       const FieldCodec& codec)
-    : file_(std::make_unique<CdxFile>(cdxPath, writable))
+TableIndex::TableIndex(std::unique_ptr<CdxFile> file, const DbfHeader& header, const FieldCodec& codec)
+    : file_(std::move(file))
 {
     for (size_t i = 0; i < file_->tags().size(); ++i) {
         Tag tag;

@@ -44,7 +44,7 @@ public:
         std::optional<std::string> newKey;  // entry to add
     };
 
-    TableIndex(const std::filesystem::path& cdxPath, bool writable, const DbfHeader& header, const FieldCodec& codec);
+    TableIndex(std::unique_ptr<CdxFile> file, const DbfHeader& header, const FieldCodec& codec);
 
     CdxFile& file() { return *file_; }
     const CdxFile& file() const { return *file_; }

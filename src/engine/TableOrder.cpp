@@ -37,6 +37,7 @@ std::optional<CdxEntry> Table::tagEdge(bool atStart) const
 
 bool Table::tagStep(std::optional<CdxEntry> entry, bool forward, std::string_view keyPrefix)
 {
+    const bool ascending = forward != order_->cdx.descending;
     std::vector<uint8_t> candidate;
     while (entry && entry->key.compare(0, keyPrefix.size(), keyPrefix) == 0 && inRange(entry->key)) {
         if (readSingleRecord(entry->recno, candidate) && isVisible(candidate)) {
@@ -46,7 +47,13 @@ bool Table::tagStep(std::optional<CdxEntry> entry, bool forward, std::string_vie
             bof_ = eof_ = false;
             return true;
         }
-        entry = tagNeighbour(entry->key, entry->recno, forward);
+        auto following = tagNeighbour(entry->key, entry->recno, forward);
+        // A damaged tag can lead back to an entry already passed, and round again for ever.
+        const int order = following ? compareCdxEntry(following->key, following->recno, entry->key, entry->recno) : 0;
+        if (following && (ascending ? order <= 0 : order >= 0))
+            throw EngineError(EngineError::Kind::Corrupt, index_->file().path(),
+                              "tag " + order_->cdx.name + " leads back to an entry it has passed");
+        entry = std::move(following);
     }
     return false;
 }

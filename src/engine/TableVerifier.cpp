@@ -26,23 +26,28 @@ struct MemoUse {
 
 std::vector<std::string> verifyTable(const std::filesystem::path& file)
 {
-    std::vector<std::string> findings;
-    const std::string name = file.string();
-    std::unique_ptr<Table> table;
+    std::unique_ptr<Table> opened;
     try {
-        table = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
+        opened = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
     } catch (const EngineError& e) {
-        findings.push_back(e.what());
-        return findings;
+        return {e.what()};
     }
-    const DbfHeader& header = table->header();
+    return verifyTable(*opened);
+}
+
+std::vector<std::string> verifyTable(Table& table)
+{
+    std::vector<std::string> findings;
+    const std::string name = table.path().string();
+    table.setShowDeleted(true);
+    const DbfHeader& header = table.header();
     std::map<std::string, int> counts;
     auto report = [&](const std::string& kind, const std::string& message) {
         if (++counts[kind] <= kMaxFindingsPerKind)
             findings.push_back(name + ": " + message);
     };
 
-    const MemoFile* memo = table->memoFile();
+    const MemoFile* memo = table.memoFile();
     uint64_t memoLimit = 0;
     if (memo && memo->format() == MemoFile::Format::Fpt) {
         try {
@@ -56,17 +61,17 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
     }
 
     std::vector<MemoUse> uses;
-    FieldCodec codec(header, table->codePage());
-    const uint32_t count = table->recordCount();
+    FieldCodec codec(header, table.codePage());
+    const uint32_t count = table.recordCount();
     for (uint32_t recno = 1; recno <= count; ++recno) {
         try {
-            if (!table->go(recno))
+            if (!table.go(recno))
                 break;
         } catch (const EngineError& e) {
             report("record", e.detail());
             break;
         }
-        const auto& record = table->recordBytes();
+        const auto& record = table.recordBytes();
         if (record[0] != DbfLayout::kNotDeleted && record[0] != DbfLayout::kDeleted)
             report("flag", "record " + std::to_string(recno) + " has an unknown deletion flag");
         for (const Field* f : header.columns()) {
@@ -103,7 +108,7 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
                                       " shares memo blocks with record " + std::to_string(uses[i - 1].recno) + ", field " +
                                       uses[i - 1].field);
     // Every tag: its structure, and its entries against the keys recomputed from the records.
-    if (const TableIndex* index = table->index()) {
+    if (const TableIndex* index = table.index()) {
         std::vector<std::vector<CdxEntry>> entriesPerTag;
         for (const auto& finding : index->file().check(&entriesPerTag))
             findings.push_back(finding);
@@ -117,8 +122,8 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
             if (!tag.key)
                 continue;
             std::vector<CdxEntry> expected;
-            for (uint32_t recno = 1; recno <= count && table->go(recno); ++recno)
-                if (auto key = index->keyOf(tag, table->recordBytes().data()))
+            for (uint32_t recno = 1; recno <= count && table.go(recno); ++recno)
+                if (auto key = index->keyOf(tag, table.recordBytes().data()))
                     expected.push_back(CdxEntry{*key, recno, 0});
             auto order = [](const CdxEntry& a, const CdxEntry& b) { return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0; };
             std::sort(expected.begin(), expected.end(), order);

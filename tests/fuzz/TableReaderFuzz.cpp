@@ -1,60 +1,82 @@
-// Feeds arbitrary bytes to the table reader: the input is a table file, optionally followed by
-// the separator "\nFPT\n" and a memo file. Opening, walking every record, reading every value
-// and verifying must end in success or an EngineError, never in a crash.
+// Feeds arbitrary bytes to the table reader, all in memory: the input is a table file,
+// optionally followed by the separator "\nFPT\n" and a memo file, then optionally by "\nCDX\n"
+// and the table's index file. Opening, walking every record in physical order and in each
+// tag's order, reading every value and verifying must end in success or an EngineError, never
+// in a crash.
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "engine/TableVerifier.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include <optional>
+#include <span>
 #include <string_view>
-#include <unistd.h>
 
 namespace {
 
-const std::filesystem::path& workFolder()
+using namespace brevant::engine;
+
+constexpr int kMostRecords = 10000;
+constexpr size_t kMostTags = 4;
+
+std::span<const uint8_t> bytesOf(std::string_view part)
 {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brevant-fuzz-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+    return {reinterpret_cast<const uint8_t*>(part.data()), part.size()};
 }
 
-void writeFile(const std::filesystem::path& path, std::string_view bytes)
+// Cuts `input` at `separator`: what follows it, if it is there, and `input` keeps what precedes.
+std::optional<std::string_view> cutAt(std::string_view& input, std::string_view separator)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
+    const size_t at = input.find(separator);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view rest = input.substr(at + separator.size());
+    input = input.substr(0, at);
+    return rest;
+}
+
+void readEveryValue(Table& table)
+{
+    int records = 0;
+    for (bool more = table.first(); more && records < kMostRecords; more = table.next(), ++records)
+        for (const Field* f : table.columns())
+            (void)table.value(*f).asString();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace brevant::engine;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const size_t split = input.find("\nFPT\n");
-    const auto table = workFolder() / "t.dbf";
-    const auto memo = workFolder() / "t.fpt";
-    writeFile(table, input.substr(0, split));
-    std::error_code ec;
-    std::filesystem::remove(memo, ec);
-    if (split != std::string_view::npos)
-        writeFile(memo, input.substr(split + 5));
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto index = cutAt(input, "\nCDX\n");
+    const auto memo = cutAt(input, "\nFPT\n");
+    Table::OpenFiles files{PosixFile::inMemory("fuzz.dbf", bytesOf(input)), std::nullopt, std::nullopt};
+    if (memo)
+        files.memo = PosixFile::inMemory("fuzz.fpt", bytesOf(*memo));
+    if (index)
+        files.index = PosixFile::inMemory("fuzz.cdx", bytesOf(*index));
+
+    std::unique_ptr<Table> table;
     try {
-        auto t = Table::openFile(table, Table::Options{Table::Access::ReadOnly, true});
-        int records = 0;
-        for (bool more = t->first(); more && records < 10000; more = t->next(), ++records)
-            for (const Field* f : t->columns())
-                (void)t->value(*f).asString();
+        table = Table::openFiles(std::move(files), true);
+        readEveryValue(*table);
     } catch (const EngineError&) {
     }
-    (void)verifyTable(table);
+    if (!table)
+        return 0;
+    const auto tags = table->tagNames();
+    for (size_t i = 0; i < tags.size() && i < kMostTags; ++i) {
+        try {
+            table->setOrder(tags[i]);
+            readEveryValue(*table);
+        } catch (const EngineError&) {
+        }
+    }
+    try {
+        table->setOrder("");
+    } catch (const EngineError&) {
+    }
+    (void)verifyTable(*table);
     return 0;
 }
