@@ -18,13 +18,7 @@ std::string rowStatement()
 
 void readMaterialList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, MaterialListQuery& query)
 {
-    std::string placing = "_RECNO";
-    if (isSearch(query.kind))
-        placing += std::string(", ") + searchedColumn(query.kind);
-    // The code search may fall back on the bar code: both are placed.
-    if (query.kind == MaterialListKind::CodeSearch)
-        placing += ", BARCODE";
-    engine::SqlResult placed = runMaterialList(database, iCoyCode, query, placing);
+    engine::SqlResult placed = runMaterialList(database, iCoyCode, query, "_RECNO");
     ui::LaterColumns later;
     later.names = materialRowColumns();
     later.read = [&database, statement = rowStatement()](const std::vector<engine::Value>& selected) {

@@ -2,7 +2,7 @@
 
 // Reading the materials list into the screen's grid. A company may hold a hundred thousand
 // items and the grid shows a few dozen at a time, so the list is read in two steps: the
-// statement places the rows (record numbers, in the list's order, with the searched column),
+// statement places the rows (their record numbers, in the list's order),
 // and the rest of a row is read by its record number when the grid paints it or the screen
 // reads it.
 

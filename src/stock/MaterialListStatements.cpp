@@ -125,8 +125,10 @@ engine::SqlResult runMaterialList(engine::SqlDatabase& database, int iCoyCode, M
                                   const std::string& columns)
 {
     auto run = [&] {
+        // The searched column comes too, for the check of the text itself.
+        const std::string selected = isSearch(query.kind) ? columns + ", " + searchedColumn(query.kind) : columns;
         engine::SqlResult result =
-            database.query(materialListStatement(query, columns), materialListParameters(iCoyCode, query));
+            database.query(materialListStatement(query, selected), materialListParameters(iCoyCode, query));
         if (isSearch(query.kind) && needsPlainTextCheck(query.searchText)) {
             const int column = result.columnIndex(searchedColumn(query.kind));
             std::erase_if(result.rows, [&](const std::vector<engine::Value>& row) {

@@ -65,7 +65,7 @@ bool holdsSearchText(const engine::Value& stored, const QString& text);
 
 // Runs the list and keeps only the rows that hold a search's text. The code search that finds
 // no stock code runs again on the bar code; `query.kind` then tells which of the two listed.
-// `columns` must include the searched column of a search.
+// A search selects its searched column after `columns`.
 engine::SqlResult runMaterialList(engine::SqlDatabase& database, int iCoyCode, MaterialListQuery& query,
                                   const std::string& columns);
 

@@ -36,9 +36,8 @@ public:
         beforePrint = [this](Report&) {
             totals_ = {};
             MaterialListQuery list = input_.list;
-            std::string columns = std::string(MATCODE) + ", " + MATDESC + ", " + NOITEMS + ", " + MATPRICE + ", " + NONSTOCK;
-            if (isSearch(list.kind))
-                columns += std::string(", ") + searchedColumn(list.kind) + ", BARCODE";
+            const std::string columns =
+                std::string(MATCODE) + ", " + MATDESC + ", " + NOITEMS + ", " + MATPRICE + ", " + NONSTOCK;
             setDataSet(runMaterialList(database_, input_.iCoyCode, list, columns));
         };
         addPageHeader();
