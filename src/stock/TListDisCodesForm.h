@@ -71,6 +71,7 @@ public:
     // What the list shows now: its operation, filters and direction.
     const MaterialListQuery& shownList() const { return shown_; }
     const ui::QueryListModel& materials() const { return *model_; }
+    const ui::ColumnTitleSorting* titleSorting() const { return titleSorting_; }
 
     // How "Print list" hands the report to the printer; tests print into a PDF instead.
     std::function<void(reports::Report&)> printReport;
