@@ -45,7 +45,8 @@ void StockScreensTest::addMaterial(const NewMaterial& item)
 void StockScreensTest::removeAllMaterials()
 {
     auto table = engine::Table::open(dataFolder(), data::materials::kTable);
-    for (bool more = table->first(); more; more = table->next())
+    // Removing a row moves the cursor on by itself.
+    while (table->first())
         table->remove();
 }
 
