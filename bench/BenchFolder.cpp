@@ -1,6 +1,7 @@
 #include "BenchFolder.h"
 
 #include "data/JobTables.h"
+#include "data/StockTables.h"
 #include "engine/DateTime.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
@@ -62,7 +63,7 @@ const char* const kLast[] = {"Smith", "Brown", "Wilson", "Taylor", "Ngata", "And
 // What the folder holds, written last when it is made: a folder without it, or with another
 // one, was made by an older generator (without the jobs, say) and is made again.
 const char* const kVersionFile = "bench-folder.version";
-const char* const kVersion = "2: bookings, customers, jobs";
+const char* const kVersion = "3: bookings, customers, jobs, materials";
 
 bool madeByThisVersion(const std::filesystem::path& folder)
 {
@@ -121,6 +122,56 @@ void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::m
             jobs->setValue(ENDDATE, Value(opened.addDays(int64_t(1 + random() % 30))));
             jobs->setValue(JOBOPEN, Value(random() % 5 == 0 ? 0 : 1));
             jobs->post();
+        }
+    }
+    auto tagged = Table::openFile(folder / definition.fileName, Table::Options{Table::Access::Exclusive, false});
+    for (const auto& tag : definition.tags)
+        tagged->addTag(tag);
+}
+
+const char* const kMaterialWords[] = {"Argan", "Repair", "Colour", "Shine", "Volume", "Matte", "Curl", "Silk",
+                                      "Shampoo", "Conditioner", "Serum", "Spray", "Wax", "Polish", "File", "Brush"};
+
+// The stock items of company 1, as the other programs write them: twenty lines of ten groups,
+// a code, bar code, supplier, alternate code and description each; one in fifty discontinued,
+// one in twenty a non-stock charge, one in ten at or below its warning level, one in a hundred
+// with a picture. Tagged afterwards, as the other tables.
+void makeMaterials(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+{
+    data::TableDefinition definition;
+    for (const auto& table : data::stockTables())
+        if (table.name == data::materials::kTable)
+            definition = table;
+    engine::createTable(folder / definition.fileName, definition.columns);
+    {
+        using namespace data::materials;
+        auto items = Table::open(folder, kTable);
+        for (int i = 0; i < size.materials; ++i) {
+            char code[16], digits[16];
+            std::snprintf(code, sizeof code, "M%06d", i + 1);
+            std::snprintf(digits, sizeof digits, "94%010d", int(random() % 1000000000));
+            const int line = int(random() % 20);
+            const std::string description = std::string(kMaterialWords[random() % std::size(kMaterialWords)]) + " " +
+                                            kMaterialWords[random() % std::size(kMaterialWords)] + " " +
+                                            std::to_string(50 * (1 + random() % 10)) + " ml";
+            const double warnAt = double(random() % 10);
+            items->insert();
+            items->setValue(COYCODE, Value(1));
+            items->setValue(MATCODECOY, Value(std::string(code) + "-1"));
+            items->setValue(STKLINE, Value("LINE" + std::to_string(line)));
+            items->setValue(STKGROUP, Value("GRP" + std::to_string(random() % 10)));
+            items->setValue(MATCODE, Value(code));
+            items->setValue(SUPPCODE, Value("SUPP" + std::to_string(random() % 40)));
+            items->setValue(BARCODE, Value(ean13(digits)));
+            items->setValue(MATACTIVE, Value(i % 50 == 49 ? 0 : 1));
+            items->setValue(MATDESC, Value(description));
+            items->setValue(MATPRICE, Value(double(random() % 10000) / 100.0));
+            items->setValue(NOITEMS, Value(i % 10 == 0 ? warnAt : warnAt + double(random() % 50)));
+            items->setValue(ITEMWARN, Value(warnAt));
+            items->setValue(SRCHNAME, Value("ALT" + std::to_string(random() % 5000)));
+            items->setValue(IMAGELOC, Value(i % 100 == 0 ? "C:\\Shop\\images\\" + std::string(code) + ".jpg" : ""));
+            items->setValue(NONSTOCK, Value(i % 20 == 19 ? 1 : 0));
+            items->post();
         }
     }
     auto tagged = Table::openFile(folder / definition.fileName, Table::Options{Table::Access::Exclusive, false});
@@ -198,7 +249,8 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     // Whatever an older generator left, in any letter case.
     const std::set<std::string> made = {kVersionFile, "native.sqlite", "native.sqlite-wal", "native.sqlite-shm",
                                         "qmcntrl.dbf", "qmcntrl.cdx", "vrbooking.dbf", "vrbooking.cdx", "clients.dbf",
-                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx"};
+                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx",
+                                        "materials.dbf", "materials.cdx"};
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -293,6 +345,7 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     addTags("CLIWIP", {"COYCODE", "CLIENTCOY"});
     addTags("VRBOOKING", {"COYCODE", "BOOKDATE", "REMDATE", "BOOKINGID"});
     makeJobs(folder, size, random);
+    makeMaterials(folder, size, random);
 
     sqlite3* db = nullptr;
     const auto nativePath = folder / "native.sqlite.building";

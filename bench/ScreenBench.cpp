@@ -2,8 +2,8 @@
 // 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
 // medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
 // one row, and saving a new booking; then each keystroke of a customer search, the customer
-// screen's list and its quick searches, the job list's opening and keystrokes, and the job
-// screen.
+// screen's list and its quick searches, the job list's opening and keystrokes, the job screen,
+// and the materials list (100,000 items) with its searches and the stock list report.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
@@ -19,6 +19,9 @@
 #include "ui/common/QueryListModel.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TQELJobsForm.h"
+#include "reports/Report.h"
+#include "stock/StockListReport.h"
+#include "stock/TListDisCodesForm.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
@@ -164,6 +167,51 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
         });
         report(k.name, ms, row);
     }
+}
+
+// The materials list on company 1's 100,000 items: opening it (statement, model, the first
+// screenful painted), each keystroke of its four searches and a title click, with painting;
+// then the stock list report of all the items rendered into a PDF file.
+void measureMaterialsList(const std::filesystem::path& folder, const QString& settingsFile)
+{
+    std::unique_ptr<stock::TListDisCodesForm> list;
+    auto openList = [&] {
+        list = std::make_unique<stock::TListDisCodesForm>(QString::fromStdString(folder.string()), settingsFile);
+        list->iCoyCode = 1;
+        list->show();
+        list->FormActivate();
+        (void)list->grid->viewport()->grab();
+    };
+    const double open = medianMs(5, [&] {
+        openList();
+        list->close();
+        list.reset();
+    });
+    openList();
+    report("materials_list_open_all_items", open, list->grid->model()->rowCount());
+    timeKeystrokes("materials_search_description", list->SearchEdit, list->grid, QStringLiteral("Silk"));
+    list->SearchEdit->clear();
+    timeKeystrokes("materials_search_group", list->GroupEdit, list->grid, QStringLiteral("GRP3"));
+    list->GroupEdit->clear();
+    timeKeystrokes("materials_search_code", list->CodeEdit, list->grid, QStringLiteral("M01234"));
+    // Digits no stock code holds: each keystroke runs the code search, then the bar code search.
+    timeKeystrokes("materials_search_bar_code", list->CodeEdit, list->grid, QStringLiteral("9412345"));
+    list->CodeEdit->clear();
+    timeKeystrokes("materials_search_alternate_code", list->edAltSrch, list->grid, QStringLiteral("ALT42"));
+    const double sort = medianMs(5, [&] {
+        list->StockByDescr();
+        (void)list->grid->viewport()->grab();
+    });
+    report("materials_sort_by_description", sort, list->grid->model()->rowCount());
+    list->close();
+    list.reset();
+
+    engine::SqlDatabase database(folder);
+    QTemporaryDir output;
+    const QString pdf = output.filePath(QStringLiteral("stock-list.pdf"));
+    const auto stockList = stock::stockListReport(database, {.iCoyCode = 1, .list = stock::printedStockList({}, false)});
+    const double render = medianMs(3, [&] { stockList->printToPdf(pdf); });
+    report("stock_list_report_all_items_pdf", render, int(stockList->dataSet() ? stockList->dataSet()->size() : 0));
 }
 
 }  // namespace
@@ -318,6 +366,8 @@ int main(int argc, char** argv)
     });
     report("job_screen_move_one_job", moveJob, 0);
     jobScreen.close();
+
+    measureMaterialsList(folder, settingsFile);
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.
