@@ -19,6 +19,8 @@
 #include "jobs/TQELJobsForm.h"
 #include "jobs/TEmpListForm.h"
 #include "jobs/TListJobsForm.h"
+#include "stock/TItemImageForm.h"
+#include "stock/TListDisCodesForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
@@ -137,6 +139,13 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              auto screen = std::make_unique<jobs::TQELJobsForm>(data(), settings());
              screen->sCliCode = QStringLiteral("SMITH");
              return forCompanyOne(std::move(screen));
+         }},
+        {"materials list", [this] { return forCompanyOne(std::make_unique<stock::TListDisCodesForm>(data(), settings())); }},
+        {"stock item picture",
+         [this] {
+             auto form = std::make_unique<stock::TItemImageForm>(data(), settings());
+             form->sMatCodeCoy = QStringLiteral("SH-ARGAN-250-1");
+             return form;
          }},
         {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
         {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},
