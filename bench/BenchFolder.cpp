@@ -86,17 +86,31 @@ std::string ean13(const std::string& digits)
     return digits + char('0' + (10 - sum % 10) % 10);
 }
 
-// The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from
-// 1 (C000123-1, C000123-2, ...), in the company of the customer, with a bar code of 13 digits
-// and planned dates; one job in five closed. Rows are written first and tagged afterwards, as
-// for the other tables, which is much faster than keeping the tags up to date row by row.
-void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+// A table laid out as the program defines it, created without its tags: rows are written first
+// and tagged afterwards (addDefinedTags), which is much faster than keeping the tags up to date
+// row by row.
+data::TableDefinition createUntagged(const std::filesystem::path& folder, const std::vector<data::TableDefinition>& tables,
+                                     const char* name)
 {
     data::TableDefinition definition;
-    for (const auto& table : data::jobTables())
-        if (table.name == data::clijobs::kTable)
+    for (const auto& table : tables)
+        if (table.name == name)
             definition = table;
     engine::createTable(folder / definition.fileName, definition.columns);
+    return definition;
+}
+
+void addDefinedTags(const std::filesystem::path& folder, const data::TableDefinition& definition)
+{
+    addDefinedTags(folder, definition);
+}
+
+// The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from
+// 1 (C000123-1, C000123-2, ...), in the company of the customer, with a bar code of 13 digits
+// and planned dates; one job in five closed.
+void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+{
+    const data::TableDefinition definition = createUntagged(folder, data::jobTables(), data::clijobs::kTable);
     {
         using namespace data::clijobs;
         auto jobs = Table::open(folder, kTable);
@@ -124,9 +138,7 @@ void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::m
             jobs->post();
         }
     }
-    auto tagged = Table::openFile(folder / definition.fileName, Table::Options{Table::Access::Exclusive, false});
-    for (const auto& tag : definition.tags)
-        tagged->addTag(tag);
+    addDefinedTags(folder, definition);
 }
 
 const char* const kMaterialWords[] = {"Argan", "Repair", "Colour", "Shine", "Volume", "Matte", "Curl", "Silk",
@@ -135,14 +147,10 @@ const char* const kMaterialWords[] = {"Argan", "Repair", "Colour", "Shine", "Vol
 // The stock items of company 1, as the other programs write them: twenty lines of ten groups,
 // a code, bar code, supplier, alternate code and description each; one in fifty discontinued,
 // one in twenty a non-stock charge, one in ten at or below its warning level, one in a hundred
-// with a picture. Tagged afterwards, as the other tables.
+// with a picture.
 void makeMaterials(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
 {
-    data::TableDefinition definition;
-    for (const auto& table : data::stockTables())
-        if (table.name == data::materials::kTable)
-            definition = table;
-    engine::createTable(folder / definition.fileName, definition.columns);
+    const data::TableDefinition definition = createUntagged(folder, data::stockTables(), data::materials::kTable);
     {
         using namespace data::materials;
         auto items = Table::open(folder, kTable);

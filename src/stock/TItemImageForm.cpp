@@ -3,6 +3,7 @@
 #include "customers/TGetImageFile.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -19,8 +20,6 @@
 namespace brevant::stock {
 
 namespace {
-
-const QColor kWheat(245, 222, 179);
 
 QString needsReloading(const QString& path)
 {
@@ -44,28 +43,17 @@ TItemImageForm::TItemImageForm(QString dataFolder, QString settingsFile, QWidget
     : QDialog(parent), imagesFolder_(ui::imagesFolderOf(dataFolder))
 {
     setWindowTitle(QStringLiteral("Picture of stock item:  "));
-    ui::setBackgroundColour(this, kWheat);
+    ui::setBackgroundColour(this, ui::kWheat);
 
     picture = new QLabel(this);
     picture->setAlignment(Qt::AlignCenter);
     picture->setMinimumSize(1, 1);
-    exitButton = new QPushButton(QStringLiteral("Exit"), this);
-    loadButton = new QPushButton(QStringLiteral("Load"), this);
-    clearButton = new QPushButton(QStringLiteral("Clear"), this);
-    for (QPushButton* button : {exitButton, loadButton, clearButton})
-        button->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(loadButton);
-    buttons->addWidget(clearButton);
-    buttons->addStretch();
-    buttons->addWidget(exitButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture, 1);
-    layout->addLayout(buttons);
+    const ui::PictureScreenButtons buttons = ui::layOutPictureScreen(this, picture);
+    exitButton = buttons.exit;
+    loadButton = buttons.load;
+    clearButton = buttons.clear;
     resize(520, 460);
 
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(loadButton, &QPushButton::clicked, this, &TItemImageForm::LoadClick);
     connect(clearButton, &QPushButton::clicked, this, &TItemImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);

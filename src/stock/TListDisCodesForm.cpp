@@ -23,6 +23,7 @@
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/SearchBox.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -44,7 +45,6 @@ namespace brevant::stock {
 namespace {
 
 const QString kStartingSortOrder = QStringLiteral("DESC");
-const QColor kWheat(245, 222, 179);
 
 }  // namespace
 
@@ -54,7 +54,7 @@ TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, Q
     setWindowTitle(QStringLiteral("Stock list for:  "));
     // No close box: the list is left through "Select" or "Exit".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    ui::setBackgroundColour(this, kWheat);
+    ui::setBackgroundColour(this, ui::kWheat);
     model_ = new ui::QueryListModel(materialListColumns(), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Stock items"));
@@ -74,13 +74,7 @@ QWidget* TListDisCodesForm::buildSearchBoxes()
     auto* boxes = new QWidget(this);
     auto* layout = new QGridLayout(boxes);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto box = [&](const QString& caption, int column) {
-        auto* edit = new QLineEdit(boxes);
-        layout->addWidget(ui::newCaption(caption, edit, boxes), 0, column);
-        layout->addWidget(edit, 1, column);
-        ui::colourWhileFocused(edit);
-        return edit;
-    };
+    auto box = [&](const QString& caption, int column) { return ui::addSearchBox(layout, caption, column, boxes); };
     SearchEdit = box(QStringLiteral("Search description : "), 0);
     GroupEdit = box(QStringLiteral("Search Group :"), 1);
     CodeEdit = box(QStringLiteral("Search code :"), 2);

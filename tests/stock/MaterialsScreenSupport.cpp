@@ -50,26 +50,6 @@ void StockScreensTest::removeAllMaterials()
         table->remove();
 }
 
-void StockScreensTest::showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-void StockScreensTest::typeInto(QLineEdit* box, const QString& text)
-{
-    box->clear();
-    box->setCursorPosition(0);
-    // The test's key events carry only ASCII letters: others come as typed text.
-    for (const QChar letter : text) {
-        if (letter.unicode() < 0x80)
-            QTest::keyClick(box, letter.toLatin1());
-        else
-            box->insert(QString(letter));
-    }
-}
-
 MaterialsListTest::~MaterialsListTest()
 {
     if (form)
@@ -86,14 +66,7 @@ stock::TListDisCodesForm& MaterialsListTest::open(int company)
     return *form;
 }
 
-std::vector<QString> MaterialsListTest::column(int c) const
-{
-    std::vector<QString> texts;
-    const auto* model = form->grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.push_back(model->index(row, c).data().toString());
-    return texts;
-}
+std::vector<QString> MaterialsListTest::column(int c) const { return gridColumnTexts(*form->grid, c); }
 
 std::vector<QString> MaterialsListTest::codes() const { return column(stock::materialList::StockCode); }
 

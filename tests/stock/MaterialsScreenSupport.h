@@ -8,6 +8,7 @@
 
 #include "stock/TListDisCodesForm.h"
 #include "support/PromptRecorder.h"
+#include "support/ScreenDriving.h"
 #include "support/TempFolder.h"
 
 #include <QDate>
@@ -55,10 +56,6 @@ protected:
     void addMaterial(const NewMaterial& item);
     // Removes every item, for tests that need a list of their own.
     void removeAllMaterials();
-
-    static void showActive(QWidget& window);
-    // Types into a box as the user does, replacing what it held.
-    static void typeInto(QLineEdit* box, const QString& text);
 
     TempFolder folder;
     ScopedPromptRecorder prompts;
