@@ -7,6 +7,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
+#include "ui/common/LongDatePicker.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -38,14 +38,6 @@ QToolButton* newPicker(QWidget* parent)
     auto* picker = new QToolButton(parent);
     picker->setText(QStringLiteral("..."));
     picker->setToolTip(QStringLiteral("Pick from the list"));
-    return picker;
-}
-
-QDateEdit* newDatePicker(QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
     return picker;
 }
 
@@ -214,8 +206,8 @@ QGroupBox* TQELJobsForm::buildJobGroup()
     for (int line = 0; line < 3; ++line)
         grid->addWidget(field(delivery[line]), 3 + line, 3);
     caption(QStringLiteral("Delivery address :"), delivery[0], 3, 2);
-    plannedStart = newDatePicker(jobGroup);
-    plannedFinish = newDatePicker(jobGroup);
+    plannedStart = ui::newLongDatePicker(jobGroup);
+    plannedFinish = ui::newLongDatePicker(jobGroup);
     caption(QStringLiteral("Planned start :"), plannedStart, 6, 2);
     grid->addWidget(plannedStart, 6, 3);
     caption(QStringLiteral("Planned finish :"), plannedFinish, 7, 2);
