@@ -34,6 +34,9 @@ void TStockControlForm::OpenTables()
     bTablesOpen = true;
     GetCompany();
     setMode(ui::EditMode::Mode::Browse, false, false);
+    // The sale fields start from a new group's values: a group not on sale shown first keeps
+    // them, and saving it needs a percentage that is a number.
+    InitDetails();
     DisplayControl();
 }
 

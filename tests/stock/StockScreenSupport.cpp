@@ -5,6 +5,8 @@
 #include "engine/Table.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -165,7 +167,20 @@ std::vector<std::string> StockScreenTest::shown()
     return texts;
 }
 
-void StockScreenTest::click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void StockScreenTest::click(QAbstractButton* button)
+{
+    // A panel just shown is laid out by the next turn of the event loop, as before any user
+    // could click into it.
+    QCoreApplication::processEvents();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void StockScreenTest::tick(QCheckBox* box)
+{
+    QCoreApplication::processEvents();
+    // A box wider than its caption takes clicks on the box and the caption only.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
 
 void StockScreenTest::typeInto(QLineEdit* field, const QString& text)
 {

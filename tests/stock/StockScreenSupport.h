@@ -23,6 +23,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCheckBox;
 class QLineEdit;
 class QTableView;
 class QWidget;
@@ -65,6 +66,8 @@ protected:
 
 public:
     static void click(QAbstractButton* button);
+    // Ticks or clears a tick box by a click on its box.
+    static void tick(QCheckBox* box);
     // Types into a field as the user does, replacing what it held.
     static void typeInto(QLineEdit* field, const QString& text);
     // The first column of a grid, top to bottom.
