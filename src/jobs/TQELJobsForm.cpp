@@ -54,14 +54,9 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("QELJobsForm"));
     // Left only through "Exit", which browsing alone enables.
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { OpenTables(); },
-               .close = [this] { closeTables(); },
-               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
-                   if (bBrowsing)
-                       return std::nullopt;
-                   return ui::ScreenLifeCycle::Refusal::withoutAWord();
-               }});
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
+                                                .close = [this] { closeTables(); },
+                                                .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
 }
 
 TQELJobsForm::~TQELJobsForm() = default;

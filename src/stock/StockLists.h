@@ -11,9 +11,6 @@
 
 namespace brevant::stock {
 
-namespace groupList {
-enum Column { Code, Description };
-}
 namespace lineList {
 enum Column { Code, Description };
 }

@@ -5,12 +5,12 @@
 
 #include "core/Clock.h"
 #include "stock/StockLists.h"
+#include "stock/StockPickerParts.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/LongDatePicker.h"
 #include "ui/common/QueryListModel.h"
-#include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
@@ -21,7 +21,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,14 +59,9 @@ TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, Q
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockControlForm"));
     // Left only through "Exit", which browsing alone enables.
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { OpenTables(); },
-               .close = [this] { closeTables(); },
-               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
-                   if (bBrowsing)
-                       return std::nullopt;
-                   return ui::ScreenLifeCycle::Refusal::withoutAWord();
-               }});
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
+                                                .close = [this] { closeTables(); },
+                                                .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
 }
 
 TStockControlForm::~TStockControlForm() = default;
@@ -131,10 +125,7 @@ QWidget* TStockControlForm::buildLineBox()
 QWidget* TStockControlForm::buildGroupBox()
 {
     groupBox = new QWidget(this);
-    grid = ui::newRecordGrid(groups_, groupBox);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(groupList::Code, 140);
-    ui::paintListRows(grid, groups_);
+    grid = newStockListGrid(groups_, groupBox);
     groupNavigator = new ui::GridNavigator(grid, groupBox, [this] { DisplayDetails(); });
     auto* layout = new QVBoxLayout(groupBox);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,11 +7,11 @@
 #include "stock/StockControlDoor.h"
 #include "stock/StockLineLookup.h"
 #include "stock/StockLists.h"
+#include "stock/StockPickerParts.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
-#include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
@@ -19,7 +19,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,30 +58,17 @@ void TStockGroupListForm::buildScreen()
     fields->setColumnStretch(1, 1);
     connect(lineCodeField, &QLineEdit::textChanged, this, [this] { lineCodeChanged(); });
 
-    grid = ui::newRecordGrid(groups_, this);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(groupList::Code, 140);
-    ui::paintListRows(grid, groups_);
+    grid = newStockListGrid(groups_, this);
     groupNavigator = new ui::GridNavigator(grid, this);
-
-    auto button = [this](const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
-    exitButton = button(QStringLiteral("Exit"));
-    selectButton = button(QStringLiteral("Select"));
-    newButton = button(QStringLiteral("New"));
+    PickerButtons buttons;
+    QHBoxLayout* bottom = newPickerButtonRow(this, groupNavigator, buttons);
+    exitButton = buttons.exit;
+    selectButton = buttons.select;
+    newButton = buttons.create;
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(selectButton, &QPushButton::clicked, this, &TStockGroupListForm::SelectClick);
     connect(newButton, &QPushButton::clicked, this, &TStockGroupListForm::NewClick);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(groupNavigator);
-    bottom->addStretch();
-    for (QPushButton* b : {newButton, selectButton, exitButton})
-        bottom->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lineBox);
     layout->addWidget(grid, 1);

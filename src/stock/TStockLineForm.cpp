@@ -5,16 +5,15 @@
 #include "engine/EngineError.h"
 #include "stock/StockControlDoor.h"
 #include "stock/StockLists.h"
+#include "stock/StockPickerParts.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
-#include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenLifeCycle.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -40,10 +39,7 @@ TStockLineForm::~TStockLineForm() = default;
 
 void TStockLineForm::buildScreen()
 {
-    grid = ui::newRecordGrid(model_, this);
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(lineList::Code, 150);
-    ui::paintListRows(grid, model_);
+    grid = newStockListGrid(model_, this);
     titleSorting_ = new ui::ColumnTitleSorting(grid, QString(), [this](int column, const QString& sortOrder) {
         statement_ = lineListStatement(lineList::Column(column), sortOrder);
         try {
@@ -54,24 +50,15 @@ void TStockLineForm::buildScreen()
     });
     navigator = new ui::GridNavigator(grid, this);
 
-    auto button = [this](const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(30);
-        return b;
-    };
-    exitButton = button(QStringLiteral("Exit"));
-    selectButton = button(QStringLiteral("Select"));
-    newButton = button(QStringLiteral("New"));
+    PickerButtons buttons;
+    QHBoxLayout* bottom = newPickerButtonRow(this, navigator, buttons);
+    exitButton = buttons.exit;
+    selectButton = buttons.select;
+    newButton = buttons.create;
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(selectButton, &QPushButton::clicked, this, &TStockLineForm::SelectClick);
     connect(newButton, &QPushButton::clicked, this, &TStockLineForm::NewClick);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(navigator);
-    bottom->addStretch();
-    for (QPushButton* b : {newButton, selectButton, exitButton})
-        bottom->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grid, 1);
     layout->addLayout(bottom);

@@ -36,6 +36,17 @@ std::map<std::string, std::string> materialsFiles(const std::filesystem::path& f
     return files;
 }
 
+// A picker's "New": the maintenance screen opened, activated and left.
+template <class Picker>
+void openAndLeaveTheMaintenanceScreen(Picker& picker)
+{
+    bt::StockScreenTest::click(picker.newButton);
+    auto* screen = dynamic_cast<stock::TStockControlForm*>(picker.openedScreen());
+    ASSERT_NE(screen, nullptr);
+    screen->FormActivate();
+    bt::StockScreenTest::click(screen->exitButton);
+}
+
 TEST_F(MaterialsUnchanged, AfterEveryStockLineAndGroupScreenWasUsed)
 {
     const auto before = materialsFiles(dataFolder());
@@ -71,21 +82,13 @@ TEST_F(MaterialsUnchanged, AfterEveryStockLineAndGroupScreenWasUsed)
     {
         auto& f = openGroupPicker("HAIR");
         click(f.lineNavigator->buttons.last);
-        click(f.newButton);
-        auto* screen = dynamic_cast<stock::TStockControlForm*>(f.openedScreen());
-        ASSERT_NE(screen, nullptr);
-        screen->FormActivate();
-        click(screen->exitButton);
+        openAndLeaveTheMaintenanceScreen(f);
         click(f.selectButton);
     }
     {
         auto& f = openLinePicker();
         QTest::mouseClick(f.grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        click(f.newButton);
-        auto* screen = dynamic_cast<stock::TStockControlForm*>(f.openedScreen());
-        ASSERT_NE(screen, nullptr);
-        screen->FormActivate();
-        click(screen->exitButton);
+        openAndLeaveTheMaintenanceScreen(f);
         click(f.selectButton);
     }
     // The work above reached the materials: a group was refused for a material's use.
