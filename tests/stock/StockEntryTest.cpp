@@ -2,7 +2,7 @@
 // and of a group, the group use by materials, what the group panel shows of a stored group, and
 // the rows the writes leave, read back with python3-dbf.
 
-#include "StockScreenSupport.h"
+#include "StockLineScreensSupport.h"
 
 #include "data/CompanyContext.h"
 #include "engine/SqlDatabase.h"
@@ -17,7 +17,7 @@ namespace bt = brevant::test;
 
 namespace {
 
-class StockEntryTest : public bt::StockScreenTest {
+class StockEntryTest : public bt::StockLineScreensTest {
 protected:
     engine::SqlDatabase& folderSql()
     {

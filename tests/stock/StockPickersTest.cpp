@@ -2,7 +2,7 @@
 // folder: the line shown first, an unknown line, walking the lines, sorting by a title click,
 // choosing, and "New", which opens the maintenance screen and lists afresh after it closes.
 
-#include "StockScreenSupport.h"
+#include "StockLineScreensSupport.h"
 
 #include "core/IniFile.h"
 #include "ui/common/ColumnTitleSorting.h"
@@ -22,7 +22,7 @@ namespace bt = brevant::test;
 
 namespace {
 
-using Pickers = bt::StockScreenTest;
+using StockPickers = bt::StockLineScreensTest;
 
 const QStringList kHairGroups = {"SHAMPOO", "COLOUR", "STYLING", "TOOLS"};
 
@@ -38,7 +38,7 @@ TStockControlForm& openedControl(Picker& picker)
 
 // --- The group picker -------------------------------------------------------------------------
 
-TEST_F(Pickers, TheGroupPickerShowsTheLineItIsGivenOrTheFirstAndNoGroupsForAnUnknownOne)
+TEST_F(StockPickers, TheGroupPickerShowsTheLineItIsGivenOrTheFirstAndNoGroupsForAnUnknownOne)
 {
     struct Case {
         const char* given;
@@ -68,7 +68,7 @@ TEST_F(Pickers, TheGroupPickerShowsTheLineItIsGivenOrTheFirstAndNoGroupsForAnUnk
     EXPECT_TRUE(prompts->shown.empty());
 }
 
-TEST_F(Pickers, TheGroupPickerOfACompanyWithoutLinesShowsNothing)
+TEST_F(StockPickers, TheGroupPickerOfACompanyWithoutLinesShowsNothing)
 {
     auto& f = openGroupPicker({}, 3);
     EXPECT_TRUE(f.lineCodeField->text().isEmpty() && f.lineDescField->text().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(Pickers, TheGroupPickerOfACompanyWithoutLinesShowsNothing)
     EXPECT_TRUE(f.sCodeHolder.isEmpty());
 }
 
-TEST_F(Pickers, TheGroupPickerWalksTheLinesAndHandsBackTheChosenGroup)
+TEST_F(StockPickers, TheGroupPickerWalksTheLinesAndHandsBackTheChosenGroup)
 {
     auto& f = openGroupPicker("NAIL");
     const auto& b = f.lineNavigator->buttons;
@@ -106,7 +106,7 @@ TEST_F(Pickers, TheGroupPickerWalksTheLinesAndHandsBackTheChosenGroup)
     EXPECT_TRUE(settings.hasSection("StockGroupListForm"));
 }
 
-TEST_F(Pickers, TheGroupPickersNewOpensTheMaintenanceScreenAndListsTheGroupsAfterwards)
+TEST_F(StockPickers, TheGroupPickersNewOpensTheMaintenanceScreenAndListsTheGroupsAfterwards)
 {
     auto& f = openGroupPicker("NAIL");
     click(f.newButton);
@@ -127,7 +127,7 @@ TEST_F(Pickers, TheGroupPickersNewOpensTheMaintenanceScreenAndListsTheGroupsAfte
 
 // --- The line picker --------------------------------------------------------------------------
 
-TEST_F(Pickers, TheLinePickerListsTheCompanysLinesAndSortsByATitleClick)
+TEST_F(StockPickers, TheLinePickerListsTheCompanysLinesAndSortsByATitleClick)
 {
     addLine(1, "BEER", "Craft beer");
     auto& f = openLinePicker();
@@ -164,7 +164,7 @@ TEST_F(Pickers, TheLinePickerListsTheCompanysLinesAndSortsByATitleClick)
     EXPECT_FALSE(core::IniFile(settingsFile()).hasSection("StockLineForm"));
 }
 
-TEST_F(Pickers, TheLinePickersNewOpensTheMaintenanceScreenAndListsTheNewLine)
+TEST_F(StockPickers, TheLinePickersNewOpensTheMaintenanceScreenAndListsTheNewLine)
 {
     auto& f = openLinePicker();
     QTest::mouseClick(f.grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));  // DESC

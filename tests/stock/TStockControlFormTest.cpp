@@ -2,7 +2,7 @@
 // the company's first line, the controls of each mode, lines and groups added, edited and
 // deleted with their refusals, the sale fields, and closing.
 
-#include "StockScreenSupport.h"
+#include "StockLineScreensSupport.h"
 
 #include "core/IniFile.h"
 #include "ui/common/GridNavigator.h"
@@ -24,34 +24,34 @@ namespace bt = brevant::test;
 
 namespace {
 
-using Screen = bt::StockScreenTest;
+using StockControlScreen = bt::StockLineScreensTest;
 
 const QStringList kHairGroups = {"SHAMPOO", "COLOUR", "STYLING", "TOOLS"};
 const QDate kColourStart(2026, 12, 13), kColourEnd(2026, 12, 20);
 
-void nextLine(TStockControlForm& f) { Screen::click(f.lineNavigator->buttons.next); }
-void priorLine(TStockControlForm& f) { Screen::click(f.lineNavigator->buttons.prior); }
+void nextLine(TStockControlForm& f) { StockControlScreen::click(f.lineNavigator->buttons.next); }
+void priorLine(TStockControlForm& f) { StockControlScreen::click(f.lineNavigator->buttons.prior); }
 
 // Adds a group through the panel; the sale and tax fields keep their defaults.
 void addGroupThroughThePanel(TStockControlForm& f, const QString& code, const QString& description = "New group")
 {
-    Screen::click(f.newGroupButton);
-    Screen::typeInto(f.GroupEdit, code);
-    Screen::typeInto(f.GroupDescEdit, description);
-    Screen::click(f.saveGroupButton);
+    StockControlScreen::click(f.newGroupButton);
+    StockControlScreen::typeInto(f.GroupEdit, code);
+    StockControlScreen::typeInto(f.GroupDescEdit, description);
+    StockControlScreen::click(f.saveGroupButton);
 }
 
 void addLineThroughTheBox(TStockControlForm& f, const QString& code, const QString& description = "New line")
 {
-    Screen::click(f.newButton);
-    Screen::typeInto(f.LineEdit, code);
-    Screen::typeInto(f.DescEdit, description);
-    Screen::click(f.saveButton);
+    StockControlScreen::click(f.newButton);
+    StockControlScreen::typeInto(f.LineEdit, code);
+    StockControlScreen::typeInto(f.DescEdit, description);
+    StockControlScreen::click(f.saveButton);
 }
 
 // --- Opening and walking ----------------------------------------------------------------------
 
-TEST_F(Screen, OpensOnTheCompanysFirstLineWithItsGroupsOnWheat)
+TEST_F(StockControlScreen, OpensOnTheCompanysFirstLineWithItsGroupsOnWheat)
 {
     auto& f = openControl();
     EXPECT_EQ(f.windowTitle(), "Stock line maintenance for :  " + busName(1));
@@ -83,14 +83,14 @@ TEST_F(Screen, OpensOnTheCompanysFirstLineWithItsGroupsOnWheat)
     EXPECT_FALSE(b.prior->isEnabled());
 }
 
-TEST_F(Screen, AnotherCompanysLineOfTheSameCodeLendsNoGroups)
+TEST_F(StockControlScreen, AnotherCompanysLineOfTheSameCodeLendsNoGroups)
 {
     addLine(2, "HAIR", "Company 2's hair line");
     addGroup(2, "HAIR", "MANE");
     EXPECT_EQ(codes(openControl().grid), kHairGroups);
 }
 
-TEST_F(Screen, ACompanyWithoutLinesShowsEmptyFieldsAndRefusesANewGroup)
+TEST_F(StockControlScreen, ACompanyWithoutLinesShowsEmptyFieldsAndRefusesANewGroup)
 {
     auto& f = openControl(3);
     EXPECT_EQ(f.windowTitle(), "Stock line maintenance for :  ");
@@ -112,7 +112,7 @@ TEST_F(Screen, ACompanyWithoutLinesShowsEmptyFieldsAndRefusesANewGroup)
 
 // --- Modes ------------------------------------------------------------------------------------
 
-TEST_F(Screen, EachModeEnablesItsControls)
+TEST_F(StockControlScreen, EachModeEnablesItsControls)
 {
     auto& f = openControl();
     struct Expected {
@@ -176,7 +176,7 @@ TEST_F(Screen, EachModeEnablesItsControls)
 
 // --- Lines ------------------------------------------------------------------------------------
 
-TEST_F(Screen, ANewLineIsStoredAndShown)
+TEST_F(StockControlScreen, ANewLineIsStoredAndShown)
 {
     auto& f = openControl();
     addLineThroughTheBox(f, "BEER", "Craft beer");
@@ -190,7 +190,7 @@ TEST_F(Screen, ANewLineIsStoredAndShown)
     EXPECT_EQ(row.values["LINKCODE"].toString(), "");
 }
 
-TEST_F(Screen, ADuplicateLineCodeIsRefusedAndTheScreenShowsTheLineItStoodOn)
+TEST_F(StockControlScreen, ADuplicateLineCodeIsRefusedAndTheScreenShowsTheLineItStoodOn)
 {
     struct Case {
         const char* code;
@@ -221,7 +221,7 @@ TEST_F(Screen, ADuplicateLineCodeIsRefusedAndTheScreenShowsTheLineItStoodOn)
     EXPECT_EQ(storedLine(1, "HAIR").values["STKDESC"].toString(), "Hair care products");
 }
 
-TEST_F(Screen, ALineNeedsACodeAndTheAddGoesOnAfterTheMessage)
+TEST_F(StockControlScreen, ALineNeedsACodeAndTheAddGoesOnAfterTheMessage)
 {
     auto& f = openControl();
     const size_t before = storedLines().size();
@@ -237,7 +237,7 @@ TEST_F(Screen, ALineNeedsACodeAndTheAddGoesOnAfterTheMessage)
     EXPECT_EQ(storedLines().size(), before);
 }
 
-TEST_F(Screen, EditingALineWritesItsDescriptionAndKeepsTheOtherColumns)
+TEST_F(StockControlScreen, EditingALineWritesItsDescriptionAndKeepsTheOtherColumns)
 {
     {
         auto lines = engine::Table::open(dataFolder(), "STKLINE");
@@ -263,7 +263,7 @@ TEST_F(Screen, EditingALineWritesItsDescriptionAndKeepsTheOtherColumns)
         EXPECT_EQ(after.bytes[column], before.bytes[column]) << column;
 }
 
-TEST_F(Screen, ALineWithGroupsIsRefusedUntilItsGroupsAreDeleted)
+TEST_F(StockControlScreen, ALineWithGroupsIsRefusedUntilItsGroupsAreDeleted)
 {
     auto& f = openControl();
     addLineThroughTheBox(f, "BEER", "Craft beer");
@@ -290,7 +290,7 @@ TEST_F(Screen, ALineWithGroupsIsRefusedUntilItsGroupsAreDeleted)
 
 // --- Groups -----------------------------------------------------------------------------------
 
-TEST_F(Screen, ANewGroupStartsFromTheDefaultsAndIsStoredWithEveryColumn)
+TEST_F(StockControlScreen, ANewGroupStartsFromTheDefaultsAndIsStoredWithEveryColumn)
 {
     auto& f = openControl();
     nextLine(f);
@@ -330,7 +330,7 @@ TEST_F(Screen, ANewGroupStartsFromTheDefaultsAndIsStoredWithEveryColumn)
     EXPECT_EQ(row.values["LINKCODE"].toString(), "");
 }
 
-TEST_F(Screen, ADuplicateGroupCodeIsRefusedWithinItsLineOnly)
+TEST_F(StockControlScreen, ADuplicateGroupCodeIsRefusedWithinItsLineOnly)
 {
     struct Case {
         const char* code;
@@ -358,7 +358,7 @@ TEST_F(Screen, ADuplicateGroupCodeIsRefusedWithinItsLineOnly)
     }
 }
 
-TEST_F(Screen, AGroupThatAMaterialOfAnyLineNamesIsNotDeleted)
+TEST_F(StockControlScreen, AGroupThatAMaterialOfAnyLineNamesIsNotDeleted)
 {
     addGroup(1, "SALON", "POLISH");  // the code of NAIL's group, named by a NAIL material
     addGroup(1, "SALON", "BEARD");   // named by a material of company 2 only
@@ -385,7 +385,7 @@ TEST_F(Screen, AGroupThatAMaterialOfAnyLineNamesIsNotDeleted)
     EXPECT_EQ(codes(openControl().grid), (QStringList{"SHAMPOO", "COLOUR", "STYLING", "TOOLS"}));
 }
 
-TEST_F(Screen, APercentageThatIsNoNumberFailsTheSaveAndTheEditGoesOn)
+TEST_F(StockControlScreen, APercentageThatIsNoNumberFailsTheSaveAndTheEditGoesOn)
 {
     auto& f = openControl();
     chooseRow(f.grid, "COLOUR");
@@ -406,7 +406,7 @@ TEST_F(Screen, APercentageThatIsNoNumberFailsTheSaveAndTheEditGoesOn)
     EXPECT_DOUBLE_EQ(after.values["GRPPERCENT"].toDouble(), 25.0);
 }
 
-TEST_F(Screen, AGroupNotOnSaleKeepsTheSaleFieldsOfTheGroupShownBefore)
+TEST_F(StockControlScreen, AGroupNotOnSaleKeepsTheSaleFieldsOfTheGroupShownBefore)
 {
     auto& f = openControl();
     chooseRow(f.grid, "COLOUR");
@@ -428,7 +428,7 @@ TEST_F(Screen, AGroupNotOnSaleKeepsTheSaleFieldsOfTheGroupShownBefore)
     EXPECT_EQ(row.values["SALEEND"].toString(), "2026-12-20");
 }
 
-TEST_F(Screen, AGroupOnSaleShowsItsStoredDatesAfterWalkingAwayAndBack)
+TEST_F(StockControlScreen, AGroupOnSaleShowsItsStoredDatesAfterWalkingAwayAndBack)
 {
     auto& f = openControl();
     chooseRow(f.grid, "COLOUR");
@@ -449,7 +449,7 @@ TEST_F(Screen, AGroupOnSaleShowsItsStoredDatesAfterWalkingAwayAndBack)
     EXPECT_EQ(storedGroup(1, "HAIR", "COLOUR").values["SALEEND"].toString(), "2026-12-20");
 }
 
-TEST_F(Screen, AnEmptySalesTaxFlagShowsTickedAndIsSavedAsYes)
+TEST_F(StockControlScreen, AnEmptySalesTaxFlagShowsTickedAndIsSavedAsYes)
 {
     auto& f = openControl();
     struct Case {
@@ -472,7 +472,7 @@ TEST_F(Screen, AnEmptySalesTaxFlagShowsTickedAndIsSavedAsYes)
     EXPECT_EQ(storedGroup(1, "HAIR", "STYLING").values["STKSUBGRP"].toString(), "YES");
 }
 
-TEST_F(Screen, ClosingStoresThePlacementUnderItsName)
+TEST_F(StockControlScreen, ClosingStoresThePlacementUnderItsName)
 {
     auto& f = openControl();
     click(f.exitButton);

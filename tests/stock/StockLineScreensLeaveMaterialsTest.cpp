@@ -3,7 +3,7 @@
 // deleted, groups checked against the materials, the pickers sorted and choosing), the files of
 // MATERIALS hold every byte they held before.
 
-#include "StockScreenSupport.h"
+#include "StockLineScreensSupport.h"
 
 #include "ui/common/TableNavigator.h"
 
@@ -20,7 +20,7 @@ namespace bt = brevant::test;
 
 namespace {
 
-using MaterialsUnchanged = bt::StockScreenTest;
+using StockLineScreensLeaveMaterials = bt::StockLineScreensTest;
 
 // Every file of the materials table (the DBF and its index), by name.
 std::map<std::string, std::string> materialsFiles(const std::filesystem::path& folder)
@@ -40,14 +40,14 @@ std::map<std::string, std::string> materialsFiles(const std::filesystem::path& f
 template <class Picker>
 void openAndLeaveTheMaintenanceScreen(Picker& picker)
 {
-    bt::StockScreenTest::click(picker.newButton);
+    bt::StockLineScreensTest::click(picker.newButton);
     auto* screen = dynamic_cast<stock::TStockControlForm*>(picker.openedScreen());
     ASSERT_NE(screen, nullptr);
     screen->FormActivate();
-    bt::StockScreenTest::click(screen->exitButton);
+    bt::StockLineScreensTest::click(screen->exitButton);
 }
 
-TEST_F(MaterialsUnchanged, AfterEveryStockLineAndGroupScreenWasUsed)
+TEST_F(StockLineScreensLeaveMaterials, AfterEveryStockLineAndGroupScreenWasUsed)
 {
     const auto before = materialsFiles(dataFolder());
     ASSERT_EQ(before.size(), 2u);  // Materials.DBF and its CDX

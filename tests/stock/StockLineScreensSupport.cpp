@@ -1,4 +1,4 @@
-#include "StockScreenSupport.h"
+#include "StockLineScreensSupport.h"
 
 #include "core/Clock.h"
 #include "data/DemoFolder.h"
@@ -42,13 +42,13 @@ StoredRow onlyLive(const std::vector<StoredRow>& rows, const std::function<bool(
 
 }  // namespace
 
-StockScreenTest::StockScreenTest()
+StockLineScreensTest::StockLineScreensTest()
 {
     core::setNow(QDateTime(kStockToday, QTime(10, 30)));
     data::createDemoFolder(dataFolder(), engine::Date{2026, 12, 16});
 }
 
-StockScreenTest::~StockScreenTest()
+StockLineScreensTest::~StockLineScreensTest()
 {
     for (QDialog* screen : std::initializer_list<QDialog*>{control.get(), groupPicker.get(), linePicker.get()})
         if (screen)
@@ -61,14 +61,14 @@ StockScreenTest::~StockScreenTest()
     core::setNow(QDateTime());
 }
 
-stock::TStockControlForm& StockScreenTest::openControl(int iCoyCode)
+stock::TStockControlForm& StockLineScreensTest::openControl(int iCoyCode)
 {
     control = std::make_unique<stock::TStockControlForm>(dataFolderText(), settingsFile());
     control->iCoyCode = iCoyCode;
     return showAndActivate(control);
 }
 
-stock::TStockGroupListForm& StockScreenTest::openGroupPicker(const QString& sLineCode, int iCoyCode)
+stock::TStockGroupListForm& StockLineScreensTest::openGroupPicker(const QString& sLineCode, int iCoyCode)
 {
     groupPicker = std::make_unique<stock::TStockGroupListForm>(dataFolderText(), settingsFile());
     groupPicker->iCoyCode = iCoyCode;
@@ -76,14 +76,14 @@ stock::TStockGroupListForm& StockScreenTest::openGroupPicker(const QString& sLin
     return showAndActivate(groupPicker);
 }
 
-stock::TStockLineForm& StockScreenTest::openLinePicker(int iCoyCode)
+stock::TStockLineForm& StockLineScreensTest::openLinePicker(int iCoyCode)
 {
     linePicker = std::make_unique<stock::TStockLineForm>(dataFolderText(), settingsFile());
     linePicker->iCoyCode = iCoyCode;
     return showAndActivate(linePicker);
 }
 
-uint32_t StockScreenTest::addLine(int iCoyCode, const std::string& code, const std::string& description,
+uint32_t StockLineScreensTest::addLine(int iCoyCode, const std::string& code, const std::string& description,
                                   const std::string& linkCode)
 {
     auto table = engine::Table::open(dataFolder(), "STKLINE");
@@ -97,7 +97,7 @@ uint32_t StockScreenTest::addLine(int iCoyCode, const std::string& code, const s
     return table->recno();
 }
 
-uint32_t StockScreenTest::addGroup(int iCoyCode, const std::string& line, const std::string& code,
+uint32_t StockLineScreensTest::addGroup(int iCoyCode, const std::string& line, const std::string& code,
                                    const std::string& linkCode)
 {
     auto table = engine::Table::open(dataFolder(), "STCKGRP");
@@ -114,7 +114,7 @@ uint32_t StockScreenTest::addGroup(int iCoyCode, const std::string& line, const 
     return table->recno();
 }
 
-uint32_t StockScreenTest::addMaterial(int iCoyCode, const std::string& line, const std::string& group,
+uint32_t StockLineScreensTest::addMaterial(int iCoyCode, const std::string& line, const std::string& group,
                                       const std::string& code)
 {
     auto table = engine::Table::open(dataFolder(), "MATERIALS");
@@ -128,10 +128,10 @@ uint32_t StockScreenTest::addMaterial(int iCoyCode, const std::string& line, con
     return table->recno();
 }
 
-std::vector<StoredRow> StockScreenTest::storedLines() { return storedRows(dataFolder() / "StkLine.dbf"); }
-std::vector<StoredRow> StockScreenTest::storedGroups() { return storedRows(dataFolder() / "StckGrp.dbf"); }
+std::vector<StoredRow> StockLineScreensTest::storedLines() { return storedRows(dataFolder() / "StkLine.dbf"); }
+std::vector<StoredRow> StockLineScreensTest::storedGroups() { return storedRows(dataFolder() / "StckGrp.dbf"); }
 
-StoredRow StockScreenTest::storedLine(int iCoyCode, const QString& code)
+StoredRow StockLineScreensTest::storedLine(int iCoyCode, const QString& code)
 {
     return onlyLive(
         storedLines(),
@@ -141,7 +141,7 @@ StoredRow StockScreenTest::storedLine(int iCoyCode, const QString& code)
         "line " + code.toStdString());
 }
 
-StoredRow StockScreenTest::storedGroup(int iCoyCode, const QString& line, const QString& code)
+StoredRow StockLineScreensTest::storedGroup(int iCoyCode, const QString& line, const QString& code)
 {
     return onlyLive(
         storedGroups(),
@@ -152,14 +152,14 @@ StoredRow StockScreenTest::storedGroup(int iCoyCode, const QString& line, const 
         "group " + line.toStdString() + "/" + code.toStdString());
 }
 
-QString StockScreenTest::busName(int iCoyCode)
+QString StockLineScreensTest::busName(int iCoyCode)
 {
     auto table = engine::Table::open(dataFolder(), "QMCNTRL");
     EXPECT_TRUE(table->locate("COYCODE", engine::Value(iCoyCode)));
     return QString::fromStdString(table->value("BUSNAME").asString()).trimmed();
 }
 
-std::vector<std::string> StockScreenTest::shown()
+std::vector<std::string> StockLineScreensTest::shown()
 {
     std::vector<std::string> texts;
     for (const auto& prompt : prompts->shown)
@@ -167,7 +167,7 @@ std::vector<std::string> StockScreenTest::shown()
     return texts;
 }
 
-void StockScreenTest::click(QAbstractButton* button)
+void StockLineScreensTest::click(QAbstractButton* button)
 {
     // A panel just shown is laid out by the next turn of the event loop, as before any user
     // could click into it.
@@ -175,14 +175,14 @@ void StockScreenTest::click(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void StockScreenTest::tick(QCheckBox* box)
+void StockLineScreensTest::tick(QCheckBox* box)
 {
     QCoreApplication::processEvents();
     // A box wider than its caption takes clicks on the box and the caption only.
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-void StockScreenTest::typeInto(QLineEdit* field, const QString& text)
+void StockLineScreensTest::typeInto(QLineEdit* field, const QString& text)
 {
     field->setFocus();
     field->selectAll();
@@ -190,7 +190,7 @@ void StockScreenTest::typeInto(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-QStringList StockScreenTest::codes(const QTableView* grid)
+QStringList StockLineScreensTest::codes(const QTableView* grid)
 {
     QStringList texts;
     const auto* model = grid->model();
@@ -199,7 +199,7 @@ QStringList StockScreenTest::codes(const QTableView* grid)
     return texts;
 }
 
-void StockScreenTest::chooseRow(QTableView* grid, const QString& code)
+void StockLineScreensTest::chooseRow(QTableView* grid, const QString& code)
 {
     const int row = int(codes(grid).indexOf(code));
     ASSERT_GE(row, 0) << code.toStdString();

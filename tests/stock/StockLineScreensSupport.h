@@ -32,10 +32,10 @@ namespace brevant::test {
 
 inline const QDate kStockToday(2026, 12, 16);
 
-class StockScreenTest : public ::testing::Test {
+class StockLineScreensTest : public ::testing::Test {
 protected:
-    StockScreenTest();
-    ~StockScreenTest() override;
+    StockLineScreensTest();
+    ~StockLineScreensTest() override;
 
     std::filesystem::path dataFolder() const { return folder / "data"; }
     QString dataFolderText() const { return QString::fromStdString(dataFolder().string()); }
