@@ -29,6 +29,9 @@
 #include "staff/TSignInForm.h"
 #include "staff/TStaffDetailsForm.h"
 #include "staff/TStaffListForm.h"
+#include "stock/TStockControlForm.h"
+#include "stock/TStockGroupListForm.h"
+#include "stock/TStockLineForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -149,6 +152,12 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          }},
         {"work types", [this] { return forCompanyOne(std::make_unique<jobs::TWorkTypeForm>(data(), settings())); }},
         {"employees", [this] { return forCompanyOne(std::make_unique<jobs::TEmpListForm>(data(), settings())); }},
+        {"stock lines",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockControlForm>(data(), settings())); }},
+        {"stock group picker",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockGroupListForm>(data(), settings())); }},
+        {"stock line picker",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockLineForm>(data(), settings())); }},
         {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
         {"clear bookings",
          [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},
