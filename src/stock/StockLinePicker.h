@@ -1,6 +1,6 @@
 #pragma once
 
-// Opens the stock line picker for a company over `parent`, window-modal; `chosen` gets the
+// Opens the stock line picker (TStockLineForm) for a company over `parent`, window-modal; `chosen` gets the
 // line code picked there, and is not called when none was.
 
 #include <QString>

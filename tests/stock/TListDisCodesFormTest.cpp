@@ -3,6 +3,7 @@
 #include "core/IniFile.h"
 #include "stock/MaterialListColumns.h"
 #include "stock/TItemImageForm.h"
+#include "stock/TStockLineForm.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/TableNavigator.h"
@@ -212,6 +213,29 @@ TEST_F(MaterialsListTest, InLineModeTheListKeepsToTheActiveLineButTheGroupSearch
     form->allItemsBox->click();
     EXPECT_FALSE(form->lineBox->isVisible());
     EXPECT_EQ(codes(), kByCodeDescending);
+}
+
+TEST_F(MaterialsListTest, TheLinePickerPutsTheChosenLineIntoTheLineCode)
+{
+    open();
+    form->allItemsBox->click();
+    for (const bool select : {false, true}) {
+        SCOPED_TRACE(select);
+        form->lineButton->click();
+        auto* picker = form->findChild<stock::TStockLineForm*>();
+        ASSERT_NE(picker, nullptr);
+        QApplication::processEvents();  // the picker lists its lines when it becomes active
+        EXPECT_TRUE(picker->isVisible());
+        const QAbstractItemModel& lines = *picker->grid->model();
+        for (int row = 0; row < lines.rowCount(); ++row)
+            if (lines.index(row, 0).data().toString().trimmed() == QLatin1String("NAIL"))
+                picker->grid->setCurrentIndex(lines.index(row, 0));
+        (select ? picker->selectButton : picker->exitButton)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form->findChild<stock::TStockLineForm*>(), nullptr);
+        EXPECT_EQ(form->StockEdit->text(), select ? QStringLiteral("NAIL") : QStringLiteral("HAIR"));
+    }
+    EXPECT_EQ(codes(), (std::vector<QString>{"NP-RED-15", "NT-FILE"}));
 }
 
 TEST_F(MaterialsListTest, NonStockOnlyNarrowsEveryListAndSearch)
