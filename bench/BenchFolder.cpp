@@ -1,6 +1,7 @@
 #include "BenchFolder.h"
 
 #include "data/JobTables.h"
+#include "data/StockTables.h"
 #include "engine/DateTime.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
@@ -62,7 +63,7 @@ const char* const kLast[] = {"Smith", "Brown", "Wilson", "Taylor", "Ngata", "And
 // What the folder holds, written last when it is made: a folder without it, or with another
 // one, was made by an older generator (without the jobs, say) and is made again.
 const char* const kVersionFile = "bench-folder.version";
-const char* const kVersion = "2: bookings, customers, jobs";
+const char* const kVersion = "3: bookings, customers, jobs, materials";
 
 bool madeByThisVersion(const std::filesystem::path& folder)
 {
@@ -85,17 +86,31 @@ std::string ean13(const std::string& digits)
     return digits + char('0' + (10 - sum % 10) % 10);
 }
 
-// The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from
-// 1 (C000123-1, C000123-2, ...), in the company of the customer, with a bar code of 13 digits
-// and planned dates; one job in five closed. Rows are written first and tagged afterwards, as
-// for the other tables, which is much faster than keeping the tags up to date row by row.
-void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+// A table laid out as the program defines it, created without its tags: rows are written first
+// and tagged afterwards (addDefinedTags), which is much faster than keeping the tags up to date
+// row by row.
+data::TableDefinition createUntagged(const std::filesystem::path& folder, const std::vector<data::TableDefinition>& tables,
+                                     const char* name)
 {
     data::TableDefinition definition;
-    for (const auto& table : data::jobTables())
-        if (table.name == data::clijobs::kTable)
+    for (const auto& table : tables)
+        if (table.name == name)
             definition = table;
     engine::createTable(folder / definition.fileName, definition.columns);
+    return definition;
+}
+
+void addDefinedTags(const std::filesystem::path& folder, const data::TableDefinition& definition)
+{
+    addDefinedTags(folder, definition);
+}
+
+// The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from
+// 1 (C000123-1, C000123-2, ...), in the company of the customer, with a bar code of 13 digits
+// and planned dates; one job in five closed.
+void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+{
+    const data::TableDefinition definition = createUntagged(folder, data::jobTables(), data::clijobs::kTable);
     {
         using namespace data::clijobs;
         auto jobs = Table::open(folder, kTable);
@@ -121,6 +136,50 @@ void makeJobs(const std::filesystem::path& folder, const BenchSize& size, std::m
             jobs->setValue(ENDDATE, Value(opened.addDays(int64_t(1 + random() % 30))));
             jobs->setValue(JOBOPEN, Value(random() % 5 == 0 ? 0 : 1));
             jobs->post();
+        }
+    }
+    addDefinedTags(folder, definition);
+}
+
+const char* const kMaterialWords[] = {"Argan", "Repair", "Colour", "Shine", "Volume", "Matte", "Curl", "Silk",
+                                      "Shampoo", "Conditioner", "Serum", "Spray", "Wax", "Polish", "File", "Brush"};
+
+// The stock items of company 1, as the other programs write them: twenty lines of ten groups,
+// a code, bar code, supplier, alternate code and description each; one in fifty discontinued,
+// one in twenty a non-stock charge, one in ten at or below its warning level, one in a hundred
+// with a picture.
+void makeMaterials(const std::filesystem::path& folder, const BenchSize& size, std::mt19937& random)
+{
+    const data::TableDefinition definition = createUntagged(folder, data::stockTables(), data::materials::kTable);
+    {
+        using namespace data::materials;
+        auto items = Table::open(folder, kTable);
+        for (int i = 0; i < size.materials; ++i) {
+            char code[16], digits[16];
+            std::snprintf(code, sizeof code, "M%06d", i + 1);
+            std::snprintf(digits, sizeof digits, "94%010d", int(random() % 1000000000));
+            const int line = int(random() % 20);
+            const std::string description = std::string(kMaterialWords[random() % std::size(kMaterialWords)]) + " " +
+                                            kMaterialWords[random() % std::size(kMaterialWords)] + " " +
+                                            std::to_string(50 * (1 + random() % 10)) + " ml";
+            const double warnAt = double(random() % 10);
+            items->insert();
+            items->setValue(COYCODE, Value(1));
+            items->setValue(MATCODECOY, Value(std::string(code) + "-1"));
+            items->setValue(STKLINE, Value("LINE" + std::to_string(line)));
+            items->setValue(STKGROUP, Value("GRP" + std::to_string(random() % 10)));
+            items->setValue(MATCODE, Value(code));
+            items->setValue(SUPPCODE, Value("SUPP" + std::to_string(random() % 40)));
+            items->setValue(BARCODE, Value(ean13(digits)));
+            items->setValue(MATACTIVE, Value(i % 50 == 49 ? 0 : 1));
+            items->setValue(MATDESC, Value(description));
+            items->setValue(MATPRICE, Value(double(random() % 10000) / 100.0));
+            items->setValue(NOITEMS, Value(i % 10 == 0 ? warnAt : warnAt + double(random() % 50)));
+            items->setValue(ITEMWARN, Value(warnAt));
+            items->setValue(SRCHNAME, Value("ALT" + std::to_string(random() % 5000)));
+            items->setValue(IMAGELOC, Value(i % 100 == 0 ? "C:\\Shop\\images\\" + std::string(code) + ".jpg" : ""));
+            items->setValue(NONSTOCK, Value(i % 20 == 19 ? 1 : 0));
+            items->post();
         }
     }
     auto tagged = Table::openFile(folder / definition.fileName, Table::Options{Table::Access::Exclusive, false});
@@ -198,7 +257,8 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     // Whatever an older generator left, in any letter case.
     const std::set<std::string> made = {kVersionFile, "native.sqlite", "native.sqlite-wal", "native.sqlite-shm",
                                         "qmcntrl.dbf", "qmcntrl.cdx", "vrbooking.dbf", "vrbooking.cdx", "clients.dbf",
-                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx"};
+                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx",
+                                        "materials.dbf", "materials.cdx"};
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string name = entry.path().filename().string();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -293,6 +353,7 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
     addTags("CLIWIP", {"COYCODE", "CLIENTCOY"});
     addTags("VRBOOKING", {"COYCODE", "BOOKDATE", "REMDATE", "BOOKINGID"});
     makeJobs(folder, size, random);
+    makeMaterials(folder, size, random);
 
     sqlite3* db = nullptr;
     const auto nativePath = folder / "native.sqlite.building";

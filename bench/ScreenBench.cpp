@@ -1,9 +1,10 @@
-// brevant-screen-bench [FOLDER]: the bookings screen on the benchmark folder (200,000 bookings,
+// brevant-screen-bench [FOLDER [materials]]: the bookings screen on the benchmark folder (200,000 bookings,
 // 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
 // medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
 // one row, and saving a new booking; then each keystroke of a customer search, the customer
-// screen's list and its quick searches, the job list's opening and keystrokes, and the job
-// screen.
+// screen's list and its quick searches, the job list's opening and keystrokes, the job screen,
+// and the materials list (100,000 items) with its searches and the stock list report. With the
+// word "materials" only the materials list and the report are measured.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
@@ -19,6 +20,9 @@
 #include "ui/common/QueryListModel.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TQELJobsForm.h"
+#include "reports/Report.h"
+#include "stock/StockListReport.h"
+#include "stock/TListDisCodesForm.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
@@ -43,7 +47,8 @@ using bench::medianMs;
 
 namespace {
 
-// The screens also read the services and the users: a dozen services and six users, made once;
+// The screens also read the services, the users and the stock lines: a dozen services, six
+// users and twenty lines, made once;
 // and the job screen the tables around jobs, left empty.
 void addScreenTables(const std::filesystem::path& folder)
 {
@@ -54,15 +59,22 @@ void addScreenTables(const std::filesystem::path& folder)
             data::createDefinedTable(folder, table);
             continue;
         }
-        if (table.name != "VRSERVICE" && table.name != "QELPWORD")
+        if (table.name != "VRSERVICE" && table.name != "QELPWORD" && table.name != "STKLINE")
             continue;
         if (engine::fileExistsIgnoringCase(folder, table.fileName))
             continue;
         data::createDefinedTable(folder, table);
         auto t = engine::Table::open(folder, table.name);
-        for (int i = 0; i < (table.name == "VRSERVICE" ? 12 : 6); ++i) {
+        const int rows = table.name == "VRSERVICE" ? 12 : table.name == "STKLINE" ? 20 : 6;
+        for (int i = 0; i < rows; ++i) {
             t->insert();
-            if (table.name == "VRSERVICE") {
+            if (table.name == "STKLINE") {
+                // The lines of the bench folder's stock items.
+                t->setValue("COYCODE", engine::Value(1));
+                t->setValue("CNTRLCODE", engine::Value("LINE" + std::to_string(i)));
+                t->setValue("STKCOY", engine::Value("LINE" + std::to_string(i) + "-1"));
+                t->setValue("STKDESC", engine::Value("Stock line " + std::to_string(i)));
+            } else if (table.name == "VRSERVICE") {
                 t->setValue("COYCODE", engine::Value(1));
                 t->setValue("SERVCODE", engine::Value("SRV" + std::to_string(i)));
                 t->setValue("SERVDESCR", engine::Value("Service number " + std::to_string(i)));
@@ -166,6 +178,57 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
     }
 }
 
+// The materials list on company 1's 100,000 items: opening it (statement, model, the first
+// screenful painted), each keystroke of its four searches and a title click, with painting;
+// then the stock list report of all the items rendered into a PDF file.
+void measureMaterialsList(const std::filesystem::path& folder, const QString& settingsFile)
+{
+    std::unique_ptr<stock::TListDisCodesForm> list;
+    auto openList = [&] {
+        list = std::make_unique<stock::TListDisCodesForm>(QString::fromStdString(folder.string()), settingsFile);
+        list->iCoyCode = 1;
+        list->show();
+        list->FormActivate();
+        (void)list->grid->viewport()->grab();
+    };
+    const double open = medianMs(5, [&] {
+        openList();
+        list->close();
+        list.reset();
+    });
+    openList();
+    report("materials_list_open_all_items", open, list->grid->model()->rowCount());
+    timeKeystrokes("materials_search_description", list->SearchEdit, list->grid, QStringLiteral("Silk"));
+    list->SearchEdit->clear();
+    timeKeystrokes("materials_search_group", list->GroupEdit, list->grid, QStringLiteral("GRP3"));
+    list->GroupEdit->clear();
+    timeKeystrokes("materials_search_code", list->CodeEdit, list->grid, QStringLiteral("M01234"));
+    // Digits no stock code holds: each keystroke runs the code search, then the bar code search.
+    timeKeystrokes("materials_search_bar_code", list->CodeEdit, list->grid, QStringLiteral("9412345"));
+    list->CodeEdit->clear();
+    timeKeystrokes("materials_search_alternate_code", list->edAltSrch, list->grid, QStringLiteral("ALT42"));
+    const double sort = medianMs(5, [&] {
+        list->StockByDescr();
+        (void)list->grid->viewport()->grab();
+    });
+    report("materials_sort_by_description", sort, list->grid->model()->rowCount());
+    list->close();
+    list.reset();
+
+    engine::SqlDatabase database(folder);
+    QTemporaryDir output;
+    const QString pdf = output.filePath(QStringLiteral("stock-list.pdf"));
+    const auto stockList = stock::stockListReport(database, {.iCoyCode = 1, .list = stock::printedStockList({}, false)});
+    // The report's rows alone, then the whole rendering.
+    const double rows = medianMs(3, [&] {
+        stock::MaterialListQuery all = stock::printedStockList({}, false);
+        (void)stock::runMaterialList(database, 1, all, "MATCODE, MATDESC, NOITEMS, MATPRICE, NONSTOCK");
+    });
+    report("stock_list_report_rows_query", rows, 0);
+    const double render = medianMs(3, [&] { stockList->printToPdf(pdf); });
+    report("stock_list_report_all_items_pdf", render, int(stockList->dataSet() ? stockList->dataSet()->size() : 0));
+}
+
 }  // namespace
 
 // A message the screens show goes to the terminal; nobody is there to close a message box.
@@ -193,6 +256,10 @@ int main(int argc, char** argv)
     core::setNow(QDateTime(day, QTime(10, 0)));
     QTemporaryDir settings;
     const QString settingsFile = settings.filePath(QStringLiteral("ZRNCash.ini"));
+    if (argc > 2 && std::string(argv[2]) == "materials") {
+        measureMaterialsList(folder, settingsFile);
+        return 0;
+    }
 
     std::unique_ptr<bookings::TVRPOSBookingsForm> screen;
     const double open = medianMs(9, [&] {
@@ -318,6 +385,8 @@ int main(int argc, char** argv)
     });
     report("job_screen_move_one_job", moveJob, 0);
     jobScreen.close();
+
+    measureMaterialsList(folder, settingsFile);
 
     // The saved bookings leave the folder again, so that the engine benchmark's lists still
     // match its native copy.

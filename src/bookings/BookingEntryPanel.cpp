@@ -3,6 +3,7 @@
 #include "bookings/BookingSave.h"
 #include "core/TimeText.h"
 #include "ui/common/LimitedTextBox.h"
+#include "ui/common/LongDatePicker.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -49,9 +49,7 @@ QLineEdit* timeField(QWidget* parent)
 
 QDateEdit* datePicker(QWidget* parent)
 {
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    auto* picker = ui::newLongDatePicker(parent);
     picker->setMinimumWidth(220);
     return picker;
 }

@@ -6,6 +6,7 @@
 #include "engine/Table.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/CentredWindow.h"
+#include "ui/common/LongDatePicker.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "ui/common/Prompts.h"
@@ -16,7 +17,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <vector>
@@ -28,9 +28,7 @@ TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* par
 {
     setWindowTitle(QStringLiteral("Clear previous bookings prior to selected date."));
     ui::setBackgroundColour(this, QColor(240, 255, 255));
-    upTo = new QDateEdit(this);
-    upTo->setCalendarPopup(true);
-    upTo->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
+    upTo = ui::newLongDatePicker(this);
     clearButton = new QPushButton(QStringLiteral("Clear"), this);
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     for (QPushButton* button : {clearButton, cancelButton})

@@ -16,6 +16,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/SearchBox.h"
 #include "ui/common/Prompts.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
@@ -66,10 +67,7 @@ void TClientListForm::buildScreen()
     auto* searchGroup = new QGroupBox(QStringLiteral("  Search by  "), this);
     auto* searchLayout = new QGridLayout(searchGroup);
     auto box = [&](const QString& caption, int column) {
-        auto* edit = new QLineEdit(searchGroup);
-        searchLayout->addWidget(ui::newCaption(caption, edit, searchGroup), 0, column);
-        searchLayout->addWidget(edit, 1, column);
-        ui::colourWhileFocused(edit);
+        QLineEdit* edit = ui::addSearchBox(searchLayout, caption, column, searchGroup);
         edit->installEventFilter(this);
         return edit;
     };

@@ -8,6 +8,7 @@
 #include "data/CustomerTables.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/PictureFile.h"
+#include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -38,23 +39,12 @@ TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile,
     frame_->setAlignment(Qt::AlignCenter);
     frame_->setFrameShape(QFrame::NoFrame);
     frame_->viewport()->setAutoFillBackground(false);
-    exitButton = new QPushButton(QStringLiteral("Exit"), this);
-    loadButton = new QPushButton(QStringLiteral("Load"), this);
-    clearButton = new QPushButton(QStringLiteral("Clear"), this);
-    for (QPushButton* button : {exitButton, loadButton, clearButton})
-        button->setAutoDefault(false);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(loadButton);
-    buttons->addWidget(clearButton);
-    buttons->addStretch();
-    buttons->addWidget(exitButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame_, 1);
-    layout->addLayout(buttons);
+    const ui::PictureScreenButtons buttons = ui::layOutPictureScreen(this, frame_);
+    exitButton = buttons.exit;
+    loadButton = buttons.load;
+    clearButton = buttons.clear;
     resize(560, 480);
 
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(loadButton, &QPushButton::clicked, this, &TCustomerImageForm::LoadClick);
     connect(clearButton, &QPushButton::clicked, this, &TCustomerImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);

@@ -47,6 +47,17 @@ std::string companyName(engine::Table& control, int iCoyCode)
     return name;
 }
 
+std::string companyName(engine::SqlDatabase& folder, int iCoyCode)
+{
+    engine::SqlParameters parameters;
+    setCompany(parameters, iCoyCode);
+    const auto found = folder.query("SELECT BUSNAME FROM QMCNTRL WHERE COYCODE=:iCoyCode ORDER BY _RECNO LIMIT 1",
+                                    parameters);
+    std::string name = found.empty() ? std::string() : found.rows[0][0].asString();
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 void requireCompany(engine::Table& control, int iCoyCode)
 {
     if (!seekCompany(control, iCoyCode))

@@ -22,6 +22,9 @@ bool seekCompany(engine::Table& control, int iCoyCode);
 // The company's BUSNAME without its trailing blanks, "" when it has no control record; leaves
 // the control table on that record.
 std::string companyName(engine::Table& control, int iCoyCode);
+// The same read through SQL, for screens that open no control table: the first control record
+// of the company.
+std::string companyName(engine::SqlDatabase& folder, int iCoyCode);
 
 // The same seek for a screen that reads and writes the company's rows: a company without a
 // control record (a code never read, say 0) is refused with an error naming the control table,

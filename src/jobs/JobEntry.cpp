@@ -3,7 +3,6 @@
 #include "jobs/JobKeys.h"
 #include "jobs/JobNumbers.h"
 
-#include <QLocale>
 
 namespace brevant::jobs {
 
@@ -21,18 +20,6 @@ std::optional<JobRefusal> checkJobEntry(const JobEntry& entry, bool adding, engi
         (!barCode.isEmpty() && !ChckDupBarCode(cliJobs, clientCoy, barCode)))
         return JobRefusal{kDuplicated, true};
     return std::nullopt;
-}
-
-std::optional<double> fixedPriceValue(const QString& typed)
-{
-    const QString text = typed.trimmed();
-    bool ok = false;
-    double value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        value = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace brevant::jobs

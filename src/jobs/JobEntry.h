@@ -51,8 +51,4 @@ inline const QString kDuplicated =
 std::optional<JobRefusal> checkJobEntry(const JobEntry& entry, bool adding, engine::Table& cliJobs,
                                         const QString& clientCoy);
 
-// The fixed price as typed, read in the user's locale (the C locale's form also accepted);
-// nothing when it is not a number.
-std::optional<double> fixedPriceValue(const QString& typed);
-
 }  // namespace brevant::jobs

@@ -1,6 +1,7 @@
 #include "jobs/JobRecord.h"
 
 #include "core/DateValue.h"
+#include "core/DecimalText.h"
 #include "core/TextValue.h"
 #include "customers/CustomerRecord.h"
 #include "data/CustomerTables.h"
@@ -67,7 +68,7 @@ JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& 
         // A company without fixed prices gives a new job none; an edited job keeps its own.
         std::optional<double> budget = adding ? std::optional<double>(0.0) : std::nullopt;
         if (entry.fixedPrice) {
-            budget = fixedPriceValue(*entry.fixedPrice);
+            budget = core::decimalValue(*entry.fixedPrice);
             if (!budget)
                 throw engine::EngineError(engine::EngineError::Kind::InvalidUse, cliJobs.path(),
                                           "the fixed price \"" + entry.fixedPrice->toStdString() + "\" is not a number");

@@ -12,12 +12,8 @@ namespace {
 // The caption names the company by its control record's BUSNAME; "" when it has none.
 QString captionFor(engine::SqlDatabase& folder, int iCoyCode)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode);
-    const auto found = folder.query("SELECT BUSNAME FROM QMCNTRL WHERE COYCODE=:iCoyCode ORDER BY _RECNO LIMIT 1",
-                                    parameters);
-    const QString busName = found.empty() ? QString() : QString::fromStdString(found.rows[0][0].asString()).trimmed();
-    return QStringLiteral("List/select employees and vehicles for :") + busName;
+    return QStringLiteral("List/select employees and vehicles for :") +
+           QString::fromStdString(data::companyName(folder, iCoyCode));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/SearchBox.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -54,13 +55,7 @@ TListJobsForm::~TListJobsForm() = default;
 void TListJobsForm::buildScreen()
 {
     auto* searchLayout = new QGridLayout;
-    auto box = [&](const QString& caption, int column) {
-        auto* edit = new QLineEdit(this);
-        searchLayout->addWidget(ui::newCaption(caption, edit, this), 0, column);
-        searchLayout->addWidget(edit, 1, column);
-        ui::colourWhileFocused(edit);
-        return edit;
-    };
+    auto box = [&](const QString& caption, int column) { return ui::addSearchBox(searchLayout, caption, column, this); };
     customerCodeBox = box(QStringLiteral("Search Customer Code"), 0);
     lastNameBox = box(QStringLiteral("Search Last Name"), 1);
     barCodeBox = box(QStringLiteral("Search bar code :"), 2);

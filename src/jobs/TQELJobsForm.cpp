@@ -7,6 +7,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
+#include "ui/common/LongDatePicker.h"
 #include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -42,14 +42,6 @@ QToolButton* newPicker(QWidget* parent)
     return picker;
 }
 
-QDateEdit* newDatePicker(QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    return picker;
-}
-
 }  // namespace
 
 TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* parent)
@@ -63,14 +55,9 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("QELJobsForm"));
     // Left only through "Exit", which browsing alone enables.
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { OpenTables(); },
-               .close = [this] { closeTables(); },
-               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
-                   if (bBrowsing)
-                       return std::nullopt;
-                   return ui::ScreenLifeCycle::Refusal::withoutAWord();
-               }});
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
+                                                .close = [this] { closeTables(); },
+                                                .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
 }
 
 TQELJobsForm::~TQELJobsForm() = default;
@@ -213,8 +200,8 @@ QGroupBox* TQELJobsForm::buildJobGroup()
     for (int line = 0; line < 3; ++line)
         grid->addWidget(field(delivery[line]), 3 + line, 3);
     caption(QStringLiteral("Delivery address :"), delivery[0], 3, 2);
-    plannedStart = newDatePicker(jobGroup);
-    plannedFinish = newDatePicker(jobGroup);
+    plannedStart = ui::newLongDatePicker(jobGroup);
+    plannedFinish = ui::newLongDatePicker(jobGroup);
     caption(QStringLiteral("Planned start :"), plannedStart, 6, 2);
     grid->addWidget(plannedStart, 6, 3);
     caption(QStringLiteral("Planned finish :"), plannedFinish, 7, 2);

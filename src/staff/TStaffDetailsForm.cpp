@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/LongDatePicker.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,14 +36,6 @@ QDate recordedOrToday(const engine::Value& value)
 {
     const QDate date = core::qDateOf(value);
     return date.isValid() && date != QDate(1899, 12, 30) ? date : core::today();
-}
-
-QDateEdit* datePicker(QWidget* parent)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QLocale().dateFormat(QLocale::LongFormat));
-    return picker;
 }
 
 }  // namespace
@@ -67,8 +59,8 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
     phone = field(180);
     email = field();
     mobile = field(180);
-    birthday = datePicker(this);
-    start = datePicker(this);
+    birthday = ui::newLongDatePicker(this);
+    start = ui::newLongDatePicker(this);
     employmentType = new QComboBox(this);
     for (const auto& type : kEmploymentTypes)
         employmentType->addItem(QString::fromLatin1(type.caption), QString::fromLatin1(type.code));

@@ -21,6 +21,8 @@
 #include "jobs/TJobSheetForm.h"
 #include "jobs/TJobChangePrinterForm.h"
 #include "jobs/TListJobsForm.h"
+#include "stock/TItemImageForm.h"
+#include "stock/TListDisCodesForm.h"
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
@@ -29,6 +31,9 @@
 #include "staff/TSignInForm.h"
 #include "staff/TStaffDetailsForm.h"
 #include "staff/TStaffListForm.h"
+#include "stock/TStockControlForm.h"
+#include "stock/TStockGroupListForm.h"
+#include "stock/TStockLineForm.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -154,6 +159,19 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              screen->sJobNo = QStringLiteral("SMITH-1");
              return forCompanyOne(std::move(screen));
          }},
+        {"materials list", [this] { return forCompanyOne(std::make_unique<stock::TListDisCodesForm>(data(), settings())); }},
+        {"stock item picture",
+         [this] {
+             auto form = std::make_unique<stock::TItemImageForm>(data(), settings());
+             form->sMatCodeCoy = QStringLiteral("SH-ARGAN-250-1");
+             return form;
+         }},
+        {"stock lines",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockControlForm>(data(), settings())); }},
+        {"stock group picker",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockGroupListForm>(data(), settings())); }},
+        {"stock line picker",
+         [this] { return forCompanyOne(std::make_unique<stock::TStockLineForm>(data(), settings())); }},
         {"e-mail", [this] { return forCompanyOne(std::make_unique<email::TEmailOrderForm>(data(), settings())); }},
         {"clear bookings",
          [this] { return forCompanyOne(std::make_unique<bookings::TClearBookingsForm>(data(), settings())); }},

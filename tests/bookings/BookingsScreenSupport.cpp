@@ -6,6 +6,7 @@
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
 #include "core/Clock.h"
+#include "support/ScreenDriving.h"
 
 #include <QCalendarWidget>
 #include <QImage>
@@ -144,14 +145,7 @@ void BookingsScreenTest::chooseRow(int row)
     form->grid->setCurrentIndex(form->grid->model()->index(row, 0));
 }
 
-std::vector<QString> BookingsScreenTest::column(int c) const
-{
-    std::vector<QString> texts;
-    const auto* model = form->grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.push_back(model->index(row, c).data().toString());
-    return texts;
-}
+std::vector<QString> BookingsScreenTest::column(int c) const { return gridColumnTexts(*form->grid, c); }
 
 std::vector<std::string> BookingsScreenTest::messages()
 {

@@ -5,6 +5,7 @@
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
 #include "core/Clock.h"
+#include "support/ScreenDriving.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -88,14 +89,7 @@ void ClientListScreenTest::moveToRow(int row)
     form->grid->setCurrentIndex(form->grid->model()->index(row, 0));
 }
 
-std::vector<QString> ClientListScreenTest::column(int c) const
-{
-    std::vector<QString> texts;
-    const auto* model = form->grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.push_back(model->index(row, c).data().toString());
-    return texts;
-}
+std::vector<QString> ClientListScreenTest::column(int c) const { return gridColumnTexts(*form->grid, c); }
 
 std::vector<QString> ClientListScreenTest::lastNames() const { return column(customers::clientList::LastName); }
 

@@ -5,6 +5,7 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "jobs/JobListColumns.h"
+#include "support/ScreenDriving.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,25 +40,9 @@ void JobListsTest::addJob(const NewJob& job)
     table->post();
 }
 
-void JobListsTest::showActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-}
+void JobListsTest::showActive(QWidget& window) { test::showActive(window); }
 
-void JobListsTest::typeInto(QLineEdit* box, const QString& text)
-{
-    box->clear();
-    box->setCursorPosition(0);
-    // The test's key events carry only ASCII letters: others come as typed text.
-    for (const QChar letter : text) {
-        if (letter.unicode() < 0x80)
-            QTest::keyClick(box, letter.toLatin1());
-        else
-            box->insert(QString(letter));
-    }
-}
+void JobListsTest::typeInto(QLineEdit* box, const QString& text) { test::typeInto(box, text); }
 
 JobListTest::~JobListTest()
 {
@@ -78,14 +63,7 @@ jobs::TListJobsForm& JobListTest::open(int company, const QString& customerKey, 
     return *form;
 }
 
-std::vector<QString> JobListTest::column(int c) const
-{
-    std::vector<QString> texts;
-    const auto* model = form->grid->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        texts.push_back(model->index(row, c).data().toString());
-    return texts;
-}
+std::vector<QString> JobListTest::column(int c) const { return gridColumnTexts(*form->grid, c); }
 
 std::vector<QString> JobListTest::jobCodes() const { return column(jobs::jobList::JobCard); }
 

@@ -2,6 +2,7 @@
 // the company no longer uses, and the delivery address a new job proposes.
 
 #include "jobs/JobRecord.h"
+#include "core/DecimalText.h"
 #include "jobs/JobNumbers.h"
 
 #include "data/CustomerTables.h"
@@ -58,7 +59,7 @@ TEST_F(JobRecordTest, FixedPricesAreReadInTheUsersLocaleAndInTheCLocale)
     };
     for (const auto& c : std::vector<Case>{{"85,50", 85.5}, {"85.50", 85.5}, {" 12 ", 12.0}, {"", std::nullopt},
                                            {"1e400", std::nullopt}, {"ten", std::nullopt}})
-        EXPECT_EQ(jobs::fixedPriceValue(QString::fromLatin1(c.typed)), c.value) << c.typed;
+        EXPECT_EQ(core::decimalValue(QString::fromLatin1(c.typed)), c.value) << c.typed;
     QLocale::setDefault(previous);
 }
 

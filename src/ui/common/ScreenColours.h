@@ -16,6 +16,8 @@ inline const QColor kBlue(0, 0, 255);
 inline const QColor kDarkSalmon(233, 150, 122);
 // The background of the job screens.
 inline const QColor kMoccasin(0xFF, 0xE4, 0xB5);
+// The background of the stock screens.
+inline const QColor kWheat(245, 222, 179);
 
 // The system window colour: the usual background of entry fields.
 inline QColor windowColour() { return QGuiApplication::palette().color(QPalette::Base); }

@@ -15,6 +15,15 @@ ScreenLifeCycle::ScreenLifeCycle(QWidget* screen, Steps steps) : QObject(screen)
     screen->installEventFilter(this);
 }
 
+std::function<std::optional<ScreenLifeCycle::Refusal>()> ScreenLifeCycle::silentWhileEntering(const EditMode& mode)
+{
+    return [&mode]() -> std::optional<Refusal> {
+        if (mode.entering())
+            return Refusal::withoutAWord();
+        return std::nullopt;
+    };
+}
+
 void ScreenLifeCycle::openOnce()
 {
     if (tried_)

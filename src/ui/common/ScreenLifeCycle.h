@@ -5,6 +5,8 @@
 // to read its tables again); when they cannot be opened the engine's message is shown and the
 // screen closes; and a close is refused, in the screen's way, while its mode says so.
 
+#include "ui/common/EditMode.h"
+
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -55,6 +57,11 @@ public:
         // it throws the engine's error the screen says why and closes, as after a failed opening.
         std::function<void()> refresh{};
     };
+
+    // The refusal of a screen left only through its own "Exit", which browsing alone enables: a
+    // close from elsewhere (Escape, the window system) is refused without a word while `mode`
+    // adds or edits.
+    static std::function<std::optional<Refusal>()> silentWhileEntering(const EditMode& mode);
 
     // Watches `screen` (a window or a dialog) from now on.
     ScreenLifeCycle(QWidget* screen, Steps steps);
