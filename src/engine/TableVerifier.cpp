@@ -3,7 +3,9 @@
 #include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/PackCommit.h"
 #include "engine/Table.h"
+#include "engine/TableRepair.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,20 +26,30 @@ struct MemoUse {
 
 }  // namespace
 
-std::vector<std::string> verifyTable(const std::filesystem::path& file)
+TableCheck checkTable(const std::filesystem::path& file)
 {
-    std::vector<std::string> findings;
+    TableCheck check;
+    std::vector<std::string>& findings = check.findings;
     const std::string name = file.string();
+    if (packInterrupted(file)) {
+        // Opening the table would finish the pack; a check only says so.
+        check.packInterrupted = true;
+        findings.push_back(name + ": a pack stopped before all its files were in place");
+        return check;
+    }
     std::unique_ptr<Table> table;
     try {
         table = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
     } catch (const EngineError& e) {
         findings.push_back(e.what());
-        return findings;
+        (wholeRecordsBelowCount(file) ? check.countPastEnd : check.otherDamage) = true;
+        return check;
     }
     const DbfHeader& header = table->header();
     std::map<std::string, int> counts;
     auto report = [&](const std::string& kind, const std::string& message) {
+        const bool ofIndex = kind.rfind("tag-", 0) == 0;
+        (ofIndex ? check.indexDisagrees : check.otherDamage) = true;
         if (++counts[kind] <= kMaxFindingsPerKind)
             findings.push_back(name + ": " + message);
     };
@@ -105,8 +117,10 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
     // Every tag: its structure, and its entries against the keys recomputed from the records.
     if (const TableIndex* index = table->index()) {
         std::vector<std::vector<CdxEntry>> entriesPerTag;
-        for (const auto& finding : index->file().check(&entriesPerTag))
+        for (const auto& finding : index->file().check(&entriesPerTag)) {
+            check.indexDisagrees = true;
             findings.push_back(finding);
+        }
         for (size_t t = 0; t < index->tags().size() && t < entriesPerTag.size(); ++t) {
             const auto& tag = index->tags()[t];
             auto& actual = entriesPerTag[t];
@@ -138,21 +152,31 @@ std::vector<std::string> verifyTable(const std::filesystem::path& file)
     for (const auto& [kind, n] : counts)
         if (n > kMaxFindingsPerKind)
             findings.push_back(name + ": " + std::to_string(n - kMaxFindingsPerKind) + " more findings of the same kind");
-    return findings;
+    return check;
+}
+
+std::vector<std::string> verifyTable(const std::filesystem::path& file) { return checkTable(file).findings; }
+
+std::vector<std::filesystem::path> tablesInFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::error_code ec;
+        if (entry.is_regular_file(ec) && equalsIgnoringCase(entry.path().extension().string(), ".dbf"))
+            tables.push_back(entry.path());
+    }
+    std::sort(tables.begin(), tables.end());
+    return tables;
 }
 
 std::vector<std::string> verifyFolder(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> tables;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const auto ext = entry.path().extension().string();
-        if (entry.is_regular_file(ec) && equalsIgnoringCase(ext, ".dbf"))
-            tables.push_back(entry.path());
+    try {
+        tables = tablesInFolder(folder);
+    } catch (const std::filesystem::filesystem_error& e) {
+        return {folder.string() + ": cannot read the folder: " + e.code().message()};
     }
-    if (ec)
-        return {folder.string() + ": cannot read the folder: " + ec.message()};
-    std::sort(tables.begin(), tables.end());
     std::vector<std::string> findings;
     for (const auto& t : tables) {
         auto more = verifyTable(t);
