@@ -12,10 +12,9 @@
 #include "engine/TableCreator.h"
 #include "engine/TableVerifier.h"
 #include "support/ExternalProcess.h"
+#include "support/StoredRows.h"
 #include "support/TempFolder.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -35,6 +34,8 @@ namespace {
 
 constexpr int kDefaultKills = 25;
 constexpr int kStartRows = 100;
+// Inserting writers grow the table; a fresh one every so many kills keeps each check short.
+constexpr int kKillsPerTable = 25;
 
 int killsPerKind()
 {
@@ -106,41 +107,31 @@ fs::path createCrashTable(const bt::TempFolder& folder)
     return file;
 }
 
-struct StoredRow {
+struct CrashRow {
     int seq = 0;
     int edits = 0;
     bool deleted = false;
     std::string notes;
-    bool operator==(const StoredRow&) const = default;
+    bool operator==(const CrashRow&) const = default;
 };
 
 // Every record in file order, as the engine reads it; opening finishes an interrupted pack.
-std::vector<StoredRow> rowsByEngine(const fs::path& file)
+std::vector<CrashRow> rowsByEngine(const fs::path& file)
 {
     auto table = Table::openFile(file, Table::Options{Table::Access::Shared, true});
-    std::vector<StoredRow> rows;
+    std::vector<CrashRow> rows;
     for (bool more = table->first(); more; more = table->next())
         rows.push_back({int(table->value("SEQ").asInt()), int(table->value("A").asInt()), table->isDeleted(),
                         table->value("NOTES").asString()});
     return rows;
 }
 
-std::vector<StoredRow> rowsByPython(const fs::path& file)
+// The same as python3-dbf reads it.
+std::vector<CrashRow> rowsByPython(const fs::path& file)
 {
-    const auto result = bt::runPython(R"(
-import dbf, json, sys
-t = dbf.Table(sys.argv[1])
-t.open(dbf.READ_ONLY)
-print(json.dumps([[r.seq, r.a, dbf.is_deleted(r), r.notes] for r in t]))
-t.close()
-)",
-                                      {QString::fromStdString(file.string())});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::vector<StoredRow> rows;
-    for (const auto& v : QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).array()) {
-        const QJsonArray r = v.toArray();
-        rows.push_back({r[0].toInt(), r[1].toInt(), r[2].toBool(), r[3].toString().toStdString()});
-    }
+    std::vector<CrashRow> rows;
+    for (const auto& r : bt::storedRows(file))
+        rows.push_back({r.values["SEQ"].toInt(), r.values["A"].toInt(), r.deleted, r.values["NOTES"].toString().toStdString()});
     return rows;
 }
 
@@ -175,14 +166,20 @@ void killRepeatedly(const CrashKind& c)
     const unsigned seed = crashSeed();
     std::cout << "crash test \"" << c.kind << "\": BREVANT_CRASH_SEED=" << seed << " BREVANT_CRASH_KILLS=" << kills << std::endl;
     std::mt19937 random(seed);
-    bt::TempFolder folder;
-    const fs::path file = createCrashTable(folder);
+    std::unique_ptr<bt::TempFolder> folder;
+    fs::path file;
     Rows model;
-    for (int seq = 1; seq <= kStartRows; ++seq)
-        model[seq] = RowState{};
 
     int committed = 0, underWay = 0, repaired = 0, packsFinishedOnOpen = 0;
     for (int kill = 1; kill <= kills; ++kill) {
+        if (kill % kKillsPerTable == 1) {
+            folder.reset();
+            folder = std::make_unique<bt::TempFolder>();
+            file = createCrashTable(*folder);
+            model.clear();
+            for (int seq = 1; seq <= kStartRows; ++seq)
+                model[seq] = RowState{};
+        }
         SCOPED_TRACE("kill " + std::to_string(kill) + " of \"" + c.kind + "\", BREVANT_CRASH_SEED=" + std::to_string(seed));
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, c.maxDelayMicros)(random));
         const std::string said = runAndKill(c.kind, file, unsigned(random()), delay);
@@ -218,7 +215,7 @@ void killRepeatedly(const CrashKind& c)
         const TableCheck check = checkTable(file);
         if (!check.findings.empty()) {
             ASSERT_TRUE(check.repairable()) << check.findings.front();
-            const auto repair = bt::runDataTool({"repair", QString::fromStdString(folder.path().string())});
+            const auto repair = bt::runDataTool({"repair", QString::fromStdString(folder->path().string())});
             ASSERT_EQ(repair.exitCode, 0) << repair.out << repair.err;
             ASSERT_EQ(checkTable(file).findings, std::vector<std::string>{});
             ++repaired;
