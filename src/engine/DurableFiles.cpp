@@ -28,6 +28,12 @@ void syncFolder(const std::filesystem::path& folder)
         throw EngineError(EngineError::Kind::Io, path, std::string("cannot flush the folder: ") + std::strerror(error));
 }
 
+void removeIfThere(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
 void renameDurably(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)

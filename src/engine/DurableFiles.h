@@ -17,6 +17,9 @@ std::filesystem::path sideFile(const std::filesystem::path& file, std::string_vi
 // cut after it cannot undo them.
 void syncFolder(const std::filesystem::path& folder);
 
+// Removes a file that may not be there; a file that cannot be removed stays.
+void removeIfThere(const std::filesystem::path& file);
+
 // Renames `from` over `to` and flushes the folder.
 void renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -45,12 +45,6 @@ Marker readMarker(const std::filesystem::path& marker)
     return result;
 }
 
-void removeIfThere(const std::filesystem::path& file)
-{
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-}
-
 }  // namespace
 
 std::filesystem::path packingFile(const std::filesystem::path& file) { return sideFile(file, "packing"); }

@@ -5,6 +5,7 @@
 
 #include "engine/Bytes.h"
 #include "engine/DbfLayout.h"
+#include "engine/DurableFiles.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "engine/FptLayout.h"
@@ -24,12 +25,6 @@ void copyMode(const PosixFile& from, const std::filesystem::path& to)
     struct stat st {};
     if (::fstat(from.fd(), &st) == 0)
         (void)::chmod(to.c_str(), st.st_mode & 07777);
-}
-
-void removeIfThere(const std::filesystem::path& file)
-{
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
 }
 
 }  // namespace
