@@ -4,6 +4,7 @@
 #include "engine/CdxFile.h"
 
 #include "engine/Bytes.h"
+#include "engine/DurableFiles.h"
 #include "engine/EngineError.h"
 
 #include <algorithm>
@@ -128,7 +129,8 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
     const auto listHeader = tagHeaderBytes(directory, kTagHeaderSize, true);
     std::memcpy(out.data(), listHeader.data(), listHeader.size());
 
-    const auto temp = path.parent_path() / ("." + path.filename().string() + ".building");
+    // Written beside and renamed over the old file: a kill leaves the old index or the new one.
+    const auto temp = sideFile(path, "building");
     std::error_code ignored;
     std::filesystem::remove(temp, ignored);
     {
@@ -136,7 +138,7 @@ void CdxFile::create(const std::filesystem::path& path, std::vector<CdxTagBuild>
         file.writeAt(0, out.data(), out.size());
         file.sync();
     }
-    std::filesystem::rename(temp, path);
+    renameDurably(temp, path);
 }
 
 }  // namespace brevant::engine

@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "engine/FptLayout.h"
+#include "engine/PackCommit.h"
 
 #include <chrono>
 #include <cstring>
@@ -38,6 +39,9 @@ std::unique_ptr<Table> Table::open(const std::filesystem::path& folder, std::str
 
 std::unique_ptr<Table> Table::openFile(const std::filesystem::path& path, Options options)
 {
+    // A pack cut short between its renames is finished first, so that no one reads a mix of
+    // old and new files.
+    finishInterruptedPack(path);
     PosixFile file(path, options.access == Access::ReadOnly ? PosixFile::Mode::ReadOnly : PosixFile::Mode::ReadWrite);
     const LockType presence = options.access == Access::Exclusive ? LockType::Exclusive : LockType::Shared;
     if (!acquireLock(file, LockLayout::kPresenceByte, 1, presence, std::chrono::milliseconds(0))) {

@@ -125,8 +125,9 @@ public:
     // Clears the deleted mark of the current record.
     void recall();
 
-    // Removes deleted rows and compacts the memo file; needs exclusive use. The index is
-    // rebuilt afterwards.
+    // Removes deleted rows and compacts the memo file; needs exclusive use. The packed table,
+    // memo and index (built for the packed rows) replace the old ones together: a failure or a
+    // kill at any moment leaves the old files or the new ones (see PackCommit.h).
     void pack();
 
     // Index tags of the structural index (the CDX of the table's name), if it has one.

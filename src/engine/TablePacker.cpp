@@ -1,11 +1,15 @@
-// Packing: the table and its memo file are rewritten beside the originals without the deleted
-// rows and without unused memo blocks, flushed, and then renamed over them, so that a failure
-// while writing leaves the old files untouched.
+// Packing: the table, its memo file and its index are written beside the originals without the
+// deleted rows and without unused memo blocks, flushed, and then put in place together (see
+// PackCommit.h), so that a failure or a kill at any moment leaves either the old files or the
+// new ones.
 
 #include "engine/Bytes.h"
 #include "engine/DbfLayout.h"
-#include "engine/FptLayout.h"
+#include "engine/DurableFiles.h"
 #include "engine/EngineError.h"
+#include "engine/FolderFiles.h"
+#include "engine/FptLayout.h"
+#include "engine/PackCommit.h"
 #include "engine/Table.h"
 
 #include <sys/stat.h>
@@ -15,17 +19,12 @@ namespace brevant::engine {
 
 namespace {
 
-std::filesystem::path packingPath(const std::filesystem::path& file)
-{
-    return file.parent_path() / ("." + file.filename().string() + ".packing");
-}
-
 // Copies the permission bits of `from` to `to`.
-void copyMode(const PosixFile& from, const PosixFile& to)
+void copyMode(const PosixFile& from, const std::filesystem::path& to)
 {
     struct stat st {};
     if (::fstat(from.fd(), &st) == 0)
-        (void)::fchmod(to.fd(), st.st_mode & 07777);
+        (void)::chmod(to.c_str(), st.st_mode & 07777);
 }
 
 }  // namespace
@@ -36,15 +35,16 @@ void Table::pack()
     requireBrowse("pack");
     if (access_ != Access::Exclusive)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "packing needs the table open for exclusive use");
-    // The index is built again afterwards: every tag must be one this engine can build.
+    // The index is built again for the packed rows: every tag must be one this engine can build.
     const std::vector<TagDefinition> tags = index_ ? index_->definitions() : std::vector<TagDefinition>{};
-    if (index_)
+    std::optional<std::filesystem::path> cdxPath;
+    if (index_) {
         for (const auto& t : index_->tags())
             if (!t.problem.empty())
                 throw EngineError(EngineError::Kind::InvalidUse, file_.path(),
                                   "the table cannot be packed here because index tag " + t.cdx.name + " cannot be rebuilt: " + t.problem);
-    index_.reset();
-    order_ = nullptr;
+        cdxPath = index_->file().path();
+    }
 
     const uint32_t count = recordCount();
     const uint32_t length = header_.recordLength();
@@ -52,19 +52,21 @@ void Table::pack()
     file_.readExactly(header_.headerLength(), all.data(), all.size(), "the records");
 
     const auto tablePath = file_.path();
-    const auto tableTemp = packingPath(tablePath);
-    std::filesystem::path memoTemp;
-    std::unique_ptr<MemoFile> newMemo;
-    std::error_code ignored;
-    std::filesystem::remove(tableTemp, ignored);
-    if (memo_) {
-        memoTemp = packingPath(memo_->path());
-        std::filesystem::remove(memoTemp, ignored);
-        MemoFile::create(memoTemp, uint16_t(memo_->blockSize()));
-        newMemo = std::make_unique<MemoFile>(memoTemp, MemoFile::Format::Fpt, true);
-    }
+    std::vector<PackedFile> files;  // the table last: while it is the old one, the old table is in use
+    if (memo_)
+        files.push_back({packingFile(memo_->path()), memo_->path()});
+    if (cdxPath)
+        files.push_back({packingFile(*cdxPath), *cdxPath});
+    files.push_back({packingFile(tablePath), tablePath});
+    for (const auto& f : files)
+        removeIfThere(f.packed);  // left by a pack that failed before it was put in place
 
     try {
+        std::unique_ptr<MemoFile> newMemo;
+        if (memo_) {
+            MemoFile::create(files.front().packed, uint16_t(memo_->blockSize()));
+            newMemo = std::make_unique<MemoFile>(files.front().packed, MemoFile::Format::Fpt, true);
+        }
         std::vector<uint8_t> packed;
         packed.reserve(all.size() + 1);
         uint32_t kept = 0;
@@ -86,46 +88,45 @@ void Table::pack()
             packed.insert(packed.end(), record, record + length);
             ++kept;
         }
-        packed.push_back(DbfLayout::kEndOfFile);
+        if (newMemo) {
+            newMemo->sync();
+            copyMode(memo_->file(), newMemo->path());
+        }
 
-        PosixFile out(tableTemp, PosixFile::Mode::CreateNew);
-        copyMode(file_, out);
         DbfHeader newHeader = header_;
         newHeader.setRecordCount(kept);
+        if (cdxPath) {
+            std::vector<std::pair<uint32_t, const uint8_t*>> records;
+            for (uint32_t i = 0; i < kept; ++i)
+                records.emplace_back(i + 1, packed.data() + size_t(i) * length);
+            buildIndexFile(packingFile(*cdxPath), tags, newHeader, *codec_, records);  // written whole and flushed
+            copyMode(index_->file().file(), packingFile(*cdxPath));
+        }
+
+        packed.push_back(DbfLayout::kEndOfFile);
+        PosixFile out(files.back().packed, PosixFile::Mode::CreateNew);
+        copyMode(file_, out.path());
         out.writeAt(0, newHeader.raw().data(), newHeader.raw().size());
         out.writeAt(newHeader.raw().size(), packed.data(), packed.size());
         out.sync();
-        if (newMemo) {
-            newMemo->sync();
-            PosixFile memoMode(memoTemp, PosixFile::Mode::ReadWrite);
-            copyMode(memo_->file(), memoMode);
-        }
     } catch (...) {
-        std::filesystem::remove(tableTemp, ignored);
-        if (!memoTemp.empty())
-            std::filesystem::remove(memoTemp, ignored);
+        for (const auto& f : files)
+            removeIfThere(f.packed);
         throw;
     }
 
-    // Two renames are not one atomic step: a crash between them leaves the packed table in its
-    // ".packing" file, from where it can be renamed by hand.
-    if (memo_) {
-        const auto memoPath = memo_->path();
-        newMemo.reset();
-        std::filesystem::rename(memoTemp, memoPath);
-    }
-    std::filesystem::rename(tableTemp, tablePath);
+    index_.reset();
+    order_ = nullptr;
+    memo_.reset();
+    putPackedFilesInPlace(tablePath, files);
 
     // Reopen the new files and take exclusive use of them again.
     PosixFile reopened(tablePath, PosixFile::Mode::ReadWrite);
     if (!acquireLock(reopened, LockLayout::kPresenceByte, 1, LockType::Exclusive, lockPatience()))
         acquireLock(reopened, LockLayout::kPresenceByte, 1, LockType::Shared, lockPatience());
     file_ = std::move(reopened);
-    memo_.reset();
     loadHeader();
     invalidateCache();
-    if (!tags.empty())
-        rebuildIndex(tags);
     first();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/PackCommit.h"
 #include "engine/Table.h"
+#include "engine/TableRepair.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,30 +26,43 @@ struct MemoUse {
 
 }  // namespace
 
-std::vector<std::string> verifyTable(const std::filesystem::path& file)
+TableCheck checkTable(const std::filesystem::path& file)
 {
+    TableCheck check;
+    if (packInterrupted(file)) {
+        // Opening the table would finish the pack; a check only says so.
+        check.packInterrupted = true;
+        check.findings.push_back(file.string() + ": a pack stopped before all its files were in place");
+        return check;
+    }
     std::unique_ptr<Table> opened;
     try {
         opened = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
     } catch (const EngineError& e) {
-        return {e.what()};
+        check.findings.push_back(e.what());
+        (wholeRecordsBelowCount(file) ? check.countPastEnd : check.otherDamage) = true;
+        return check;
     }
-    return verifyTable(*opened);
+    return checkTable(*opened);
 }
 
-std::vector<std::string> verifyTable(Table& table)
+TableCheck checkTable(Table& opened)
 {
-    std::vector<std::string> findings;
-    const std::string name = table.path().string();
-    table.setShowDeleted(true);
-    const DbfHeader& header = table.header();
+    TableCheck check;
+    std::vector<std::string>& findings = check.findings;
+    Table* const table = &opened;
+    const std::string name = table->path().string();
+    table->setShowDeleted(true);
+    const DbfHeader& header = table->header();
     std::map<std::string, int> counts;
     auto report = [&](const std::string& kind, const std::string& message) {
+        const bool ofIndex = kind.rfind("tag-", 0) == 0;
+        (ofIndex ? check.indexDisagrees : check.otherDamage) = true;
         if (++counts[kind] <= kMaxFindingsPerKind)
             findings.push_back(name + ": " + message);
     };
 
-    const MemoFile* memo = table.memoFile();
+    const MemoFile* memo = table->memoFile();
     uint64_t memoLimit = 0;
     if (memo && memo->format() == MemoFile::Format::Fpt) {
         try {
@@ -61,17 +76,17 @@ std::vector<std::string> verifyTable(Table& table)
     }
 
     std::vector<MemoUse> uses;
-    FieldCodec codec(header, table.codePage());
-    const uint32_t count = table.recordCount();
+    FieldCodec codec(header, table->codePage());
+    const uint32_t count = table->recordCount();
     for (uint32_t recno = 1; recno <= count; ++recno) {
         try {
-            if (!table.go(recno))
+            if (!table->go(recno))
                 break;
         } catch (const EngineError& e) {
             report("record", e.detail());
             break;
         }
-        const auto& record = table.recordBytes();
+        const auto& record = table->recordBytes();
         if (record[0] != DbfLayout::kNotDeleted && record[0] != DbfLayout::kDeleted)
             report("flag", "record " + std::to_string(recno) + " has an unknown deletion flag");
         for (const Field* f : header.columns()) {
@@ -108,10 +123,12 @@ std::vector<std::string> verifyTable(Table& table)
                                       " shares memo blocks with record " + std::to_string(uses[i - 1].recno) + ", field " +
                                       uses[i - 1].field);
     // Every tag: its structure, and its entries against the keys recomputed from the records.
-    if (const TableIndex* index = table.index()) {
+    if (const TableIndex* index = table->index()) {
         std::vector<std::vector<CdxEntry>> entriesPerTag;
-        for (const auto& finding : index->file().check(&entriesPerTag))
+        for (const auto& finding : index->file().check(&entriesPerTag)) {
+            check.indexDisagrees = true;
             findings.push_back(finding);
+        }
         for (size_t t = 0; t < index->tags().size() && t < entriesPerTag.size(); ++t) {
             const auto& tag = index->tags()[t];
             auto& actual = entriesPerTag[t];
@@ -122,8 +139,8 @@ std::vector<std::string> verifyTable(Table& table)
             if (!tag.key)
                 continue;
             std::vector<CdxEntry> expected;
-            for (uint32_t recno = 1; recno <= count && table.go(recno); ++recno)
-                if (auto key = index->keyOf(tag, table.recordBytes().data()))
+            for (uint32_t recno = 1; recno <= count && table->go(recno); ++recno)
+                if (auto key = index->keyOf(tag, table->recordBytes().data()))
                     expected.push_back(CdxEntry{*key, recno, 0});
             auto order = [](const CdxEntry& a, const CdxEntry& b) { return compareCdxEntry(a.key, a.recno, b.key, b.recno) < 0; };
             std::sort(expected.begin(), expected.end(), order);
@@ -143,21 +160,33 @@ std::vector<std::string> verifyTable(Table& table)
     for (const auto& [kind, n] : counts)
         if (n > kMaxFindingsPerKind)
             findings.push_back(name + ": " + std::to_string(n - kMaxFindingsPerKind) + " more findings of the same kind");
-    return findings;
+    return check;
+}
+
+std::vector<std::string> verifyTable(const std::filesystem::path& file) { return checkTable(file).findings; }
+
+std::vector<std::string> verifyTable(Table& table) { return checkTable(table).findings; }
+
+std::vector<std::filesystem::path> tablesInFolder(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> tables;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::error_code ec;
+        if (entry.is_regular_file(ec) && equalsIgnoringCase(entry.path().extension().string(), ".dbf"))
+            tables.push_back(entry.path());
+    }
+    std::sort(tables.begin(), tables.end());
+    return tables;
 }
 
 std::vector<std::string> verifyFolder(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> tables;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const auto ext = entry.path().extension().string();
-        if (entry.is_regular_file(ec) && equalsIgnoringCase(ext, ".dbf"))
-            tables.push_back(entry.path());
+    try {
+        tables = tablesInFolder(folder);
+    } catch (const std::filesystem::filesystem_error& e) {
+        return {folder.string() + ": cannot read the folder: " + e.code().message()};
     }
-    if (ec)
-        return {folder.string() + ": cannot read the folder: " + ec.message()};
-    std::sort(tables.begin(), tables.end());
     std::vector<std::string> findings;
     for (const auto& t : tables) {
         auto more = verifyTable(t);

@@ -243,6 +243,81 @@ TEST_F(DataTool, WrongCallsExitWithAMessageAndChangeNothing)
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
 }
 
+TEST_F(DataTool, RepairRebuildsAnIndexThatLagsItsTableOnceNoOtherProgramHasItOpen)
+{
+    ASSERT_EQ(bt::runDataTool({"index", arg(table_), "NAME", "NAME"}).exitCode, 0);
+    for (const char* name : {"Ada", "Ben"})
+        ASSERT_EQ(bt::runDataTool({"insert", arg(table_), QString("NAME=") + name, "NOTES=memo"}).exitCode, 0);
+    // A writer killed between the record and its keys leaves the index as it was before.
+    const fs::path cdx = folder_ / "bookings.cdx";
+    const std::string indexBefore = bt::fileBytes(cdx);
+    ASSERT_EQ(bt::runDataTool({"insert", arg(table_), "NAME=Cleo", "NOTES=lost from the index"}).exitCode, 0);
+    bt::writeFile(cdx, indexBefore);
+    EXPECT_EQ(bt::runDataTool({"seek", arg(table_), "NAME", "Cleo"}).exitCode, 1);
+
+    auto verify = bt::runDataTool({"verify", arg(folder_.path())});
+    EXPECT_EQ(verify.exitCode, 1);
+    EXPECT_NE(verify.out.find("tag NAME lacks the key of record 3"), std::string::npos) << verify.out;
+    EXPECT_NE(verify.out.find("bookings.dbf: brevant-data repair rebuilds the index"), std::string::npos) << verify.out;
+
+    {
+        auto open = Table::open(folder_.path(), "bookings");
+        const std::string tableBefore = bt::fileBytes(table_);
+        const auto refused = bt::runDataTool({"repair", arg(folder_.path())});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_NE(refused.out.find("not repaired: " + table_.string() + ": another program has the table open"), std::string::npos)
+            << refused.out;
+        EXPECT_TRUE(bt::fileBytes(cdx) == indexBefore);
+        EXPECT_TRUE(bt::fileBytes(table_) == tableBefore);
+    }
+    const auto repair = bt::runDataTool({"repair", arg(folder_.path())});
+    EXPECT_EQ(repair.exitCode, 0) << repair.out << repair.err;
+    EXPECT_NE(repair.out.find("repaired: " + table_.string() + ": rebuilt the index"), std::string::npos) << repair.out;
+    verify = bt::runDataTool({"verify", arg(folder_.path())});
+    EXPECT_EQ(verify.exitCode, 0) << verify.out;
+    const auto seek = bt::runDataTool({"seek", arg(table_), "NAME", "Cleo"});
+    EXPECT_EQ(seek.exitCode, 0);
+    EXPECT_NE(seek.out.find("\"recno\":3"), std::string::npos) << seek.out;
+    // A sound folder gives repair nothing to do.
+    const auto again = bt::runDataTool({"repair", arg(folder_.path())});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "");
+}
+
+TEST_F(DataTool, RepairLowersARecordCountPastTheEndAndRemovesFilesLeftBeside)
+{
+    for (const char* name : {"Ada", "Ben", "Cy"})
+        ASSERT_EQ(bt::runDataTool({"insert", arg(table_), QString("NAME=") + name, "NOTES=memo of " + QString(name)}).exitCode, 0);
+    // The last record cut in half, as a power cut during an append can leave it; and a pack's
+    // half-written file beside the table.
+    std::unique_ptr<Table> table = Table::open(folder_.path(), "bookings", Table::Options{Table::Access::ReadOnly, false});
+    const uint64_t recordLength = table->header().recordLength();
+    table.reset();
+    fs::resize_file(table_, fs::file_size(table_) - 1 - recordLength / 2);
+    const fs::path leftover = folder_ / ".bookings.dbf.packing";
+    bt::writeFile(leftover, "half a pack");
+
+    auto verify = bt::runDataTool({"verify", arg(table_)});
+    EXPECT_EQ(verify.exitCode, 1);
+    EXPECT_NE(verify.out.find("counts 3 records but the file holds only 2"), std::string::npos) << verify.out;
+    EXPECT_NE(verify.out.find("brevant-data repair lowers the record count"), std::string::npos) << verify.out;
+
+    const auto repair = bt::runDataTool({"repair", arg(table_)});
+    EXPECT_EQ(repair.exitCode, 0) << repair.out << repair.err;
+    EXPECT_NE(repair.out.find("removed .bookings.dbf.packing"), std::string::npos) << repair.out;
+    EXPECT_NE(repair.out.find("the header counted 3 records, the file holds 2 whole ones; the count is now 2"), std::string::npos)
+        << repair.out;
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(bt::runDataTool({"verify", arg(table_)}).exitCode, 0);
+    const Dump d = dump(table_);
+    ASSERT_EQ(d.records.size(), 2u);
+    EXPECT_EQ(text(d.records[1]["values"]), values({2, "Ben", QJsonValue(), QJsonValue(), QJsonValue(), "memo of Ben"}));
+    // The next record takes the place of the one cut short.
+    const auto next = bt::runDataTool({"insert", arg(table_), "NAME=Dan"});
+    EXPECT_EQ(text(json(next.out)), text(json(R"({"recno":3,"ID":4})")));
+    EXPECT_EQ(bt::runDataTool({"verify", arg(table_)}).exitCode, 0);
+}
+
 TEST_F(DataTool, PackRefusesATableThatIsOpenElsewhere)
 {
     ASSERT_EQ(bt::runDataTool({"insert", arg(table_), "NAME=Ada"}).exitCode, 0);

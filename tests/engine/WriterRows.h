@@ -19,3 +19,10 @@ inline std::string writerMemo(const std::string& tag, int seq)
 }
 
 }  // namespace brevant::test
+
+namespace brevant::test {
+
+// The memo text of the crash tests' row `seq` after its `edits`-th edit.
+inline std::string crashRowMemo(int seq, int edits) { return writerMemo("crash" + std::to_string(seq), edits); }
+
+}  // namespace brevant::test

@@ -7,6 +7,7 @@
 #include "engine/FolderFiles.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "engine/TableRepair.h"
 #include "engine/TableVerifier.h"
 
 #include <charconv>
@@ -273,15 +274,58 @@ int packCommand(const Arguments& args, std::ostream&, std::ostream&)
     return 0;
 }
 
+namespace {
+
+// The tables that a verify or a repair goes through: one named, or every table of a folder.
+std::vector<fs::path> tablesNamedBy(const std::string& argument)
+{
+    std::error_code ec;
+    return fs::is_directory(argument, ec) ? engine::tablesInFolder(argument) : std::vector<fs::path>{tablePath(argument)};
+}
+
+// What `repair` would do about a check's findings, or "" when it can do nothing.
+std::string repairHint(const engine::TableCheck& check)
+{
+    std::vector<std::string> steps;
+    if (check.packInterrupted)
+        steps.push_back("finishes the pack");
+    if (check.countPastEnd)
+        steps.push_back("lowers the record count to the records the file holds whole");
+    if (check.indexDisagrees)
+        steps.push_back("rebuilds the index (as reindex does)");
+    std::string hint;
+    for (size_t i = 0; i < steps.size(); ++i)
+        hint += (i == 0 ? "" : i + 1 == steps.size() ? " and " : ", ") + steps[i];
+    return hint;
+}
+
+}  // namespace
+
 int verifyCommand(const Arguments& args, std::ostream& out, std::ostream&)
 {
     requireCount(args, 1, 1, "verify");
+    bool clean = true;
+    for (const auto& table : tablesNamedBy(args[0])) {
+        const auto check = engine::checkTable(table);
+        for (const auto& f : check.findings)
+            out << f << "\n";
+        if (const std::string hint = repairHint(check); !hint.empty())
+            out << table.string() << ": brevant-data repair " << hint << "; it needs the table to itself\n";
+        clean = clean && check.findings.empty();
+    }
+    return clean ? 0 : 1;
+}
+
+int repairCommand(const Arguments& args, std::ostream& out, std::ostream&)
+{
+    requireCount(args, 1, 1, "repair");
     std::error_code ec;
-    const auto findings = fs::is_directory(args[0], ec) ? engine::verifyFolder(args[0])
-                                                        : engine::verifyTable(tablePath(args[0]));
-    for (const auto& f : findings)
-        out << f << "\n";
-    return findings.empty() ? 0 : 1;
+    const auto report = fs::is_directory(args[0], ec) ? engine::repairFolder(args[0]) : engine::repairTable(tablePath(args[0]));
+    for (const auto& line : report.done)
+        out << "repaired: " << line << "\n";
+    for (const auto& line : report.left)
+        out << "not repaired: " << line << "\n";
+    return report.left.empty() ? 0 : 1;
 }
 
 }  // namespace brevant::tools

@@ -19,6 +19,10 @@ const char* const kUsage =
     "  delete TABLE RECNO            mark a record deleted\n"
     "  pack TABLE                    remove deleted records and compact the memo file\n"
     "  verify TABLE|FOLDER           check tables and their index tags; exit status 1 with the findings\n"
+    "                                (and what repair mends of them)\n"
+    "  repair TABLE|FOLDER           mend what a crash left: finish an interrupted pack, lower a record\n"
+    "                                count past the end, rebuild a lagging index (needs the tables to\n"
+    "                                itself); prints what it did, exit status 1 when something is left\n"
     "  reindex TABLE                 build the index again from the expressions it holds\n"
     "  index TABLE TAG EXPRESSION [--for=CONDITION] [--descending]\n"
     "                                add an index tag\n"
@@ -40,7 +44,7 @@ int main(int argc, char** argv)
         {"dump", dumpCommand},     {"insert", insertCommand}, {"update", updateCommand},
         {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
         {"reindex", reindexCommand}, {"index", indexCommand}, {"seek", seekCommand},
-        {"query", queryCommand}, {"demo", demoCommand},
+        {"query", queryCommand}, {"demo", demoCommand}, {"repair", repairCommand},
     };
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {

@@ -1,0 +1,44 @@
+#include "engine/DurableFiles.h"
+
+#include "engine/EngineError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace brevant::engine {
+
+std::filesystem::path sideFile(const std::filesystem::path& file, std::string_view purpose)
+{
+    return file.parent_path() / ("." + file.filename().string() + "." + std::string(purpose));
+}
+
+void syncFolder(const std::filesystem::path& folder)
+{
+    const auto path = folder.empty() ? std::filesystem::path(".") : folder;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw EngineError(EngineError::Kind::Io, path, std::string("cannot open the folder: ") + std::strerror(errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!synced)
+        throw EngineError(EngineError::Kind::Io, path, std::string("cannot flush the folder: ") + std::strerror(error));
+}
+
+void removeIfThere(const std::filesystem::path& file)
+{
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+void renameDurably(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throw EngineError(EngineError::Kind::Io, to, "cannot put " + from.filename().string() + " in place: " + std::strerror(errno));
+    syncFolder(to.parent_path());
+}
+
+}  // namespace brevant::engine

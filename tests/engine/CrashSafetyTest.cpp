@@ -1,0 +1,237 @@
+// Writers killed with SIGKILL at random moments (crash_writer), one kind of change per test:
+// inserts with memos and tags, edits, deletes, reindexing and packing. After each kill the
+// folder must open, every change committed before the kill must be there whole (read by the
+// engine and by python3-dbf), the change under way either whole or absent, and verify must pass
+// or name only what `brevant-data repair` mends, which it then does.
+//
+// BREVANT_CRASH_KILLS sets the kills per kind (a few dozen by default; hundreds on demand) and
+// BREVANT_CRASH_SEED replays a run: every test prints the seed it used.
+
+#include "WriterRows.h"
+#include "engine/Table.h"
+#include "engine/TableCreator.h"
+#include "engine/TableVerifier.h"
+#include "support/ExternalProcess.h"
+#include "support/StoredRows.h"
+#include "support/TempFolder.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+using namespace brevant::engine;
+namespace bt = brevant::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDefaultKills = 25;
+constexpr int kStartRows = 100;
+// Inserting writers grow the table; a fresh one every so many kills keeps each check short.
+constexpr int kKillsPerTable = 25;
+
+int killsPerKind()
+{
+    const char* text = std::getenv("BREVANT_CRASH_KILLS");
+    return text ? std::max(1, std::atoi(text)) : kDefaultKills;
+}
+
+unsigned crashSeed()
+{
+    if (const char* text = std::getenv("BREVANT_CRASH_SEED"))
+        return unsigned(std::strtoul(text, nullptr, 10));
+    return std::random_device{}();
+}
+
+struct RowState {
+    int edits = 0;
+    bool deleted = false;
+    bool operator==(const RowState&) const = default;
+};
+using Rows = std::map<int, RowState>;  // by SEQ
+
+std::string describe(const Rows& rows)
+{
+    std::ostringstream out;
+    for (const auto& [seq, row] : rows)
+        out << seq << ":" << row.edits << (row.deleted ? "*" : "") << " ";
+    return out.str();
+}
+
+// Applies one change as the writer announced it ("insert 7", "edit 7 2", "delete 7", "pack").
+Rows applied(Rows rows, const std::string& change)
+{
+    std::istringstream in(change);
+    std::string kind;
+    int seq = 0;
+    in >> kind >> seq;
+    if (kind == "insert")
+        rows[seq] = RowState{};
+    else if (kind == "edit")
+        in >> rows[seq].edits;
+    else if (kind == "delete")
+        rows[seq].deleted = true;
+    else if (kind == "pack")
+        std::erase_if(rows, [](const auto& r) { return r.second.deleted; });
+    return rows;
+}
+
+fs::path createCrashTable(const bt::TempFolder& folder)
+{
+    const fs::path file = folder / "crash.dbf";
+    createTable(file, {{.name = "ID", .type = 'I', .autoIncrement = true},
+                       {.name = "WRITER", .type = 'C', .length = 10},
+                       {.name = "SEQ", .type = 'I'},
+                       {.name = "A", .type = 'I'},
+                       {.name = "NOTES", .type = 'M'}});
+    auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
+    table->addTag({"ID", "ID", "", false, 0});
+    table->addTag({"WRITERSEQ", "UPPER(WRITER)+STR(SEQ,6)", "", false, 0});
+    table->addTag({"LIVEA", "A", "!DELETED()", false, 0});
+    for (int seq = 1; seq <= kStartRows; ++seq) {
+        table->insert();
+        table->postChange([&] {
+            table->setValue("WRITER", Value("crash"));
+            table->setValue("SEQ", Value(seq));
+            table->setValue("A", Value(0));
+            table->setValue("NOTES", Value(bt::crashRowMemo(seq, 0)));
+        });
+    }
+    return file;
+}
+
+struct CrashRow {
+    int seq = 0;
+    int edits = 0;
+    bool deleted = false;
+    std::string notes;
+    bool operator==(const CrashRow&) const = default;
+};
+
+// Every record in file order, as the engine reads it; opening finishes an interrupted pack.
+std::vector<CrashRow> rowsByEngine(const fs::path& file)
+{
+    auto table = Table::openFile(file, Table::Options{Table::Access::Shared, true});
+    std::vector<CrashRow> rows;
+    for (bool more = table->first(); more; more = table->next())
+        rows.push_back({int(table->value("SEQ").asInt()), int(table->value("A").asInt()), table->isDeleted(),
+                        table->value("NOTES").asString()});
+    return rows;
+}
+
+// The same as python3-dbf reads it.
+std::vector<CrashRow> rowsByPython(const fs::path& file)
+{
+    std::vector<CrashRow> rows;
+    for (const auto& r : bt::storedRows(file))
+        rows.push_back({r.values["SEQ"].toInt(), r.values["A"].toInt(), r.deleted, r.values["NOTES"].toString().toStdString()});
+    return rows;
+}
+
+// Starts crash_writer, lets it write for `delay` after it opened the table, kills it with
+// SIGKILL and returns what it had said.
+std::string runAndKill(const std::string& kind, const fs::path& table, unsigned seed, std::chrono::microseconds delay)
+{
+    QProcess writer;
+    writer.start(BREVANT_CRASH_WRITER, {QString::fromStdString(kind), QString::fromStdString(table.string()), QString::number(seed)});
+    EXPECT_TRUE(writer.waitForStarted(10000));
+    QByteArray said;
+    while (!said.contains("ready\n") && writer.state() != QProcess::NotRunning && writer.waitForReadyRead(10000))
+        said += writer.readAllStandardOutput();
+    EXPECT_TRUE(said.contains("ready\n")) << writer.readAllStandardError().toStdString();
+    std::this_thread::sleep_for(delay);
+    EXPECT_EQ(writer.state(), QProcess::Running) << writer.readAllStandardError().toStdString();
+    writer.kill();  // SIGKILL
+    writer.waitForFinished(10000);
+    said += writer.readAllStandardOutput();
+    return said.toStdString();
+}
+
+struct CrashKind {
+    std::string kind;
+    int maxDelayMicros;  // kills land anywhere within this much writing
+};
+
+// The kill loop of one kind; see the file comment for what is checked after each kill.
+void killRepeatedly(const CrashKind& c)
+{
+    const int kills = killsPerKind();
+    const unsigned seed = crashSeed();
+    std::cout << "crash test \"" << c.kind << "\": BREVANT_CRASH_SEED=" << seed << " BREVANT_CRASH_KILLS=" << kills << std::endl;
+    std::mt19937 random(seed);
+    std::unique_ptr<bt::TempFolder> folder;
+    fs::path file;
+    Rows model;
+
+    int committed = 0, underWay = 0, repaired = 0, packsFinishedOnOpen = 0;
+    for (int kill = 1; kill <= kills; ++kill) {
+        if (kill % kKillsPerTable == 1) {
+            folder.reset();
+            folder = std::make_unique<bt::TempFolder>();
+            file = createCrashTable(*folder);
+            model.clear();
+            for (int seq = 1; seq <= kStartRows; ++seq)
+                model[seq] = RowState{};
+        }
+        SCOPED_TRACE("kill " + std::to_string(kill) + " of \"" + c.kind + "\", BREVANT_CRASH_SEED=" + std::to_string(seed));
+        const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, c.maxDelayMicros)(random));
+        const std::string said = runAndKill(c.kind, file, unsigned(random()), delay);
+
+        // The changes committed before the kill, and the one under way.
+        std::istringstream lines(said);
+        std::string line, pending;
+        while (std::getline(lines, line)) {
+            if (line.rfind("begin ", 0) == 0) {
+                pending = line.substr(6);
+            } else if (line == "done") {
+                model = applied(model, pending);
+                pending.clear();
+                ++committed;
+            }
+        }
+        packsFinishedOnOpen += checkTable(file).packInterrupted ? 1 : 0;
+
+        const auto rows = rowsByEngine(file);  // the folder opens
+        Rows found;
+        for (const auto& r : rows) {
+            ASSERT_EQ(r.notes, bt::crashRowMemo(r.seq, r.edits)) << "row " << r.seq << " is not whole";
+            ASSERT_TRUE(found.emplace(r.seq, RowState{r.edits, r.deleted}).second) << "row " << r.seq << " twice";
+        }
+        if (found != model) {
+            ASSERT_FALSE(pending.empty()) << "committed: " << describe(model) << "\nfound: " << describe(found);
+            ASSERT_EQ(describe(found), describe(applied(model, pending))) << "the change under way: " << pending;
+            ++underWay;
+        }
+        model = found;
+        ASSERT_TRUE(rowsByPython(file) == rows) << "python3-dbf reads other rows than the engine";
+
+        const TableCheck check = checkTable(file);
+        if (!check.findings.empty()) {
+            ASSERT_TRUE(check.repairable()) << check.findings.front();
+            const auto repair = bt::runDataTool({"repair", QString::fromStdString(folder->path().string())});
+            ASSERT_EQ(repair.exitCode, 0) << repair.out << repair.err;
+            ASSERT_EQ(checkTable(file).findings, std::vector<std::string>{});
+            ++repaired;
+        }
+    }
+    // The one count that shows where the kills landed.
+    std::cout << "crash test \"" << c.kind << "\": " << kills << " kills, " << committed << " changes committed, " << underWay
+              << " kills left the change under way done, " << repaired << " folders repaired, " << packsFinishedOnOpen
+              << " packs finished on the next open" << std::endl;
+    ASSERT_GT(committed, 0);
+}
+
+}  // namespace
+
+TEST(CrashSafety, InsertsWithMemosAndTagsKilledAtRandomLoseNothingCommitted) { killRepeatedly({"insert", 20000}); }
+TEST(CrashSafety, EditsKilledAtRandomLeaveEachRowWholeOldOrNew) { killRepeatedly({"edit", 20000}); }
+TEST(CrashSafety, DeletesKilledAtRandomLoseNothingCommitted) { killRepeatedly({"delete", 20000}); }
+TEST(CrashSafety, ReindexingKilledAtRandomLeavesAnIndexThatOpens) { killRepeatedly({"reindex", 30000}); }
+TEST(CrashSafety, PackingKilledAtRandomLeavesTheOldTableOrTheNewNeverAMix) { killRepeatedly({"pack", 60000}); }
