@@ -10,6 +10,8 @@
 #include "jobs/JobTicketReport.h"
 #include "reports/BookingReports.h"
 #include "reports/PrinterList.h"
+#include "stock/StockLineLookup.h"
+#include "stock/StockListReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +23,9 @@ namespace brevant::app {
 
 namespace {
 
-const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "--job", "--label", "--pdf", "--printer"};
-const QStringList kFlagOptions = {"--notes"};
+const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "--job",
+                                   "--label", "--line", "--pdf", "--printer"};
+const QStringList kFlagOptions = {"--notes", "--non-stock"};
 // The words that name what to print, before any other word.
 const QStringList kCommands = {"report", "job-sheet", "job-label"};
 constexpr int kUsageError = 2;
@@ -79,11 +82,14 @@ struct Printout {
     QDate day;
     std::optional<jobs::JobTicketKind> ticket;  // job-label
     bool jobSheet = false;
+    bool stockList = false;
 };
 
 // The options a command may be given besides --data, --pdf and --printer.
-QStringList optionsOf(const QString& command)
+QStringList optionsOf(const QString& command, const QString& list)
 {
+    if (command == QLatin1String("report") && list == QLatin1String("stock-list"))
+        return {"--line", "--non-stock"};
     if (command == QLatin1String("report"))
         return {"--date", "--reason", "--staff"};
     if (command == QLatin1String("job-sheet"))
@@ -91,15 +97,18 @@ QStringList optionsOf(const QString& command)
     return {"--job", "--label"};
 }
 
-QString bookingListProblem(const CommandLine& line, Printout& printout)
+QString listProblem(const CommandLine& line, Printout& printout)
 {
     if (line.words.size() < 2)
-        return QStringLiteral("Name the list: by-date, by-reason or by-staff.");
-    printout.bookingList = reports::bookingReportKindNamed(line.words[1]);
-    if (!printout.bookingList)
-        return QStringLiteral("Unknown list \"%1\": by-date, by-reason or by-staff.").arg(line.words[1]);
+        return QStringLiteral("Name the list: by-date, by-reason, by-staff or stock-list.");
     if (line.words.size() > 2)
         return QStringLiteral("Unknown word \"%1\".").arg(line.words[2]);
+    printout.stockList = line.words[1] == QLatin1String("stock-list");
+    if (printout.stockList)
+        return {};
+    printout.bookingList = reports::bookingReportKindNamed(line.words[1]);
+    if (!printout.bookingList)
+        return QStringLiteral("Unknown list \"%1\": by-date, by-reason, by-staff or stock-list.").arg(line.words[1]);
     if (!line.has("--date"))
         return QStringLiteral("The option --date YYYY-MM-DD is needed.");
     printout.day = QDate::fromString(line.option("--date"), QStringLiteral("yyyy-MM-dd"));
@@ -136,14 +145,16 @@ QString usageProblem(const CommandLine& line, Printout& printout)
     if (line.words.isEmpty() || !kCommands.contains(line.words[0]))
         return QStringLiteral("Unknown word \"%1\".").arg(line.words.value(0));
     const QString& command = line.words[0];
-    const QStringList allowed = optionsOf(command) + QStringList{"--data", "--pdf", "--printer"};
+    const QString list = line.words.value(1);
+    const QStringList allowed = optionsOf(command, list) + QStringList{"--data", "--pdf", "--printer"};
     for (const auto& [name, value] : line.options)
         if (!allowed.contains(name))
-            return QStringLiteral("The option %1 does not go with %2.").arg(name, command);
+            return QStringLiteral("The option %1 does not go with %2.")
+                .arg(name, list == QLatin1String("stock-list") ? QStringLiteral("report stock-list") : command);
     if (!line.has("--data"))
         return QStringLiteral("The option --data DIR is needed.");
     const QString problem =
-        command == QLatin1String("report") ? bookingListProblem(line, printout) : jobPrintoutProblem(line, printout);
+        command == QLatin1String("report") ? listProblem(line, printout) : jobPrintoutProblem(line, printout);
     if (!problem.isEmpty())
         return problem;
     if (line.has("--pdf") == line.has("--printer"))
@@ -171,6 +182,18 @@ std::unique_ptr<reports::Report> printoutReport(const CommandLine& line, const P
         input.sService = line.option("--reason");
         input.sServer = line.option("--staff");
         return reports::bookingReport(*printout.bookingList, database, input);
+    }
+    if (printout.stockList) {
+        const QString lineCode = line.option("--line").trimmed();
+        if (line.has("--line") && !stock::stockLineExists(database, company, lineCode)) {
+            missing = QStringLiteral("There is no stock line \"%1\".").arg(lineCode);
+            return nullptr;
+        }
+        stock::StockListInput input;
+        input.iCoyCode = company;
+        input.list = stock::printedStockList(lineCode, line.has("--non-stock"));
+        input.iPrinter = printer;
+        return stock::stockListReport(database, input);
     }
     const QString jobNo = line.option("--job").trimmed();
     const auto customer = jobs::jobCustomerCode(database, company, jobNo);
@@ -202,6 +225,8 @@ QString reportCommandSynopsis()
     return QStringLiteral(
         "brevant-bookings --data DIR report by-date|by-reason|by-staff --date YYYY-MM-DD\n"
         "                        [--reason CODE] [--staff ID] (--pdf FILE | --printer NAME)\n"
+        "       brevant-bookings --data DIR report stock-list [--line CODE] [--non-stock]\n"
+        "                        (--pdf FILE | --printer NAME)\n"
         "       brevant-bookings --data DIR job-sheet --job CODE [--notes] (--pdf FILE | --printer NAME)\n"
         "       brevant-bookings --data DIR job-label --job CODE --label %1\n"
         "                        (--pdf FILE | --printer NAME)\n")
@@ -293,6 +318,8 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
             device.reset();
             if (!partial.isEmpty())
                 QFile::remove(partial);
+            if (!report->printIfEmpty && report->dataSet() && report->dataSet()->empty())
+                return fail(QStringLiteral("Nothing to print: the list is empty."));
             return fail(line.has("--pdf") ? QStringLiteral("The PDF file \"%1\" could not be written.").arg(pdf)
                                           : QStringLiteral("The printer \"%1\" could not print.").arg(printerName));
         }

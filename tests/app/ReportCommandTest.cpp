@@ -10,6 +10,7 @@
 #include "reports/BookingReports.h"
 #include "support/PdfPages.h"
 #include "reports/PrinterList.h"
+#include "stock/StockListReport.h"
 #include "support/ExternalProcess.h"
 #include "support/TempFolder.h"
 #include "core/DateValue.h"
@@ -425,6 +426,67 @@ TEST_F(ReportCommandTest, AWrongJobCommandLineGivesItsUsage)
         EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
         EXPECT_NE(result.err.find("job-label --job CODE --label"), std::string::npos) << result.err;
     }
+}
+
+TEST_F(ReportCommandTest, TheStockListIsWrittenAsTheMaterialsListPrintsIt)
+{
+    struct Case {
+        QStringList options;
+        QString line;
+        bool nonStock;
+        std::vector<std::string> listed;     // stock codes that must be printed
+        std::vector<std::string> notListed;  // and some that must not
+    };
+    const Case cases[] = {
+        {{}, "", false, {"SH-ARGAN-250", "NP-RED-15", "GV-50"}, {}},
+        {{"--line", "NAIL"}, "NAIL", false, {"NP-RED-15", "NT-FILE"}, {"SH-ARGAN-250", "GV-50"}},
+        {{"--non-stock"}, "", true, {"GV-50", "SV-CONSULT"}, {"SH-ARGAN-250", "NP-RED-15"}},
+    };
+    const std::map<std::string, std::string> before = folderContents(data());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        std::filesystem::remove(pdf());
+        const auto result = runCommand(QStringList{"--data", dataArg(), "report", "stock-list"} + c.options +
+                                       QStringList{"--pdf", pdfArg()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::string printed = pdfText(pdf().string());
+        for (const std::string& code : c.listed)
+            EXPECT_NE(printed.find(code), std::string::npos) << code;
+        for (const std::string& code : c.notListed)
+            EXPECT_EQ(printed.find(code), std::string::npos) << code;
+
+        engine::SqlDatabase database(data());
+        stock::StockListInput input;
+        input.iCoyCode = data::demo::kCompany;
+        input.list = stock::printedStockList(c.line, c.nonStock);
+        const std::string screen = (folder / "screen.pdf").string();
+        ASSERT_TRUE(stock::stockListReport(database, input)->printToPdf(QString::fromStdString(screen)));
+        EXPECT_EQ(printed, pdfText(screen));
+    }
+    EXPECT_EQ(folderContents(data()), before);
+}
+
+TEST_F(ReportCommandTest, AStockListOfNoLineOrOfNoItemsWritesNothing)
+{
+    const struct {
+        QStringList options;
+        std::string message;
+    } cases[] = {
+        {{"--line", "BOGUS"}, "There is no stock line \"BOGUS\".\n"},
+        {{"--line", "HAIR", "--non-stock"}, "Nothing to print: the list is empty.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const auto result = runCommand(QStringList{"--data", dataArg(), "report", "stock-list"} + c.options +
+                                       QStringList{"--pdf", pdfArg()});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_FALSE(std::filesystem::exists(pdf()));
+        EXPECT_FALSE(std::filesystem::exists(pdf().string() + ".part"));
+    }
+    const auto wrong = runCommand({"--data", dataArg(), "report", "stock-list", "--date", "2026-12-16", "--pdf", pdfArg()});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err.rfind("The option --date does not go with report stock-list.", 0), 0u) << wrong.err;
 }
 
 }  // namespace
