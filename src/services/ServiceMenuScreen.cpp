@@ -115,7 +115,10 @@ void ServiceMenuScreen::buildScreen()
     auto* header = new QFormLayout;
     header->addRow(ui::newCaption(QStringLiteral("Service code :"), edService, this), serviceRow);
     header->addRow(ui::newCaption(QStringLiteral("Description :"), edDescr, this), edDescr);
-    header->addRow(QString(), menuNavigator);
+    auto* navigatorRow = new QHBoxLayout;
+    navigatorRow->addWidget(menuNavigator);
+    navigatorRow->addStretch(1);
+    header->addRow(QString(), navigatorRow);
 
     itemBox = new QGroupBox(captions.itemBox, this);
     itemGrid = ui::newRecordGrid(itemModel_, itemBox);
