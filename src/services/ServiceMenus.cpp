@@ -18,6 +18,20 @@ bool goToLive(engine::Table& table, uint32_t recno)
     return table.go(recno) && !table.isDeleted();
 }
 
+// Starts the change of record `editRecord`, or an insert without one; false when the record is
+// gone.
+bool beginChange(engine::Table& table, std::optional<uint32_t> editRecord)
+{
+    if (!editRecord) {
+        table.insert();
+        return true;
+    }
+    if (!goToLive(table, *editRecord))
+        return false;
+    table.edit();
+    return true;
+}
+
 }  // namespace
 
 MenuItems menuItemsOf(const std::filesystem::path& dataFolder)
@@ -76,13 +90,8 @@ std::optional<uint32_t> SaveMenu(engine::Table& headers, int iCoyCode, const QSt
 {
     using namespace data::vrservmenu;
     try {
-        if (editRecord) {
-            if (!goToLive(headers, *editRecord))
-                return std::nullopt;
-            headers.edit();
-        } else {
-            headers.insert();
-        }
+        if (!beginChange(headers, editRecord))
+            return std::nullopt;
         headers.postChange([&] {
             if (!editRecord) {
                 headers.setValue(COYCODE, engine::Value(iCoyCode));
@@ -208,13 +217,8 @@ std::optional<uint32_t> SaveMenuDetails(engine::Table& items, MenuItems kind, in
             return std::nullopt;
     }
     try {
-        if (editRecord) {
-            if (!goToLive(items, *editRecord))
-                return std::nullopt;
-            items.edit();
-        } else {
-            items.insert();
-        }
+        if (!beginChange(items, editRecord))
+            return std::nullopt;
         items.postChange([&] {
             if (!editRecord) {
                 items.setValue(COYCODE, engine::Value(iCoyCode));

@@ -44,9 +44,7 @@ protected:
         else
             menu = std::make_unique<services::TSetServiceNJForm>(dataFolderText(), settingsFile());
         menu->iCoyCode = coy;
-        menu->show();
-        menu->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(menu.get()));
+        showActive(*menu);
         menu->FormActivate();
         return *menu;
     }
