@@ -107,7 +107,7 @@ void TVRPOSBookingsForm::buildScreen()
     sidePanel = new QFrame(this);
     static_cast<QFrame*>(sidePanel)->setFrameShape(QFrame::StyledPanel);
     staffProfilesButton = button(QStringLiteral("Staff profiles"), &TVRPOSBookingsForm::StaffProfilesClick);
-    reasonItemsButton = button(QStringLiteral("Reason items"), nullptr);
+    reasonItemsButton = button(QStringLiteral("Reason items"), &TVRPOSBookingsForm::ReasonItemsClick);
     reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
     clearBookingsButton = button(QStringLiteral("Clear bookings"), &TVRPOSBookingsForm::ClearBookingsClick);
     customersButton = button(QStringLiteral("Customers"), &TVRPOSBookingsForm::CustomersClick);
@@ -221,7 +221,7 @@ void TVRPOSBookingsForm::buildScreen()
     resize(1340, 700);
 
     // Screens and actions that come with later versions.
-    availableLater_ = {reasonItemsButton};
+    availableLater_ = {};
     for (QWidget* control : availableLater_)
         control->setEnabled(false);
 }

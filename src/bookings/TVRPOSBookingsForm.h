@@ -148,6 +148,9 @@ private:
     // "New" beside the customer code: a new customer, whose code then goes into the booking.
     void NewCustomerClick();
     void ReasonsClick();
+    // The service menus, with description items where the folder has the job side, stock items
+    // otherwise.
+    void ReasonItemsClick();
     void ClearBookingsClick();
     void CustomersClick();
     void GridDoubleClick();

@@ -20,6 +20,8 @@
 #include "reports/PreviewGuard.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "services/TSetServiceForm.h"
+#include "services/TSetServiceNJForm.h"
 #include "staff/SignIn.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
@@ -115,6 +117,14 @@ void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
 }
 
 void TVRPOSBookingsForm::ReasonsClick() { openScreen<services::TPOSServiceForm>(true, {}); }
+
+void TVRPOSBookingsForm::ReasonItemsClick()
+{
+    if (services::menuItemsOf(dataFolder_.toStdString()) == services::MenuItems::Descriptions)
+        openScreen<services::TSetServiceForm>(true, {});
+    else
+        openScreen<services::TSetServiceNJForm>(true, {});
+}
 
 void TVRPOSBookingsForm::ClearBookingsClick()
 {

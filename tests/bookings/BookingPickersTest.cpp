@@ -12,6 +12,8 @@
 #include "customers/TNewClientForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "services/TSetServiceForm.h"
+#include "services/TSetServiceNJForm.h"
 #include "staff/SignIn.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
@@ -168,6 +170,27 @@ TEST_F(Pickers, ReasonsOpensTheServicesScreenWithTheReminderTimerPaused)
         EXPECT_FALSE(f.Timer1->isActive()) << "paused while the services screen is open";
         screen.close();
         EXPECT_EQ(f.Timer1->isActive(), remindersOn) << "started again only when reminders are on";
+    }
+}
+
+TEST_F(Pickers, ReasonItemsOpensTheMenuScreenOfTheFolderWithTheReminderTimerPaused)
+{
+    auto& f = open();
+    EXPECT_TRUE(f.reasonItemsButton->isEnabled());
+    f.bTimerOn = true;
+    for (const bool jobSide : {true, false}) {
+        SCOPED_TRACE(jobSide ? "with TimCode.dbf" : "without TimCode.dbf");
+        if (!jobSide)
+            bt::removeFilesOfStem(dataFolder(), "TimCode");
+        f.Timer1->start();
+        auto& screen = openedBy<services::ServiceMenuScreen>(f.reasonItemsButton, &f);
+        EXPECT_EQ(dynamic_cast<services::TSetServiceForm*>(&screen) != nullptr, jobSide);
+        EXPECT_EQ(dynamic_cast<services::TSetServiceNJForm*>(&screen) != nullptr, !jobSide);
+        EXPECT_EQ(screen.iCoyCode, f.iCoyCode);
+        EXPECT_EQ(screen.edService->text(), "CUT") << "opened on the company's first menu";
+        EXPECT_FALSE(f.Timer1->isActive()) << "paused while the menu screen is open";
+        screen.close();
+        EXPECT_TRUE(f.Timer1->isActive());
     }
 }
 

@@ -37,10 +37,7 @@ services::TPOSServiceForm& ServicesScreenTest::openServices(int iCoyCode)
 {
     form = std::make_unique<services::TPOSServiceForm>(dataFolderText(), settingsFile());
     form->iCoyCode = iCoyCode;
-    form->show();
-    // Focus moves, and so fields are left, only in the active window.
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    showActive(*form);
     form->FormActivate();
     return *form;
 }
@@ -49,9 +46,7 @@ services::TListPOSServicesForm& ServicesScreenTest::openList(int iCoyCode)
 {
     list = std::make_unique<services::TListPOSServicesForm>(dataFolderText(), settingsFile());
     list->iCoyCode = iCoyCode;
-    list->show();
-    list->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(list.get()));
+    showActive(*list);
     list->FormActivate();
     return *list;
 }
@@ -99,6 +94,14 @@ void ServicesScreenTest::typeInto(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void ServicesScreenTest::showActive(QWidget& screen)
+{
+    screen.show();
+    // Focus moves, and so fields are left, only in the active window.
+    screen.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
 }
 
 void ServicesScreenTest::leave(QLineEdit* field) { QTest::keyClick(field, Qt::Key_Return); }

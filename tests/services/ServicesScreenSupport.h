@@ -55,6 +55,8 @@ public:
     // The codes in a grid, top to bottom.
     static QStringList codes(const QTableView* grid);
     static void chooseRow(QTableView* grid, int row);
+    // Shows a screen and makes it the active window, as the window system does for a new screen.
+    static void showActive(QWidget& screen);
 
 protected:
     // What the prompts showed, a beep as "beep".

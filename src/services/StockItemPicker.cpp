@@ -1,0 +1,22 @@
+#include "services/StockItemPicker.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace brevant::services {
+
+std::optional<QString> pickStockCode(QWidget* parent, const QString& /*dataFolder*/, const QString& /*settingsFile*/,
+                                     int /*iCoyCode*/, bool canSelect)
+{
+    if (!canSelect)
+        return std::nullopt;
+    bool ok = false;
+    const QString code =
+        QInputDialog::getText(parent, QStringLiteral("Select stock item."), QStringLiteral("Item Code :"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (!ok || code.trimmed().isEmpty())
+        return std::nullopt;
+    return code.trimmed();
+}
+
+}  // namespace brevant::services
