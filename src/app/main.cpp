@@ -2,6 +2,7 @@
 // help file, the task bar, the title; the data folder; the main window.
 
 #include "jobs/JobScreenOffer.h"
+#include "stock/MaterialsListOffer.h"
 #include "app/DataFolderChoice.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     }
     brevant::core::setHelpFile(brevant::core::configuredHelpFile(brevant::core::settingsFile()));
     brevant::jobs::offerJobScreen();
+    brevant::stock::offerMaterialsList();
 
     const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::core::aliasFolder(),
                                                        brevant::app::defaultDemoFolder(), brevant::core::today());

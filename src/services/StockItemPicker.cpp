@@ -5,9 +5,23 @@
 
 namespace brevant::services {
 
-std::optional<QString> pickStockCode(QWidget* parent, const QString& /*dataFolder*/, const QString& /*settingsFile*/,
-                                     int /*iCoyCode*/, bool canSelect)
+namespace {
+
+StockCodePicker& offeredPicker()
 {
+    static StockCodePicker picker;
+    return picker;
+}
+
+}  // namespace
+
+void setStockCodePicker(StockCodePicker picker) { offeredPicker() = std::move(picker); }
+
+std::optional<QString> pickStockCode(QWidget* parent, const QString& dataFolder, const QString& settingsFile,
+                                     int iCoyCode, bool canSelect)
+{
+    if (offeredPicker())
+        return offeredPicker()(parent, dataFolder, settingsFile, iCoyCode, canSelect);
     if (!canSelect)
         return std::nullopt;
     bool ok = false;
