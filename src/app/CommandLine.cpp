@@ -35,6 +35,20 @@ QString parseCommandLine(const QStringList& arguments, const QStringList& valueO
     return {};
 }
 
+int refuseCommandLine(QTextStream& err, const QString& problem, const QString& synopsis)
+{
+    err << problem << '\n' << "Usage: " << synopsis;
+    err.flush();
+    return kCommandLineWrong;
+}
+
+int commandFailed(QTextStream& err, const QString& message)
+{
+    err << message << '\n';
+    err.flush();
+    return kCommandFailed;
+}
+
 bool namesCommand(const QStringList& arguments, const QStringList& valueOptions, const QStringList& commands)
 {
     for (int i = 0; i < arguments.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 #include <map>
 
 namespace brevant::app {
@@ -24,6 +25,15 @@ struct CommandLine {
 // words; "" when they are well formed, else what is wrong.
 QString parseCommandLine(const QStringList& arguments, const QStringList& valueOptions,
                          const QStringList& flagOptions, CommandLine& line);
+
+// The exit codes every command shares: 0 done, 1 failed, 2 a wrong command line.
+inline constexpr int kCommandFailed = 1;
+inline constexpr int kCommandLineWrong = 2;
+
+// Says what is wrong with the command line and shows the usage; kCommandLineWrong.
+int refuseCommandLine(QTextStream& err, const QString& problem, const QString& synopsis);
+// Says why the command failed; kCommandFailed.
+int commandFailed(QTextStream& err, const QString& message);
 
 // Whether a word of `commands` stands among the arguments other than as the value of one of
 // `valueOptions` (a data folder may be named "report").

@@ -24,8 +24,6 @@ namespace {
 const QStringList kValueOptions = {"--data", "--from", "--user", "--password-file", "--ahead"};
 const QStringList kFlagOptions = {"--dry-run"};
 const QString kCommand = QStringLiteral("remind");
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 constexpr int kMostHoursAhead = 24 * 366;
 
 QString usageProblem(const CommandLine& line, int& aheadHours)
@@ -79,21 +77,19 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
     QString problem = parseCommandLine(arguments, kValueOptions, kFlagOptions, line);
     if (problem.isEmpty())
         problem = usageProblem(line, aheadHours);
-    if (!problem.isEmpty()) {
-        err << problem << '\n' << "Usage: " << remindCommandSynopsis();
-        err.flush();
-        return kUsageError;
-    }
-    auto fail = [&err](const QString& message) {
-        err << message << '\n';
-        err.flush();
-        return kFailure;
-    };
+    if (!problem.isEmpty())
+        return refuseCommandLine(err, problem, remindCommandSynopsis());
+    auto fail = [&err](const QString& message) { return commandFailed(err, message); };
     const QString folder = line.option("--data");
     if (const QString folderProblem = dataFolderProblem(folder); !folderProblem.isEmpty())
         return fail(folderProblem);
     const bool dryRun = line.has("--dry-run");
     email::SmtpLogin login{line.option("--user"), {}};
+    // The password is wiped from memory however the command ends.
+    struct Wipe {
+        QString& password;
+        ~Wipe() { password.fill(QChar(u'\0')); }
+    } wipe{login.password};
     if (!dryRun) {
         PasswordFromFile password = readPasswordFile(line.option("--password-file"));
         if (!password.problem.isEmpty())
@@ -153,13 +149,13 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
             case bookings::ClaimOutcome::NotMarked:
                 ++sent;
                 err << "Sent " << what << " but could not mark it \"Sent\": " << result.error << '\n';
-                exitCode = kFailure;
+                exitCode = kCommandFailed;
                 break;
             case bookings::ClaimOutcome::NotSent:
                 // The server refused or cannot be reached: the others would fail the same way
                 // and wait for the next run.
                 err << "Could not send " << what << " to " << d.address << ": " << result.error << '\n';
-                exitCode = kFailure;
+                exitCode = kCommandFailed;
                 break;
             }
             if (result.outcome == bookings::ClaimOutcome::NotSent)
@@ -169,7 +165,6 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
     } catch (const engine::EngineError& e) {
         exitCode = fail(QString::fromStdString(e.what()));
     }
-    login.password.fill(QChar(u'\0'));
     out.flush();
     err.flush();
     return exitCode;

@@ -26,8 +26,6 @@ const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "-
 const QStringList kFlagOptions = {"--notes"};
 // The words that name what to print, before any other word.
 const QStringList kCommands = {"report", "job-sheet", "job-label"};
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
 
 // What is printed, as the command line names it.
 struct Printout {
@@ -184,18 +182,11 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     QString problem = parseCommandLine(arguments, kValueOptions, kFlagOptions, line);
     if (problem.isEmpty())
         problem = usageProblem(line, printout);
-    if (!problem.isEmpty()) {
-        err << problem << '\n' << "Usage: " << reportCommandSynopsis();
-        err.flush();
-        return kUsageError;
-    }
+    if (!problem.isEmpty())
+        return refuseCommandLine(err, problem, reportCommandSynopsis());
 
     // A failure of the data, the printer or the file: its message, and the exit code.
-    auto fail = [&err](const QString& message) {
-        err << message << '\n';
-        err.flush();
-        return kFailure;
-    };
+    auto fail = [&err](const QString& message) { return commandFailed(err, message); };
     const QString folder = line.option("--data");
     const QString pdf = line.option("--pdf");
     // The PDF is written beside its place and moved there only when complete, so that a failure

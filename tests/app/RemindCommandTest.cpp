@@ -160,33 +160,8 @@ protected:
                + extra;
     }
 
-    std::unique_ptr<QProcess> start(const QStringList& args) const
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(name);
-        process->setProcessEnvironment(environment);
-        process->start(program, args);
-        return process;
-    }
-
-    static ProcessResult finish(QProcess& process)
-    {
-        ProcessResult result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            result.err = "the program did not run to its end";
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = process.readAllStandardOutput().toStdString();
-        result.err = process.readAllStandardError().toStdString();
-        return result;
-    }
-
-    ProcessResult run(const QStringList& args) const { return finish(*start(args)); }
+    std::unique_ptr<QProcess> start(const QStringList& args) const { return startWithoutDisplay(program, args); }
+    ProcessResult run(const QStringList& args) const { return finishProcess(*start(args)); }
 
     // Every file of the data folder, byte for byte.
     std::map<std::filesystem::path, std::string> dataFiles() const
@@ -281,21 +256,11 @@ TEST_F(RemindCommand, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAnd
 
 TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
 {
-    const struct {
-        const char* name;
-        bool untrusted;
-        bool down;
-        const char* password;
-    } cases[] = {{"server down", false, true, "Pa55-w0rd!x"},
-                 {"login refused", false, false, "not-the-password"},
-                 {"certificate not trusted", true, false, "Pa55-w0rd!x"}};
     const int64_t id = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-60)});
-    for (const auto& c : cases) {
+    for (const FailedSend& c : failedSends()) {
         SCOPED_TRACE(c.name);
-        SmtpTestServer::Options options;
-        options.untrustedCertificate = c.untrusted;
-        SmtpTestServer server(options);
-        route(c.down ? QStringLiteral("localhost,%1,starttls,user name").arg(closedPort()) : server.serverTableLine());
+        SmtpTestServer server(c.options());
+        route(c.serverTableLine(server));
         writePasswordFile(QString::fromLatin1(c.password), QFile::ReadOwner | QFile::WriteOwner);
         const ProcessResult result = run(arguments());
         EXPECT_EQ(result.exitCode, 1) << result.out;
@@ -315,8 +280,8 @@ TEST_F(RemindCommand, TwoRunsAtOnceSendEachReminderExactlyOnce)
         ids.push_back(addBooking({customer, customer, data::demo::kCompany, now.addSecs(2 * 3600), now.addSecs(-60)}));
     auto first = start(arguments());
     auto second = start(arguments());
-    const ProcessResult a = finish(*first);
-    const ProcessResult b = finish(*second);
+    const ProcessResult a = finishProcess(*first);
+    const ProcessResult b = finishProcess(*second);
     EXPECT_EQ(a.exitCode, 0) << a.err << a.out;
     EXPECT_EQ(b.exitCode, 0) << b.err << b.out;
     std::map<QString, int> deliveries;

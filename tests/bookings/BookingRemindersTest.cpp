@@ -395,22 +395,10 @@ TEST_F(ReminderMail, AStaffAddressOnFileIsOfferedAndNotRewritten)
 
 TEST_F(ReminderMail, AFailedSendLeavesTheBookingUnmarked)
 {
-    const struct {
-        const char* name;
-        bool untrusted;
-        bool down;
-        const char* password;
-    } cases[] = {{"server down", false, true, "Pa55-w0rd!x"},
-                 {"login refused", false, false, "not-the-password"},
-                 {"certificate not trusted", true, false, "Pa55-w0rd!x"}};
-    for (const auto& c : cases) {
+    for (const bt::FailedSend& c : bt::failedSends()) {
         SCOPED_TRACE(c.name);
-        bt::SmtpTestServer::Options options;
-        options.untrustedCertificate = c.untrusted;
-        bt::SmtpTestServer server(options);
-        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"),
-                        c.down ? QStringLiteral("localhost,%1,starttls,user name").arg(bt::closedPort())
-                               : server.serverTableLine());
+        bt::SmtpTestServer server(c.options());
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"), c.serverTableLine(server));
         const int64_t id = addBooking(jonesBooking());
         auto& f = open();
         chooseRow(bt::rowOf(f, QStringLiteral("Mrs Jones")));
