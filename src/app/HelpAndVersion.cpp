@@ -1,5 +1,6 @@
 #include "app/HelpAndVersion.h"
 
+#include "app/RemindCommand.h"
 #include "app/ReportCommand.h"
 #include "core/ApplicationTitle.h"
 
@@ -12,6 +13,7 @@ namespace {
 QString usage()
 {
     return QStringLiteral("Usage: brevant-bookings [--data DIR]\n       ") + reportCommandSynopsis() +
+           QStringLiteral("       ") + remindCommandSynopsis() +
            QStringLiteral(
                "       brevant-bookings --help | --version\n"
                "\n"
@@ -23,7 +25,13 @@ QString usage()
                "of a job (with the company's job notes at the foot with --notes); with \"job-label\" the\n"
                "job's bar-coded ticket in one of the label sizes. All without a window, into a PDF file\n"
                "or on an installed printer (named as lpstat -p shows it). Exit codes: 0 printed, 1 the\n"
-               "data folder, the job, the printer or a table failed, 2 a wrong command line.\n");
+               "data folder, the job, the printer or a table failed, 2 a wrong command line.\n"
+               "\n"
+               "With \"remind\" it e-mails every customer reminder that is due (and with --ahead HOURS\n"
+               "those whose booking falls within the next HOURS) with its calendar entry, and marks\n"
+               "each booking \"Sent\"; the password is read from FILE, which only its owner may read.\n"
+               "--dry-run lists what would be sent and changes nothing. Exit codes: 0 done, 1 the data\n"
+               "folder, the password file or a send failed, 2 a wrong command line.\n");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/ReportCommand.h"
 
+#include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
@@ -28,53 +29,6 @@ const QStringList kValueOptions = {"--data", "--date", "--reason", "--staff", "-
 const QStringList kFlagOptions = {"--notes", "--non-stock"};
 // The words that name what to print, before any other word.
 const QStringList kCommands = {"report", "job-sheet", "job-label"};
-constexpr int kUsageError = 2;
-constexpr int kFailure = 1;
-
-struct CommandLine {
-    std::map<QString, QString> options;  // "--date" → "2026-12-16"; a flag maps to ""
-    QStringList words;                   // "report", "by-date"
-    QString option(const QString& name) const
-    {
-        const auto it = options.find(name);
-        return it == options.end() ? QString() : it->second;
-    }
-    bool has(const QString& name) const { return options.count(name) > 0; }
-};
-
-// Splits the arguments into options with their values ("--date D" or "--date=D"), flags and
-// words; "" when they are well formed, else what is wrong.
-QString parse(const QStringList& arguments, CommandLine& line)
-{
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (!a.startsWith(QLatin1String("--"))) {
-            line.words << a;
-            continue;
-        }
-        const qsizetype equals = a.indexOf(u'=');
-        const QString name = equals > 0 ? a.left(equals) : a;
-        if (line.has(name))
-            return QStringLiteral("The option %1 is given twice.").arg(name);
-        if (kFlagOptions.contains(name)) {
-            if (equals > 0)
-                return QStringLiteral("The option %1 takes no value.").arg(name);
-            line.options[name] = QString();
-            continue;
-        }
-        if (!kValueOptions.contains(name))
-            return QStringLiteral("Unknown option \"%1\".").arg(name);
-        QString value;
-        if (equals > 0)
-            value = a.mid(equals + 1);
-        else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(QLatin1String("--")))
-            value = arguments[++i];
-        if (value.isEmpty())
-            return QStringLiteral("The option %1 needs a value.").arg(name);
-        line.options[name] = value;
-    }
-    return {};
-}
 
 // What is printed, as the command line names it.
 struct Printout {
@@ -233,16 +187,7 @@ QString reportCommandSynopsis()
         .arg(jobs::jobTicketKindNames().join(u'|'));
 }
 
-bool isReportCommand(const QStringList& arguments)
-{
-    for (int i = 0; i < arguments.size(); ++i) {
-        if (kValueOptions.contains(arguments[i]))
-            ++i;  // the option's value, which may be a folder named "report"
-        else if (kCommands.contains(arguments[i]))
-            return true;
-    }
-    return false;
-}
+bool isReportCommand(const QStringList& arguments) { return namesCommand(arguments, kValueOptions, kCommands); }
 
 bool prepareReportCommand(int argc, char** argv)
 {
@@ -259,21 +204,14 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
 {
     CommandLine line;
     Printout printout;
-    QString problem = parse(arguments, line);
+    QString problem = parseCommandLine(arguments, kValueOptions, kFlagOptions, line);
     if (problem.isEmpty())
         problem = usageProblem(line, printout);
-    if (!problem.isEmpty()) {
-        err << problem << '\n' << "Usage: " << reportCommandSynopsis();
-        err.flush();
-        return kUsageError;
-    }
+    if (!problem.isEmpty())
+        return refuseCommandLine(err, problem, reportCommandSynopsis());
 
     // A failure of the data, the printer or the file: its message, and the exit code.
-    auto fail = [&err](const QString& message) {
-        err << message << '\n';
-        err.flush();
-        return kFailure;
-    };
+    auto fail = [&err](const QString& message) { return commandFailed(err, message); };
     const QString folder = line.option("--data");
     const QString pdf = line.option("--pdf");
     // The PDF is written beside its place and moved there only when complete, so that a failure

@@ -1,11 +1,13 @@
-// Start-up: --help and --version; a booking list printed from the command line; otherwise the
-// help file, the task bar, the title; the data folder; the main window.
+// Start-up: --help and --version; the due reminders sent, or a booking list printed, from the
+// command line; otherwise the help file, the task bar, the title; the data folder; the main
+// window.
 
 #include "jobs/JobScreenOffer.h"
 #include "stock/MaterialsListOffer.h"
 #include "app/DataFolderChoice.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
+#include "app/RemindCommand.h"
 #include "app/ReportCommand.h"
 #include "core/ProgramFolder.h"
 #include "app/TMainForm.h"
@@ -16,6 +18,7 @@
 #include "ui/common/Prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv)
@@ -24,6 +27,19 @@ int main(int argc, char** argv)
         QTextStream out(stdout);
         if (brevant::app::answerHelpOrVersion(argc, argv, out))
             return 0;
+    }
+    {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (brevant::app::isRemindCommand(arguments)) {
+            // No window and no display: only the files and the mail server.
+            QCoreApplication app(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("brevant-bookings"));
+            QCoreApplication::setOrganizationName(QStringLiteral("Brevant"));
+            QTextStream out(stdout), err(stderr);
+            return brevant::app::runRemindCommand(arguments, brevant::core::settingsFile(), out, err);
+        }
     }
     const bool reportCommand = brevant::app::prepareReportCommand(argc, argv);
     if (reportCommand)

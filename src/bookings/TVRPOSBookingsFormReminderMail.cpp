@@ -4,6 +4,8 @@
 #include "bookings/TVRPOSBookingsForm.h"
 
 #include "bookings/BookingLookup.h"
+#include "bookings/CustomerReminder.h"
+#include "bookings/ReminderClaim.h"
 #include "bookings/ReminderMail.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
@@ -104,10 +106,11 @@ void TVRPOSBookingsForm::EmailReminderClick()
     }
     const int64_t bookingId = dayList_->bookingId(row);
     const std::optional<uint32_t> recno = dayList_->recno(row);
-    const BookingForMail booking = bookingForMail(*BookingTable);
     bool customerFound = false;
     QString address;
+    CustomerReminder reminder;
     try {
+        reminder = customerReminderOf(*BookingTable, *connection_, *CntrlTable, iCoyCode);
         customerFound = CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer));
         if (customerFound)
             address = core::trimmedText(*CliwipTable, data::cliwip::EMAILID);
@@ -117,7 +120,7 @@ void TVRPOSBookingsForm::EmailReminderClick()
     }
     openScreen<email::TEmailOrderForm>(
         true,
-        [this, customer, customerFound, bookingId, recno](email::TEmailOrderForm& screen) {
+        [this, customer, customerFound](email::TEmailOrderForm& screen) {
             if (!screen.sNewAddr.isEmpty() && customerFound && CliwipTable) {
                 try {
                     if (CliwipTable->locate(data::cliwip::CLICODE, core::textValue(customer)))
@@ -126,17 +129,9 @@ void TVRPOSBookingsForm::EmailReminderClick()
                     ui::showError(this, e);
                 }
             }
+            // The claim marked the booking "Sent" as the message went.
             if (!screen.bSent || !BookingTable)
                 return;
-            try {
-                if (findBooking(*BookingTable, bookingId, recno)) {
-                    BookingTable->edit();
-                    BookingTable->postChange(
-                        [this] { BookingTable->setValue(data::vrbooking::TABLESTAT, engine::Value("Sent")); });
-                }
-            } catch (const engine::EngineError&) {
-                // The message has gone all the same; the booking simply stays unmarked.
-            }
             RefreshDayList(DayList::Mode::Plain);
             ShowBookingDetails();
             // A booking marked "Sent" no longer reminds anyone.
@@ -144,7 +139,30 @@ void TVRPOSBookingsForm::EmailReminderClick()
                 rebuildReminderList(reminderDay_);
         },
         [&](email::TEmailOrderForm& screen) {
-            prepareReminderMail(screen, address, customerReminderSubject(), customerReminderBody(booking));
+            prepareReminderMail(screen, address, customerReminderSubject(), customerReminderBody(reminder.booking));
+            screen.makeAttachments = [reminder](const QString& from) {
+                return QList<email::MadeAttachment>{customerReminderInvitation(reminder, from)};
+            };
+            // Claimed like an unattended run's send, so that the reminder goes only once even
+            // when a run sends it at the same moment.
+            screen.guardSend = [folder = dataFolder_, bookingId, recno](const std::function<email::SendResult()>& send) {
+                const ClaimResult claim = sendClaimedReminder(folder, bookingId, recno, send);
+                switch (claim.outcome) {
+                case ClaimOutcome::Sent:
+                    return email::SendResult{true, {}};
+                case ClaimOutcome::NotMarked:
+                    // The message has gone all the same; the booking simply stays unmarked.
+                    return email::SendResult{true, {}};
+                case ClaimOutcome::AlreadySent:
+                    return email::SendResult{false, QStringLiteral("The reminder has been sent already.")};
+                case ClaimOutcome::Gone:
+                    return email::SendResult{false, QStringLiteral("The booking is no longer there.")};
+                case ClaimOutcome::Busy:
+                case ClaimOutcome::NotSent:
+                    break;
+                }
+                return email::SendResult{false, claim.error};
+            };
         });
 }
 

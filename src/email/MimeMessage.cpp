@@ -209,6 +209,15 @@ QByteArray fileNameParameter(const char* parameter, const QString& fileName)
     return result;
 }
 
+QByteArray attachmentPart(const QString& contentType, const QString& fileName, const QByteArray& data)
+{
+    // The type comes from the program, never from outside: still, no line break may end it early.
+    const QByteArray type = contentType.toLatin1().replace('\r', ' ').replace('\n', ' ');
+    return "Content-Type: " + type + ";" + kCrLf + ' ' + fileNameParameter("name", fileName)
+           + kCrLf + "Content-Disposition: attachment;" + kCrLf + ' ' + fileNameParameter("filename", fileName) + kCrLf
+           + "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + base64Lines(data);
+}
+
 QByteArray attachmentPart(const QString& path)
 {
     QFile file(path);
@@ -216,10 +225,7 @@ QByteArray attachmentPart(const QString& path)
     const QByteArray data = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError)
         throw AttachmentError(QStringLiteral("The attachment \"%1\" cannot be read: %2").arg(path, file.errorString()));
-    const QString fileName = QFileInfo(path).fileName();
-    return "Content-Type: " + contentTypeOf(path).toLatin1() + ";" + kCrLf + ' ' + fileNameParameter("name", fileName)
-           + kCrLf + "Content-Disposition: attachment;" + kCrLf + ' ' + fileNameParameter("filename", fileName) + kCrLf
-           + "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + base64Lines(data);
+    return attachmentPart(contentTypeOf(path), QFileInfo(path).fileName(), data);
 }
 
 const QByteArray kTextPartHeaders = "Content-Type: text/plain; charset=UTF-8" + kCrLf
@@ -239,6 +245,8 @@ QByteArray buildMimeMessage(const OutgoingMail& mail)
     QList<QByteArray> attachmentParts;
     for (const QString& path : mail.attachments)
         attachmentParts.append(attachmentPart(path));
+    for (const MadeAttachment& made : mail.madeAttachments)
+        attachmentParts.append(attachmentPart(made.contentType, made.fileName, made.content));
 
     const auto from = parseAddressList(mail.from);
     const auto to = parseAddressList(mail.to);

@@ -2,10 +2,19 @@
 
 // One message as the e-mail screen hands it to the sender.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace brevant::email {
+
+// An attachment made by the program rather than read from a file, e.g. a calendar entry.
+struct MadeAttachment {
+    QString fileName;     // as the recipient sees it, e.g. "booking.ics"
+    QString contentType;  // the whole type with its parameters, e.g. "text/calendar; charset=UTF-8"
+    QByteArray content;
+};
 
 struct OutgoingMail {
     QString from;  // one address, as typed in "From"
@@ -18,6 +27,7 @@ struct OutgoingMail {
     QString body;             // lines separated by "\r\n" or "\n"
     bool requestReceipt = false;  // ask the recipient's reader for a read receipt to `from`
     QStringList attachments;  // full paths of files to attach
+    QList<MadeAttachment> madeAttachments;  // after the files
 };
 
 }  // namespace brevant::email

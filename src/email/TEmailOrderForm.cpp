@@ -2,6 +2,7 @@
 
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
+#include "email/AddressList.h"
 #include "email/MailSender.h"
 #include "email/MimeMessage.h"
 #include "email/SmtpServerTable.h"
@@ -192,6 +193,8 @@ void TEmailOrderForm::openAndFillFromTheOpener()
     sNewAddr.clear();
     if (!sFileLoc.trimmed().isEmpty())
         addAttachment(sFileLoc);
+    else
+        refreshAttachments();
 }
 
 void TEmailOrderForm::loadStandardText()
@@ -250,6 +253,9 @@ void TEmailOrderForm::refreshAttachments()
         auto* item = new QTreeWidgetItem(attachmentsList, {QFileInfo(path).fileName(), contentTypeOf(path)});
         item->setToolTip(0, path);
     }
+    if (makeAttachments)
+        for (const MadeAttachment& made : makeAttachments(QString()))
+            new QTreeWidgetItem(attachmentsList, {made.fileName, made.contentType.section(u';', 0, 0)});
 }
 
 void TEmailOrderForm::keyPressEvent(QKeyEvent* event)
@@ -296,6 +302,10 @@ bool TEmailOrderForm::SendMail()
     mail.body = body->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     mail.requestReceipt = requestReceipt->isChecked();
     mail.attachments = attachments_;
+    if (makeAttachments) {
+        const auto from = parseAddressList(mail.from);
+        mail.madeAttachments = makeAttachments(from.size() == 1 ? from.front().address : mail.from);
+    }
     const QString caFile = extraCaFile(settingsFile_);
 
     // The conversation with the server runs beside the window, which keeps painting meanwhile.
@@ -304,7 +314,11 @@ bool TEmailOrderForm::SendMail()
     QFutureWatcher<SendResult> watcher;
     QEventLoop wait;
     connect(&watcher, &QFutureWatcher<SendResult>::finished, &wait, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([mail, server, login, caFile] { return sendMail(mail, server, login, caFile); }));
+    const auto guard = guardSend;
+    watcher.setFuture(QtConcurrent::run([mail, server, login, caFile, guard] {
+        const auto send = [&] { return sendMail(mail, server, login, caFile); };
+        return guard ? guard(send) : send();
+    }));
     if (!watcher.isFinished())
         wait.exec(QEventLoop::ExcludeUserInputEvents);
     const SendResult result = watcher.result();

@@ -5,7 +5,11 @@
 // types the account's user name and password and sends it. The opener then reads whether it was
 // sent and, when it gave no recipient, the address the user sent to.
 
+#include "email/MailSender.h"
+#include "email/OutgoingMail.h"
+
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -36,6 +40,12 @@ public:
     QString sFileLoc;       // a file to attach; blank for none
     bool bUseStandText = false;
     QString sText;  // the prepared text, when the standard text is not used
+    // Attachments the opener makes for the sender's address (a calendar entry, say), sent after
+    // the files; called with "" to list them before the address is known.
+    std::function<QList<MadeAttachment>(const QString& fromAddress)> makeAttachments;
+    // Runs the send for the opener, which may refuse it or record it under a lock of its own
+    // (a reminder claimed so that it goes only once); runs beside the window, not on its thread.
+    std::function<SendResult(const std::function<SendResult()>& send)> guardSend;
 
     // Read by the opener after the screen has closed.
     bool bSent = false;

@@ -32,23 +32,7 @@ const QDate kToday(2026, 12, 16);
 // Runs the program with no display and no Qt platform chosen.
 ProcessResult runCommand(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    process.start(kProgram, arguments);
-    ProcessResult result;
-    if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        result.err = "the program did not run to its end";
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput().toStdString();
-    result.err = process.readAllStandardError().toStdString();
-    return result;
+    return finishProcess(*startWithoutDisplay(kProgram, arguments), 60000);
 }
 
 // Where the PDF queue that scripts/start-print-server sets up writes each printed job.

@@ -5,6 +5,7 @@
 #include "BookingsScreenSupport.h"
 #include "../email/ParsedMail.h"
 #include "../email/SmtpTestServer.h"
+#include "bookings/BookingInvitation.h"
 
 #include "bookings/DayListColumns.h"
 #include "bookings/TBookingsReminderForm.h"
@@ -302,6 +303,14 @@ TEST_F(ReminderMail, TheCustomerReminderArrivesMarksTheBookingSentAndKeepsTheTyp
     EXPECT_EQ(mail.header(QStringLiteral("Subject")), QStringLiteral("Booking reminder"));
     EXPECT_EQ(mail.body, QStringLiteral("Mrs Jones\r\n\r\nCut and colour\r\nIs due on 16 December 2026 At  2 : 05pm\r\n"));
     EXPECT_TRUE(received[0].message.contains("Mrs Jones\r\n\r\nCut and colour\r\n"));
+    // The booking as a calendar entry, as the remind command sends it.
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("booking.ics"));
+    EXPECT_EQ(mail.attachments[0].contentType, QStringLiteral("text/calendar"));
+    const QByteArray ics = QByteArray(mail.attachments[0].data).replace("\r\n ", "");
+    EXPECT_TRUE(ics.contains("UID:" + bookings::bookingUid(id, f.iCoyCode).toUtf8() + "\r\n")) << ics.toStdString();
+    EXPECT_TRUE(ics.contains(":" + bt::kToday.toString("yyyyMMdd").toUtf8() + "T140500\r\n")) << ics.toStdString();
+    EXPECT_TRUE(ics.contains("mailto:bookings@harbourside.example\r\n")) << ics.toStdString();
 
     EXPECT_EQ(bookingsByPython()[int(id)]["TABLESTAT"].toString(), QStringLiteral("Sent"));
     EXPECT_EQ(columnByPython("CLIWIP", "CLICODE", "JONES", "EMAILID"), QStringLiteral("mrs.jones@mail.example"));
@@ -316,6 +325,30 @@ TEST_F(ReminderMail, TheCustomerReminderArrivesMarksTheBookingSentAndKeepsTheTyp
             EXPECT_EQ(bt::fileBytes(entry.path()).find(kPassword.toStdString()), std::string::npos) << entry.path();
         }
     }
+}
+
+TEST_F(ReminderMail, AReminderSentMeanwhileByAnUnattendedRunIsNotSentAgain)
+{
+    bt::SmtpTestServer server;
+    routeTo(server);
+    const int64_t id = addBooking(jonesBooking());
+    auto& f = open();
+    chooseRow(bt::rowOf(f, QStringLiteral("Mrs Jones")));
+    f.emailReminderButton->click();
+    email::TEmailOrderForm* screen = mailScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->toEdit->setText(QStringLiteral("mrs.jones@mail.example"));
+    // Another sender marks it while the screen is open.
+    setColumn("VRBOOKING", "PARTY", "Mrs Jones", "TABLESTAT", "Sent");
+    prompts->shown.clear();
+    send(*screen);
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().text, "Could not send message.\nThe reminder has been sent already.");
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(bookingsByPython()[int(id)]["TABLESTAT"].toString(), QStringLiteral("Sent"));
+    prompts->answers.push_back(true);
+    screen->ExitClick();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(ReminderMail, TheStaffReminderLeavesTheBookingAsItWasAndStoresANewAddress)
@@ -362,22 +395,10 @@ TEST_F(ReminderMail, AStaffAddressOnFileIsOfferedAndNotRewritten)
 
 TEST_F(ReminderMail, AFailedSendLeavesTheBookingUnmarked)
 {
-    const struct {
-        const char* name;
-        bool untrusted;
-        bool down;
-        const char* password;
-    } cases[] = {{"server down", false, true, "Pa55-w0rd!x"},
-                 {"login refused", false, false, "not-the-password"},
-                 {"certificate not trusted", true, false, "Pa55-w0rd!x"}};
-    for (const auto& c : cases) {
+    for (const bt::FailedSend& c : bt::failedSends()) {
         SCOPED_TRACE(c.name);
-        bt::SmtpTestServer::Options options;
-        options.untrustedCertificate = c.untrusted;
-        bt::SmtpTestServer server(options);
-        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"),
-                        c.down ? QStringLiteral("localhost,%1,starttls,user name").arg(bt::closedPort())
-                               : server.serverTableLine());
+        bt::SmtpTestServer server(c.options());
+        bt::routeDomain(settingsFile(), QStringLiteral("harbourside.example"), c.serverTableLine(server));
         const int64_t id = addBooking(jonesBooking());
         auto& f = open();
         chooseRow(bt::rowOf(f, QStringLiteral("Mrs Jones")));

@@ -196,4 +196,24 @@ void routeDomain(const QString& settingsFile, const QString& domain, const QStri
     ASSERT_TRUE(settings.save());
 }
 
+SmtpTestServer::Options FailedSend::options() const
+{
+    SmtpTestServer::Options options;
+    options.untrustedCertificate = untrustedCertificate;
+    return options;
+}
+
+QString FailedSend::serverTableLine(const SmtpTestServer& server) const
+{
+    return serverDown ? QStringLiteral("localhost,%1,starttls,user name").arg(closedPort()) : server.serverTableLine();
+}
+
+const std::vector<FailedSend>& failedSends()
+{
+    static const std::vector<FailedSend> sends = {{"server down", false, true, "Pa55-w0rd!x"},
+                                                  {"login refused", false, false, "not-the-password"},
+                                                  {"certificate not trusted", true, false, "Pa55-w0rd!x"}};
+    return sends;
+}
+
 }  // namespace brevant::test

@@ -75,4 +75,17 @@ int closedPort();
 // through the settings file, which also comes to trust the tests' certificate authority.
 void routeDomain(const QString& settingsFile, const QString& domain, const QString& serverTableLine);
 
+// The sends that fail at the server: down, refusing the login, or showing a certificate no
+// authority of the tests signed.
+struct FailedSend {
+    const char* name;
+    bool untrustedCertificate;
+    bool serverDown;
+    const char* password;  // the one the sender tries
+    SmtpTestServer::Options options() const;
+    // The line that routes mail to the server, or to a closed port when it is down.
+    QString serverTableLine(const SmtpTestServer& server) const;
+};
+const std::vector<FailedSend>& failedSends();
+
 }  // namespace brevant::test

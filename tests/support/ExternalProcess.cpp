@@ -26,6 +26,32 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, i
     return result;
 }
 
+std::unique_ptr<QProcess> startWithoutDisplay(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    return process;
+}
+
+ProcessResult finishProcess(QProcess& process, int timeoutMs)
+{
+    ProcessResult result;
+    if (!process.waitForStarted(10000) || !process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        result.err = "the program did not run to its end";
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
 ProcessResult runPython(const std::string& script, const QStringList& arguments)
 {
     QStringList all{"-c", QString::fromStdString(script)};

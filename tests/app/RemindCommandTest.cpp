@@ -1,0 +1,339 @@
+// The reminders sent unattended, the way a timer runs the program: a real process against the
+// tests' SMTP server with TLS, the bookings read back by python3-dbf, the calendar entry read back
+// by Python's own library. The bookings lie around the real "now", which a process cannot be
+// told otherwise.
+
+#include "app/RemindCommand.h"
+#include "bookings/BookingInvitation.h"
+#include "bookings/ReminderMail.h"
+#include "core/DateValue.h"
+#include "core/TextValue.h"
+#include "data/DemoFolder.h"
+#include "engine/FolderFiles.h"
+#include "engine/Table.h"
+#include "support/ExternalProcess.h"
+#include "support/StoredRows.h"
+#include "support/TempFolder.h"
+#include "../email/ParsedMail.h"
+#include "../email/SmtpTestServer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace brevant::test {
+namespace {
+
+const QString kBuiltProgram = QStringLiteral(BREVANT_TOOLS_DIR) + "/brevant-bookings";
+const QString kDomain = QStringLiteral("harbourside.example");
+const QString kFrom = QStringLiteral("bookings@harbourside.example");
+const QString kPassword = QStringLiteral("Pa55-w0rd!x");
+
+// The calendar entry as Python's standard library reads it: the lines unfolded, each property's
+// value (and its TZID) by name.
+QJsonObject calendarFields(const QByteArray& ics)
+{
+    const char* script = R"(
+import json, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")
+assert text.endswith("\r\n")
+lines = text.replace("\r\n ", "").split("\r\n")
+assert lines[0] == "BEGIN:VCALENDAR" and lines[-2] == "END:VCALENDAR"
+assert sum(1 for l in lines if l == "BEGIN:VEVENT") == 1
+event = lines[lines.index("BEGIN:VEVENT"):lines.index("END:VEVENT")]
+fields = {}
+for line in event[1:]:
+    name_and_params, value = line.split(":", 1)
+    name, *params = name_and_params.split(";")
+    fields[name] = value
+    for p in params:
+        key, _, v = p.partition("=")
+        fields[name + ";" + key] = v
+zones = [l[5:] for l in lines if l.startswith("TZID:")]
+fields["VTIMEZONE"] = zones[0] if zones else ""
+print(json.dumps(fields))
+)";
+    TempFolder folder;
+    writeFile(folder / "booking.ics", ics.toStdString());
+    const ProcessResult result = runPython(script, {QString::fromStdString((folder / "booking.ics").string())});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+}
+
+struct Booking {
+    std::string party;
+    std::string customer;  // CLICODE
+    int company = data::demo::kCompany;
+    QDateTime start;
+    QDateTime reminder;  // invalid: none
+    std::string status = "Open";
+    std::string reason = "CUT";
+};
+
+class RemindCommand : public ::testing::Test {
+protected:
+    RemindCommand()
+    {
+        data::createDemoFolder(data(), core::engineDate(QDate::currentDate()));
+        // Only the bookings of each test.
+        auto bookings = engine::Table::open(data(), "VRBOOKING");
+        while (bookings->first())
+            bookings->remove();
+        // A copy of the program keeps its settings file (the server table) in the test's folder.
+        std::filesystem::create_directories(folder / "program");
+        program = QString::fromStdString((folder / "program" / "brevant-bookings").string());
+        EXPECT_TRUE(QFile::copy(kBuiltProgram, program));
+        setEmail("JONES", "mrs.jones@mail.example");
+        setEmail("SMITH", "smith@mail.example");
+        setEmail("NGATA", "");
+        setEmail("MULLER", "muller@mail.example");
+        setEmail("OBRIEN", "obrien@mail.example");
+        setEmail("BAKER", "baker@mail.example");
+        writePasswordFile(kPassword, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    std::filesystem::path data() const { return folder / "data"; }
+    QString settingsFile() const { return QString::fromStdString((folder / "program" / "ZRNCash.ini").string()); }
+    QString passwordFile() const { return QString::fromStdString((folder / "password").string()); }
+
+    void writePasswordFile(const QString& password, QFile::Permissions permissions)
+    {
+        writeFile(folder / "password", (password + "\n").toStdString());
+        QFile::setPermissions(passwordFile(), permissions);
+    }
+
+    void setEmail(const char* customer, const char* address)
+    {
+        auto table = engine::Table::open(data(), "CLIWIP");
+        ASSERT_TRUE(table->locate("CLICODE", engine::Value(customer))) << customer;
+        table->edit();
+        table->postChange([&] { table->setValue("EMAILID", engine::Value(address)); });
+    }
+
+    int64_t addBooking(const Booking& b)
+    {
+        auto table = engine::Table::open(data(), "VRBOOKING");
+        table->insert();
+        const std::map<std::string, engine::Value> values = {
+            {"COYCODE", engine::Value(b.company)},
+            {"CLICODE", engine::Value(b.customer)},
+            {"PARTY", engine::Value(b.party)},
+            {"ARRIVAL", engine::Value(b.start.time().toString("hh:mm:ss").toStdString())},
+            {"BOOKDATE", core::dateValue(b.start.date())},
+            {"TYPE", engine::Value("POS")},
+            {"SERVICE", engine::Value(b.reason)},
+            {"NOTES", engine::Value("Cut and colour, then a wash")},
+            {"REMDATE", b.reminder.isValid() ? core::dateValue(b.reminder.date()) : engine::Value()},
+            {"REMTIME", engine::Value(b.reminder.isValid() ? b.reminder.time().toString("hh:mm:ss").toStdString()
+                                                           : std::string())},
+            {"TABLESTAT", engine::Value(b.status)}};
+        for (const auto& [column, value] : values)
+            table->setValue(column, value);
+        table->post();
+        return table->value("BOOKINGID").asInt();
+    }
+
+    // TABLESTAT of each booking by its id, as python3-dbf reads the table.
+    std::map<int64_t, QString> statuses()
+    {
+        std::map<int64_t, QString> byId;
+        const auto file = engine::findFileIgnoringCase(data(), "VRBOOKING.dbf");
+        EXPECT_TRUE(file.has_value());
+        for (const StoredRow& row : storedRows(file.value_or(data())))
+            if (!row.deleted)
+                byId[row.values["BOOKINGID"].toInteger()] = row.values["TABLESTAT"].toString();
+        return byId;
+    }
+
+    void route(const QString& serverTableLine) { routeDomain(settingsFile(), kDomain, serverTableLine); }
+
+    QStringList arguments(const QStringList& extra = {}) const
+    {
+        return QStringList{"--data", QString::fromStdString(data().string()), "remind", "--from", kFrom, "--user",
+                           "counter", "--password-file", passwordFile()}
+               + extra;
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList& args) const { return startWithoutDisplay(program, args); }
+    ProcessResult run(const QStringList& args) const { return finishProcess(*start(args)); }
+
+    // Every file of the data folder, byte for byte.
+    std::map<std::filesystem::path, std::string> dataFiles() const
+    {
+        std::map<std::filesystem::path, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(data()))
+            files[entry.path()] = fileBytes(entry.path());
+        return files;
+    }
+
+    TempFolder folder;
+    QString program;
+    const QDateTime now = QDateTime::currentDateTime();
+};
+
+std::string reasonDescription(const std::filesystem::path& data, const char* code)
+{
+    auto services = engine::Table::open(data, "VRSERVICE");
+    EXPECT_TRUE(services->locate("SERVCODE", engine::Value(code)));
+    return core::trimmedText(*services, "SERVDESCR").toStdString();
+}
+
+TEST_F(RemindCommand, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAndMarksThemSent)
+{
+    SmtpTestServer server;
+    route(server.serverTableLine());
+    const Booking due{"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-3600)};
+    const int64_t jones = addBooking(due);
+    const int64_t sentAlready = addBooking({"Smith", "SMITH", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-3600), "Sent"});
+    const int64_t noAddress = addBooking({"Ngata", "NGATA", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-3600)});
+    const int64_t otherCompany = addBooking({"Baker", "BAKER", data::demo::kOtherCompany, now.addSecs(3 * 3600), now.addSecs(-3600)});
+    const int64_t past = addBooking({"O'Brien", "OBRIEN", data::demo::kCompany, now.addSecs(-2 * 3600), now.addSecs(-5 * 3600)});
+    const int64_t later = addBooking({"Müller", "MULLER", data::demo::kCompany, now.addSecs(4 * 3600), now.addSecs(3600)});
+
+    // A dry run names what would go and changes nothing.
+    const auto before = dataFiles();
+    const ProcessResult dry = run(arguments({"--dry-run"}));
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_NE(dry.out.find("Would send Mrs Jones"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("Skipped Ngata"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("1 reminder(s) would be sent."), std::string::npos) << dry.out;
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_TRUE(server.received().empty());
+
+    const ProcessResult result = run(arguments());
+    EXPECT_EQ(result.exitCode, 0) << result.err << result.out;
+    const auto received = server.received();
+    ASSERT_EQ(received.size(), 1u) << result.out;
+    EXPECT_EQ(received[0].mailFrom, kFrom);
+    EXPECT_EQ(received[0].recipients, QStringList{"mrs.jones@mail.example"});
+    EXPECT_EQ(received[0].loginName, QStringLiteral("counter"));
+    const ParsedMail mail = parseMail(received[0].message);
+    EXPECT_TRUE(mail.defects.isEmpty()) << mail.defects.join(',').toStdString();
+    // The screen's customer reminder, word for word.
+    EXPECT_EQ(mail.header("Subject"), QStringLiteral("Booking reminder"));
+    const bookings::BookingForMail forMail{"Mrs Jones", "Cut and colour, then a wash", due.start.date(),
+                                           due.start.time().toString("hh:mm:ss")};
+    EXPECT_EQ(mail.body, bookings::customerReminderBody(forMail) + "\r\n");
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("booking.ics"));
+    EXPECT_EQ(mail.attachments[0].contentType, QStringLiteral("text/calendar"));
+    const QJsonObject event = calendarFields(mail.attachments[0].data);
+    EXPECT_EQ(event["DTSTART"].toString(), due.start.toString("yyyyMMdd'T'HHmmss"));
+    EXPECT_EQ(event["DTSTART;TZID"].toString(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    EXPECT_EQ(event["VTIMEZONE"].toString(), event["DTSTART;TZID"].toString());
+    EXPECT_EQ(event["UID"].toString(), bookings::bookingUid(jones, data::demo::kCompany));
+    EXPECT_EQ(event["SUMMARY"].toString().toStdString(), reasonDescription(data(), "CUT"));
+    EXPECT_EQ(event["ORGANIZER"].toString(), "mailto:" + kFrom);
+    EXPECT_FALSE(event["ORGANIZER;CN"].toString().isEmpty());
+
+    auto status = statuses();
+    EXPECT_EQ(status[jones], QStringLiteral("Sent"));
+    EXPECT_EQ(status[sentAlready], QStringLiteral("Sent"));
+    for (const int64_t id : {noAddress, otherCompany, past, later})
+        EXPECT_EQ(status[id], QStringLiteral("Open")) << id;
+
+    // Looking ahead takes the booking whose reminder time has not come; the sent one stays sent.
+    const ProcessResult ahead = run(arguments({"--ahead", "5"}));
+    EXPECT_EQ(ahead.exitCode, 0) << ahead.err;
+    ASSERT_EQ(server.received().size(), 2u) << ahead.out;
+    EXPECT_EQ(server.received()[1].recipients, QStringList{"muller@mail.example"});
+    status = statuses();
+    EXPECT_EQ(status[later], QStringLiteral("Sent"));
+    for (const int64_t id : {noAddress, otherCompany, past})
+        EXPECT_EQ(status[id], QStringLiteral("Open")) << id;
+
+    // Nothing of the password in any file the program or the tests' server wrote.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
+        if (entry.is_regular_file() && entry.path() != folder / "password")
+            EXPECT_EQ(fileBytes(entry.path()).find(kPassword.toStdString()), std::string::npos) << entry.path();
+}
+
+TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
+{
+    const int64_t id = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-60)});
+    for (const FailedSend& c : failedSends()) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer server(c.options());
+        route(c.serverTableLine(server));
+        writePasswordFile(QString::fromLatin1(c.password), QFile::ReadOwner | QFile::WriteOwner);
+        const ProcessResult result = run(arguments());
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_NE(result.err.find("Could not send Mrs Jones"), std::string::npos) << result.err;
+        EXPECT_GT(result.err.size(), std::string("Could not send Mrs Jones").size() + 40) << "with the reason";
+        EXPECT_TRUE(server.received().empty());
+        EXPECT_EQ(statuses()[id], QStringLiteral("Open"));
+    }
+}
+
+TEST_F(RemindCommand, TwoRunsAtOnceSendEachReminderExactlyOnce)
+{
+    SmtpTestServer server;
+    route(server.serverTableLine());
+    std::vector<int64_t> ids;
+    for (const char* customer : {"JONES", "SMITH", "MULLER", "OBRIEN"})
+        ids.push_back(addBooking({customer, customer, data::demo::kCompany, now.addSecs(2 * 3600), now.addSecs(-60)}));
+    auto first = start(arguments());
+    auto second = start(arguments());
+    const ProcessResult a = finishProcess(*first);
+    const ProcessResult b = finishProcess(*second);
+    EXPECT_EQ(a.exitCode, 0) << a.err << a.out;
+    EXPECT_EQ(b.exitCode, 0) << b.err << b.out;
+    std::map<QString, int> deliveries;
+    for (const auto& message : server.received())
+        for (const QString& recipient : message.recipients)
+            ++deliveries[recipient];
+    EXPECT_EQ(deliveries, (std::map<QString, int>{{"mrs.jones@mail.example", 1},
+                                                  {"smith@mail.example", 1},
+                                                  {"muller@mail.example", 1},
+                                                  {"obrien@mail.example", 1}}))
+        << a.out << "\n---\n" << b.out;
+    const auto status = statuses();
+    for (const int64_t id : ids)
+        EXPECT_EQ(status.at(id), QStringLiteral("Sent"));
+}
+
+TEST_F(RemindCommand, APasswordFileOthersCanReadIsRefused)
+{
+    SmtpTestServer server;
+    route(server.serverTableLine());
+    const int64_t id = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-60)});
+    for (const QFile::Permissions permissions :
+         {QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup, QFile::ReadOwner | QFile::ReadOther}) {
+        writePasswordFile(kPassword, permissions);
+        const ProcessResult result = run(arguments());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find("can be read or changed by others than its owner"), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(kPassword.toStdString()), std::string::npos);
+        EXPECT_TRUE(server.received().empty());
+        EXPECT_EQ(statuses()[id], QStringLiteral("Open"));
+    }
+}
+
+TEST_F(RemindCommand, AWrongCommandLineIsAUsageError)
+{
+    const QString data = QString::fromStdString(this->data().string());
+    const std::vector<std::pair<QStringList, std::string>> cases = {
+        {{"--data", data, "remind", "--user", "counter", "--password-file", passwordFile()}, "--from is needed"},
+        {{"--data", data, "remind", "--from", kFrom, "--user", "counter"}, "--password-file is needed"},
+        {{"--data", data, "remind", "--from", kFrom, "--user", "counter", "--password", "x"}, "Unknown option \"--password\""},
+        {arguments({"--ahead", "soon"}), "--ahead takes a number of hours"},
+        {{"--data", data, "remind", "--from", "not an address", "--dry-run"}, "is not one e-mail address"},
+        {{"--data", data, "remind", "now", "--from", kFrom, "--dry-run"}, "Unknown word \"now\""},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProcessResult result = run(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Usage: brevant-bookings --data DIR remind"), std::string::npos) << result.err;
+    }
+}
+
+}  // namespace
+}  // namespace brevant::test
