@@ -234,17 +234,13 @@ LoyaltyWrite SaveLoyalty(engine::Table& loyalty, const LoyaltyEntry& entry, cons
 bool deleteArrangement(engine::Table& loyalty, uint32_t recno, const LoyaltyOwner& owner)
 {
     using namespace data::qmloyalty;
-    try {
-        if (!loyalty.go(recno) || loyalty.isDeleted())
-            return false;
-        if (loyalty.value(COYCODE).asInt() != owner.iCoyCode ||
-            core::trimmedText(loyalty, CLICODE) != core::withoutTrailingBlanks(owner.sCliCode).trimmed())
-            return false;
-        loyalty.remove();
-        return true;
-    } catch (const engine::EngineError&) {
+    if (!loyalty.go(recno) || loyalty.isDeleted())
         return false;
-    }
+    if (loyalty.value(COYCODE).asInt() != owner.iCoyCode ||
+        core::trimmedText(loyalty, CLICODE) != core::withoutTrailingBlanks(owner.sCliCode).trimmed())
+        return false;
+    loyalty.remove();
+    return true;
 }
 
 }  // namespace brevant::customers

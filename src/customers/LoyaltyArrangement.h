@@ -93,8 +93,8 @@ enum class LoyaltyWrite { Written, Refused, Failed };
 LoyaltyWrite SaveLoyalty(engine::Table& loyalty, const LoyaltyEntry& entry, const LoyaltyOwner& owner,
                          bool adding, const std::function<bool()>& stillAccepted = {});
 
-// Deletes the customer's row, record `recno`, when it still is the customer's. False when it is
-// gone or the table refuses.
+// Deletes the customer's row, record `recno`, when it still is the customer's; false when it is
+// gone. Throws the engine's error when the table refuses.
 bool deleteArrangement(engine::Table& loyalty, uint32_t recno, const LoyaltyOwner& owner);
 
 }  // namespace brevant::customers
