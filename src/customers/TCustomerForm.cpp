@@ -90,8 +90,6 @@ void TCustomerForm::buildScreen()
     salesLoyaltyButton->setToolTip(QStringLiteral("Set up sales arrangements for client"));
     photoButton = ui::newScreenButton(QStringLiteral("Photo"), this);
     jobsButton = ui::newScreenButton(QStringLiteral("Jobs F7"), this);
-    // The loyalty arrangements come with a later version.
-    salesLoyaltyButton->setEnabled(false);
     auto* buttons = new QGridLayout;
     buttons->addWidget(addButton, 0, 0);
     buttons->addWidget(deleteButton, 0, 1);
@@ -143,6 +141,7 @@ void TCustomerForm::buildScreen()
     connect(viewDetailsButton, &QPushButton::clicked, this, &TCustomerForm::ViewDetailsClick);
     connect(photoButton, &QPushButton::clicked, this, &TCustomerForm::PhotoClick);
     connect(jobsButton, &QPushButton::clicked, this, &TCustomerForm::JobsClick);
+    connect(salesLoyaltyButton, &QPushButton::clicked, this, &TCustomerForm::SalesLoyaltyClick);
     connect(customerListButton, &QPushButton::clicked, this, &TCustomerForm::CustomerListClick);
     connect(codeSearch, &QLineEdit::textChanged, this, [this](const QString& text) { quickSearch(QuickSearch::ByCode, text); });
     connect(nameSearch, &QLineEdit::textChanged, this, [this](const QString& text) { quickSearch(QuickSearch::ByName, text); });

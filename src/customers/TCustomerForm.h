@@ -61,6 +61,8 @@ public:
     void GridDoubleClick();
     void PhotoClick();
     void JobsClick();
+    // Opens the loyalty screen on the selected customer.
+    void SalesLoyaltyClick();
     void CustomerListClick();
     void AddContactClick();
     void ContactGridDoubleClick();

@@ -1,5 +1,5 @@
 // The screens the customer screen opens (the customer editor, the picture screen, the customer
-// search list, the contact editor), what it does with what they hand back, and deleting a
+// search list, the contact editor, the loyalty screen), what it does with what they hand back, and deleting a
 // contact.
 
 #include "customers/TCustomerForm.h"
@@ -10,6 +10,7 @@
 #include "customers/JobScreenDoor.h"
 #include "customers/TClientContactForm.h"
 #include "customers/TClientListForm.h"
+#include "customers/TClientLoyaltyForm.h"
 #include "customers/TCustomerImageForm.h"
 #include "customers/TViewClients.h"
 #include "core/TextValue.h"
@@ -148,6 +149,18 @@ void TCustomerForm::JobsClick()
                                     this);
     if (screen)
         childScreens_.open<QDialog>(screen, {});
+}
+
+void TCustomerForm::SalesLoyaltyClick()
+{
+    const int row = currentRow();
+    if (row < 0 || currentCode().trimmed().isEmpty())
+        return;
+    auto* screen = new TClientLoyaltyForm(dataFolder_, settingsFile_, this);
+    screen->sCliCode = currentCode();
+    screen->setWindowTitle(QStringLiteral("Regular customer arrangements for :  ") +
+                           model_->text(row, data::clients::FULLNAME).trimmed());
+    childScreens_.open<TClientLoyaltyForm>(screen, {});
 }
 
 void TCustomerForm::CustomerListClick()

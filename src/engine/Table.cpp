@@ -540,6 +540,22 @@ void Table::postInsertChecked(const std::function<void()>& check)
     returnToBrowse();
 }
 
+void Table::postChecked(const std::function<void()>& check)
+{
+    if (state_ == State::Insert) {
+        postInsertChecked(check);
+        return;
+    }
+    if (state_ != State::Edit)
+        throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "nothing to post");
+    requireWritable();
+    ScopedLock headerLock = lockHeaderToAppend();
+    check();
+    postEdit();
+    headerLock.release();
+    returnToBrowse();
+}
+
 void Table::postInsert(ScopedLock headerLock)
 {
     if (!headerLock.held())

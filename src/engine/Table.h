@@ -120,6 +120,10 @@ public:
     // workstation adds a record between the check and this one (a key that must stay unique). The
     // check reads through any handle and throws to give up; the insert then stays pending.
     void postInsertChecked(const std::function<void()>& check);
+    // Posts the pending insert or edit after `check` has run under the same append lock, so that
+    // a value unique across the table's rows cannot be given to two rows at once by changing one
+    // and adding or changing another. The check throws to give up; the change then stays pending.
+    void postChecked(const std::function<void()>& check);
     // Marks the current record deleted.
     void remove();
     // Clears the deleted mark of the current record.

@@ -10,7 +10,10 @@
 #include "customers/TCustomerForm.h"
 #include "customers/TNewClientForm.h"
 #include "customers/TViewClients.h"
+#include "customers/TClientLoyaltyForm.h"
 #include "customers/TContactListForm.h"
+#include "customers/TLoyaltyListForm.h"
+#include "customers/TVRDiscountsForm.h"
 #include "customers/TNewContactForm.h"
 #include "customers/TCustomerImageForm.h"
 #include "customers/TGetImageFile.h"
@@ -120,6 +123,20 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
              auto form = std::make_unique<customers::TContactListForm>(data(), settings());
              form->sCliCode = QStringLiteral("SMITH");
              form->sClientCoy = QStringLiteral("SMITH-1");
+             return forCompanyOne(std::move(form));
+         }},
+        {"loyalty",
+         [this] {
+             auto form = std::make_unique<customers::TClientLoyaltyForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
+             return forCompanyOne(std::move(form));
+         }},
+        {"loyalty card list",
+         [this] { return forCompanyOne(std::make_unique<customers::TLoyaltyListForm>(data(), settings())); }},
+        {"group discounts",
+         [this] {
+             auto form = std::make_unique<customers::TVRDiscountsForm>(data(), settings());
+             form->sCliCode = QStringLiteral("SMITH");
              return forCompanyOne(std::move(form));
          }},
         {"customer picture",

@@ -196,11 +196,11 @@ TEST_F(CustomerScreenTest, ButtonsFollowTheFolderAndTheOpener)
         EXPECT_EQ(f.bHasJobs, c.jobs) << c.what;
         EXPECT_EQ(f.salesLoyaltyButton->isVisible(), c.loyalty) << c.what;
         EXPECT_EQ(f.customerListButton->isEnabled(), c.customerList) << c.what;
-        // Loyalty comes with a later version; the jobs with the job side's offer. SMITH, the first
+        // The jobs come with the job side's offer. SMITH, the first
         // customer, has ledger entries: without the job side they are not looked at.
         EXPECT_EQ(f.deleteButton->isEnabled(), !c.jobs) << c.what;
         EXPECT_FALSE(f.jobsButton->isEnabled()) << c.what;
-        EXPECT_FALSE(f.salesLoyaltyButton->isEnabled()) << c.what;
+        EXPECT_TRUE(f.salesLoyaltyButton->isEnabled()) << c.what;
         f.reject();
     }
 }
