@@ -102,7 +102,10 @@ data::TableDefinition createUntagged(const std::filesystem::path& folder, const 
 
 void addDefinedTags(const std::filesystem::path& folder, const data::TableDefinition& definition)
 {
-    addDefinedTags(folder, definition);
+    auto tagged = engine::Table::openFile(folder / definition.fileName,
+                                          engine::Table::Options{engine::Table::Access::Exclusive, false});
+    for (const auto& tag : definition.tags)
+        tagged->addTag(tag);
 }
 
 // The jobs, laid out and tagged as the job screens' CLIJOBS: each customer's jobs numbered from

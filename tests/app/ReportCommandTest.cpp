@@ -217,7 +217,7 @@ TEST_F(ReportCommandTest, AWrongCommandLineGivesItsUsage)
         {QStringList{"report", "by-date", "--date", "2026-12-16", "--printer", "Any"} + pdfOut, "either --pdf"},
         {{"report", "by-date", "--date", "2026-12-16"}, "either --pdf"},
         {QStringList{"report", "by-week", "--date", "2026-12-16"} + pdfOut, "\"by-week\""},
-        {QStringList{"report", "--date", "2026-12-16"} + pdfOut, "by-date, by-reason or by-staff"},
+        {QStringList{"report", "--date", "2026-12-16"} + pdfOut, "by-date, by-reason, by-staff or stock-list"},
         {QStringList{"report", "by-date", "extra", "--date", "2026-12-16"} + pdfOut, "\"extra\""},
         {QStringList{"report", "by-date", "--colour", "red", "--date", "2026-12-16"} + pdfOut, "\"--colour\""},
     };
