@@ -3,7 +3,7 @@
 // window.
 
 #include "jobs/JobScreenOffer.h"
-#include "stock/MaterialsListOffer.h"
+#include "stock/StockScreensOffer.h"
 #include "app/DataFolderChoice.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     }
     brevant::core::setHelpFile(brevant::core::configuredHelpFile(brevant::core::settingsFile()));
     brevant::jobs::offerJobScreen();
-    brevant::stock::offerMaterialsList();
+    brevant::stock::offerStockScreens();
 
     const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::core::aliasFolder(),
                                                        brevant::app::defaultDemoFolder(), brevant::core::today());

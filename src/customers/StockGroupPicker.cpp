@@ -2,9 +2,24 @@
 
 namespace brevant::customers {
 
-void pickStockGroup(const StockGroupPickerCall&, QWidget*, std::function<void(const QString&)>)
+namespace {
+
+StockGroupPickerOpener& offeredPicker()
 {
-    // Until the stock group picker is part of the build there is nothing to pick from.
+    static StockGroupPickerOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void setStockGroupPicker(StockGroupPickerOpener opener) { offeredPicker() = std::move(opener); }
+
+bool stockGroupPickerReady() { return static_cast<bool>(offeredPicker()); }
+
+void pickStockGroup(const StockGroupPickerCall& call, QWidget* parent, std::function<void(const QString&)> chosen)
+{
+    if (offeredPicker())
+        offeredPicker()(call, parent, std::move(chosen));
 }
 
 }  // namespace brevant::customers

@@ -12,16 +12,22 @@ class QWidget;
 
 namespace brevant::customers {
 
-// False while the build has no stock group picker: the picker button is shown disabled and the
-// group code is typed.
-inline constexpr bool kStockGroupPickerReady = false;
-
 struct StockGroupPickerCall {
     QString dataFolder;
     QString settingsFile;
     int iCoyCode = 0;
     QString sLineCode;
 };
+
+using StockGroupPickerOpener =
+    std::function<void(const StockGroupPickerCall& call, QWidget* parent, std::function<void(const QString&)> chosen)>;
+
+// The stock screens build on the customer screens, so the stock side offers its picker here at
+// start-up.
+void setStockGroupPicker(StockGroupPickerOpener opener);
+// Whether a picker was offered; without one the picker button is shown disabled and the group
+// code is typed.
+bool stockGroupPickerReady();
 
 void pickStockGroup(const StockGroupPickerCall& call, QWidget* parent, std::function<void(const QString&)> chosen);
 

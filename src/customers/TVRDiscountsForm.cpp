@@ -170,7 +170,7 @@ void TVRDiscountsForm::ChangeControls()
 {
     const bool entering = mode.entering();
     entryBox->setEnabled(entering);
-    pickGroupButton->setEnabled(entering && kStockGroupPickerReady);
+    pickGroupButton->setEnabled(entering && stockGroupPickerReady());
     grid->setEnabled(!entering);
     for (QPushButton* button : {exitButton, newButton, editButton, deleteButton})
         button->setEnabled(!entering);
