@@ -1,7 +1,9 @@
 #include "engine/DateTime.h"
+#include "engine/LocalToday.h"
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 namespace brevant::engine {
 
@@ -128,6 +130,14 @@ std::optional<DateTime> DateTime::fromIso(std::string_view text)
         !parseNumber(text.substr(17, 2), s) || h > 23 || m > 59 || s > 59)
         return std::nullopt;
     return DateTime{*date, int32_t((h * 3600 + m * 60 + s) * 1000)};
+}
+
+Date localToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace brevant::engine
