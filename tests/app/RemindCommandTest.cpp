@@ -273,7 +273,9 @@ TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
 
 TEST_F(RemindCommand, TwoRunsAtOnceSendEachReminderExactlyOnce)
 {
-    SmtpTestServer server;
+    // A slow server keeps the first run sending for seconds, long after the second has read
+    // the same reminders as due: the two runs truly compete for every booking.
+    SmtpTestServer server({.replyDelayMs = 1500});
     route(server.serverTableLine());
     std::vector<int64_t> ids;
     for (const char* customer : {"JONES", "SMITH", "MULLER", "OBRIEN"})
@@ -296,6 +298,22 @@ TEST_F(RemindCommand, TwoRunsAtOnceSendEachReminderExactlyOnce)
     const auto status = statuses();
     for (const int64_t id : ids)
         EXPECT_EQ(status.at(id), QStringLiteral("Sent"));
+    // Proof that the runs overlapped: a booking that one run sent, the other had listed as due
+    // and then left alone, because it was being sent or had just been sent.
+    int contended = 0;
+    for (const int64_t id : ids) {
+        const std::string booking = "(booking " + std::to_string(id) + ",";
+        const auto skippedIn = [&](const std::string& out) {
+            for (size_t at = out.find(booking); at != std::string::npos; at = out.find(booking, at + 1)) {
+                const size_t lineStart = out.rfind('\n', at) + 1;
+                if (out.compare(lineStart, 8, "Skipped ") == 0)
+                    return true;
+            }
+            return false;
+        };
+        contended += skippedIn(a.out) || skippedIn(b.out) ? 1 : 0;
+    }
+    EXPECT_GE(contended, 1) << a.out << "\n---\n" << b.out;
 }
 
 TEST_F(RemindCommand, APasswordFileOthersCanReadIsRefused)

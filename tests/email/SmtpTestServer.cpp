@@ -115,7 +115,7 @@ SmtpTestServer::SmtpTestServer(Options options)
                     {QStringLiteral(BREVANT_TESTS_DIR "/email/smtp_test_server.py"),
                      options_.tls == email::TlsMode::Implicit ? "implicit" : "starttls",
                      certFile, keyFile,
-                     options_.userName, spoolFolder_});
+                     options_.userName, spoolFolder_, QString::number(options_.replyDelayMs)});
     if (!process_->waitForStarted(kStartTimeoutMs))
         throw std::runtime_error("the SMTP test server cannot be started: " + process_->errorString().toStdString());
     process_->write(options_.password.toUtf8() + "\n");

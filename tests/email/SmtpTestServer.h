@@ -39,6 +39,8 @@ public:
         bool untrustedCertificate = false;
         // Present a certificate the test authority signed for another host ("mail.example.org").
         bool certificateForOtherHost = false;
+        // Answer each message only this long after it arrived, as a slow server does.
+        int replyDelayMs = 0;
     };
     struct Received {
         QString mailFrom;         // the envelope sender

@@ -1,9 +1,10 @@
 """An SMTP server on 127.0.0.1 for the tests of sending e-mail.
 
-Usage: smtp_test_server.py implicit|starttls CERT KEY USER SPOOL
+Usage: smtp_test_server.py implicit|starttls CERT KEY USER SPOOL [DELAY_MS]
 The password comes as the first line on standard input, so that it shows in no process list.
 Every accepted message is written to SPOOL as a JSON file; the port is printed once the server
-listens.
+listens. With DELAY_MS each message is answered only that many milliseconds after it arrived,
+as a slow server would, so that senders overlap.
 """
 
 import asyncio
@@ -17,11 +18,14 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 
 class Spool:
-    def __init__(self, folder):
+    def __init__(self, folder, delay_ms):
         self.folder = folder
+        self.delay = delay_ms / 1000.0
         self.count = 0
 
     async def handle_DATA(self, server, session, envelope):
+        if self.delay:
+            await asyncio.sleep(self.delay)
         self.count += 1
         login = session.login_data or b""
         record = {
@@ -40,6 +44,7 @@ class Spool:
 
 def main():
     mode, cert, key, user, spool = sys.argv[1:6]
+    delay_ms = int(sys.argv[6]) if len(sys.argv) > 6 else 0
     password = sys.stdin.readline().rstrip("\n")
 
     def authenticator(server, session, envelope, mechanism, auth_data):
@@ -52,7 +57,7 @@ def main():
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(cert, key)
     implicit = mode == "implicit"
-    handler = Spool(spool)
+    handler = Spool(spool, delay_ms)
 
     def factory():
         return SMTP(
