@@ -16,9 +16,10 @@ std::string rowStatement()
 
 }  // namespace
 
-void readMaterialList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, MaterialListQuery& query)
+void readMaterialList(engine::SqlDatabase& database, MaterialListSnapshot& items, ui::QueryListModel& list,
+                      int iCoyCode, MaterialListQuery& query)
 {
-    engine::SqlResult placed = runMaterialList(database, iCoyCode, query, "_RECNO");
+    engine::SqlResult placed = items.list(database, iCoyCode, query);
     ui::LaterColumns later;
     later.names = materialRowColumns();
     later.read = [&database, statement = rowStatement()](const std::vector<engine::Value>& selected) {

@@ -7,14 +7,15 @@
 // reads it.
 
 #include "engine/SqlDatabase.h"
-#include "stock/MaterialListStatements.h"
+#include "stock/MaterialListSnapshot.h"
 #include "ui/common/QueryListModel.h"
 
 namespace brevant::stock {
 
 // Fills `list` with the list `query` describes; `query.kind` tells afterwards which search
-// listed (the code search falls back on the bar code). The database must outlive the list's
-// rows.
-void readMaterialList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, MaterialListQuery& query);
+// listed (the code search falls back on the bar code). The items are placed from `items`, which
+// reads them again when they changed; the database must outlive the list's rows.
+void readMaterialList(engine::SqlDatabase& database, MaterialListSnapshot& items, ui::QueryListModel& list,
+                      int iCoyCode, MaterialListQuery& query);
 
 }  // namespace brevant::stock

@@ -1,6 +1,9 @@
 #include "MaterialsScreenSupport.h"
 
+#include "data/StockTables.h"
 #include "engine/SqlDatabase.h"
+#include "engine/Table.h"
+#include "stock/MaterialListSnapshot.h"
 #include "stock/MaterialListStatements.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +121,20 @@ protected:
             found.push_back(QString::fromStdString(row[0].asString()).trimmed());
         return found;
     }
+
+    // The same list answered from memory, by the list screen's snapshot of the items.
+    std::vector<QString> codesFromMemory(stock::MaterialListSnapshot& items, MaterialListQuery& query)
+    {
+        engine::SqlDatabase database(dataFolder());
+        std::vector<QString> found;
+        for (const auto& row : items.list(database, 1, query).rows) {
+            engine::SqlParameters record;
+            record.set("iRecord", row[0]);
+            const auto code = database.query("SELECT MATCODE FROM MATERIALS WHERE _RECNO = :iRecord", record);
+            found.push_back(code.empty() ? QStringLiteral("?") : QString::fromStdString(code.rows[0][0].asString()));
+        }
+        return found;
+    }
 };
 
 TEST_F(MaterialListRunTest, SearchesFindTheTextInTheirColumnInAnyCaseWithinTheLineAndNonStockFilters)
@@ -160,12 +177,75 @@ TEST_F(MaterialListRunTest, SearchesFindTheTextInTheirColumnInAnyCaseWithinTheLi
         {"by group in line mode", {.kind = K::ByGroup, .lineMode = true, .lineCode = "NAIL"},
          {"NP-RED-15", "OB-TONIC", "NT-FILE"}, K::ByGroup},
     };
+    stock::MaterialListSnapshot items;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MaterialListQuery query = c.query;
         EXPECT_EQ(codes(query), c.codes);
         EXPECT_EQ(query.kind, c.listed);
+        MaterialListQuery fromMemory = c.query;
+        EXPECT_EQ(codesFromMemory(items, fromMemory), c.codes);
+        EXPECT_EQ(fromMemory.kind, c.listed);
     }
+}
+
+// Every operation, filter and direction answered from memory lists the same items in the same
+// order as its statement, with texts that are in no item, in many, in other letter cases.
+TEST_F(MaterialListRunTest, TheListFromMemoryIsTheStatementsListForEveryOperation)
+{
+    addMaterial({.line = "NAIL", .group = "POLISH", .code = "np-lower", .description = "nail polish in small letters"});
+    addMaterial({.line = "HAIR", .group = "", .code = "NO-GROUP", .description = ""});
+    stock::MaterialListSnapshot items;
+    using K = MaterialListKind;
+    int compared = 0;
+    for (const K kind : {K::AllEntries, K::ByGroup, K::StockByCode, K::StockBySupplier, K::StockByDescr,
+                         K::DescriptionSearch, K::GroupSearch, K::CodeSearch, K::BarCodeSearch,
+                         K::AlternateCodeSearch})
+        for (const char* text : {"", "a", "NAIL", "np-", "0821", "zz", "%", " e "})
+            for (const bool lineMode : {false, true})
+                for (const bool nonStock : {false, true})
+                    for (const char* direction : {"ASC", "DESC"}) {
+                        if (!stock::isSearch(kind) && *text)
+                            continue;
+                        const MaterialListQuery query{.kind = kind,
+                                                      .lineMode = lineMode,
+                                                      .lineCode = QStringLiteral("NAIL"),
+                                                      .nonStockOnly = nonStock,
+                                                      .searchText = QString::fromLatin1(text),
+                                                      .sortOrder = QString::fromLatin1(direction)};
+                        SCOPED_TRACE(stock::materialListStatement(query, "MATCODE") + " text '" + text + "'");
+                        MaterialListQuery byStatement = query;
+                        MaterialListQuery fromMemory = query;
+                        EXPECT_EQ(codesFromMemory(items, fromMemory), codes(byStatement));
+                        EXPECT_EQ(fromMemory.kind, byStatement.kind);
+                        ++compared;
+                    }
+    EXPECT_GT(compared, 200);
+}
+
+// The items are read again when the table changes: an item added by another writer, and an
+// item whose description changed in place, are listed at the next search.
+TEST_F(MaterialListRunTest, TheListFromMemoryFollowsChangesToTheTable)
+{
+    stock::MaterialListSnapshot items;
+    MaterialListQuery query{.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
+    EXPECT_TRUE(codesFromMemory(items, query).empty());
+
+    addMaterial({.line = "HAIR", .group = "TOOLS", .code = "GD-NEW", .description = "New gadget"});
+    query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
+    EXPECT_EQ(codesFromMemory(items, query), std::vector<QString>{"GD-NEW"});
+
+    {
+        auto table = engine::Table::open(dataFolder(), data::materials::kTable);
+        ASSERT_TRUE(table->go(table->recordCount()));
+        table->edit();
+        table->setValue(data::materials::MATDESC, engine::Value("Renamed widget"));
+        table->post();
+    }
+    query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
+    EXPECT_TRUE(codesFromMemory(items, query).empty());
+    query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "widget"};
+    EXPECT_EQ(codesFromMemory(items, query), std::vector<QString>{"GD-NEW"});
 }
 
 }  // namespace
