@@ -191,6 +191,14 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
         list->FormActivate();
         (void)list->grid->viewport()->grab();
     };
+    // The first opening reads the items; later ones find them read, unless the table changed.
+    const auto first = std::chrono::steady_clock::now();
+    openList();
+    report("materials_list_first_open_all_items",
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count(),
+           list->grid->model()->rowCount());
+    list->close();
+    list.reset();
     const double open = medianMs(5, [&] {
         openList();
         list->close();

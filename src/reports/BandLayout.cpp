@@ -52,6 +52,11 @@ qsizetype lettersThatFit(const QString& word, const QFontMetricsF& metrics, doub
 // (a long code or link) is broken between letters rather than run past the right edge.
 QStringList wrapAtBlanks(const QString& paragraph, const QFontMetricsF& metrics, double width)
 {
+    // Most paragraphs of a list are short: measured once, they are one line as they stand
+    // (blanks between words kept single, as the wrapped lines keep them).
+    if (!paragraph.contains(QLatin1String("  ")) && !paragraph.startsWith(u' ') && !paragraph.endsWith(u' ')
+        && metrics.horizontalAdvance(paragraph) <= width)
+        return {paragraph};
     QStringList lines;
     QString line;
     for (const QString& word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
@@ -73,6 +78,25 @@ QStringList wrapAtBlanks(const QString& paragraph, const QFontMetricsF& metrics,
     }
     lines << line;
     return lines;
+}
+
+// The metrics of `font` on `device`, made once per font and resolution: making them finds and
+// loads the font, which a report of many rows would otherwise do for every memo of every row.
+QFontMetricsF metricsOf(const QFont& font, const QPaintDevice& device)
+{
+    struct Made {
+        QFont font;
+        int dpiX, dpiY;
+        QFontMetricsF metrics;
+    };
+    static thread_local std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.dpiX == device.logicalDpiX() && m.dpiY == device.logicalDpiY() && m.font == font)
+            return m.metrics;
+    if (made.size() >= 32)
+        made.erase(made.begin());
+    made.push_back({font, device.logicalDpiX(), device.logicalDpiY(), QFontMetricsF(font, &device)});
+    return made.back().metrics;
 }
 
 // Turns the painter about the centre of `box` by `degrees` counter-clockwise and gives the box
@@ -130,7 +154,7 @@ void BandLayout::addText(const ReportItem& item, const QString& text)
 double BandLayout::addMemo(const ReportItem& item, const QString& text, const QPaintDevice& device)
 {
     const double scale = pixelsPerMm(device);
-    const QFontMetricsF metrics(item.font, &device);
+    const QFontMetricsF metrics = metricsOf(item.font, device);
     const double lineHeightMm = metrics.lineSpacing() / scale;
     const int turn = ((item.turnDegrees % 360) + 360) % 360;
     // Turned a quarter, the lines run along the box's height and follow one another across it.
@@ -215,6 +239,14 @@ void BandLayout::draw(QPainter& painter, double leftMm, double topMm, double fro
         if (piece.boxMm.top() < fromMm - 1e-6 || piece.boxMm.top() >= toMm - 1e-6)
             continue;
         const QRectF onPage = toPixels(piece.boxMm.translated(leftMm, topMm - fromMm), scale);
+        // Upright text changes nothing but the font; the painter's state is kept for the rest,
+        // as saving it around every line of a long report costs as much as drawing the line.
+        if (piece.turnDegrees % 360 == 0 && !piece.paint && piece.image.isNull()) {
+            if (painter.font() != piece.font)
+                painter.setFont(piece.font);
+            painter.drawText(onPage, int(piece.alignment), piece.text);
+            continue;
+        }
         painter.save();
         const QRectF box = turnAbout(painter, onPage, piece.turnDegrees);
         if (piece.paint) {

@@ -6,6 +6,7 @@
 #include "engine/UpperCase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
 namespace brevant::stock {
@@ -40,6 +41,12 @@ std::string textOf(const std::vector<engine::Value>& row, int column)
 }
 
 }  // namespace
+
+MaterialListSnapshot& programMaterialItems()
+{
+    static MaterialListSnapshot items;
+    return items;
+}
 
 engine::SqlResult MaterialListSnapshot::list(engine::SqlDatabase& database, int iCoyCode, MaterialListQuery& query)
 {
@@ -102,7 +109,12 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
         item.upperBarCode = engine::upperUtf8(textOf(row, barCode));
         items_.push_back(std::move(item));
     }
-    readState_ = state;
+    // The system stamps a file's change time in ticks of a few milliseconds: a change made in
+    // the tick of the reading could leave the same time and size. Items read that close to the
+    // last change are read again at the next list.
+    constexpr auto kTimeStampTick = std::chrono::milliseconds(50);
+    if (state && std::filesystem::file_time_type::clock::now() - state->changed > kTimeStampTick)
+        readState_ = state;
 }
 
 const std::vector<uint32_t>& MaterialListSnapshot::ordered(OrderColumn column, bool descending)
@@ -142,6 +154,7 @@ engine::SqlResult MaterialListSnapshot::listed(const MaterialListQuery& query)
     engine::SqlResult result;
     result.columns = {"_RECNO"};
     const ListOrder order = orderOf(query);
+    result.rows.reserve(searched || lineCondition || query.nonStockOnly ? items_.size() / 8 : items_.size());
     for (const uint32_t at : ordered(order.column, order.descending)) {
         const Item& item = items_[at];
         if (searched && (item.*searched).find(wanted) == std::string::npos)

@@ -59,4 +59,9 @@ private:
     std::array<std::array<std::vector<uint32_t>, 2>, size_t(OrderColumn::Count)> orders_;
 };
 
+// The items every materials list of the program answers from, so that the list opened again
+// (from a menu's stock item, a picker, the stock screen) finds them read already. Screens use
+// it on the thread of the windows only.
+MaterialListSnapshot& programMaterialItems();
+
 }  // namespace brevant::stock

@@ -258,7 +258,7 @@ void TListDisCodesForm::showList(MaterialListQuery query)
     if (!connection_)
         return;
     try {
-        readMaterialList(*connection_, items_, *model_, iCoyCode, query);
+        readMaterialList(*connection_, programMaterialItems(), *model_, iCoyCode, query);
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);

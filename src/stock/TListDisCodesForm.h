@@ -119,8 +119,6 @@ private:
     QString dataFolder_;
     QString settingsFile_;
     std::unique_ptr<engine::SqlDatabase> connection_;
-    // The items the lists are answered from, kept from one opening of the screen to the next.
-    MaterialListSnapshot items_;
     std::unique_ptr<engine::Table> CntrlTable;
     std::unique_ptr<engine::Table> LineTable;
     ui::QueryListModel* model_ = nullptr;
