@@ -78,7 +78,7 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
     if (state && readState_ == state)
         return;
     readState_.reset();
-    items_.clear();
+    items_ = {};
     orders_ = {};
 
     engine::SqlParameters parameters;
@@ -91,23 +91,24 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
     const int recno = column("_RECNO"), line = column(STKLINE), nonStock = column(NONSTOCK), code = column(MATCODE),
               group = column(STKGROUP), supplier = column(SUPPCODE), description = column(MATDESC),
               alternate = column(SRCHNAME), barCode = column(BARCODE);
-    items_.reserve(rows.size());
+    auto& sortKey = items_.sortKeys;
+    auto& upper = items_.upper;
     for (const auto& row : rows.rows) {
-        Item item;
-        item.recno = row[size_t(recno)].asInt();
-        item.line = textOf(row, line);
-        item.nonStock = !row[size_t(nonStock)].isNull() && row[size_t(nonStock)].asInt() == 1;
-        item.sortKeys[size_t(OrderColumn::Code)] = textOf(row, code);
-        item.sortKeys[size_t(OrderColumn::Group)] = textOf(row, group);
-        item.sortKeys[size_t(OrderColumn::Supplier)] = textOf(row, supplier);
-        item.sortKeys[size_t(OrderColumn::Description)] = textOf(row, description);
-        item.sortKeys[size_t(OrderColumn::AlternateCode)] = textOf(row, alternate);
-        item.upperCode = engine::upperUtf8(item.sortKeys[size_t(OrderColumn::Code)]);
-        item.upperGroup = engine::upperUtf8(item.sortKeys[size_t(OrderColumn::Group)]);
-        item.upperDescription = engine::upperUtf8(item.sortKeys[size_t(OrderColumn::Description)]);
-        item.upperAlternateCode = engine::upperUtf8(item.sortKeys[size_t(OrderColumn::AlternateCode)]);
-        item.upperBarCode = engine::upperUtf8(textOf(row, barCode));
-        items_.push_back(std::move(item));
+        items_.recno.push_back(row[size_t(recno)].asInt());
+        items_.line.push_back(textOf(row, line));
+        items_.nonStock.push_back(!row[size_t(nonStock)].isNull() && row[size_t(nonStock)].asInt() == 1);
+        const std::string codeText = textOf(row, code), groupText = textOf(row, group),
+                          descriptionText = textOf(row, description), alternateText = textOf(row, alternate);
+        sortKey[size_t(OrderColumn::Code)].add(codeText);
+        sortKey[size_t(OrderColumn::Group)].add(groupText);
+        sortKey[size_t(OrderColumn::Supplier)].add(textOf(row, supplier));
+        sortKey[size_t(OrderColumn::Description)].add(descriptionText);
+        sortKey[size_t(OrderColumn::AlternateCode)].add(alternateText);
+        upper[size_t(SearchColumn::Code)].add(engine::upperUtf8(codeText));
+        upper[size_t(SearchColumn::Group)].add(engine::upperUtf8(groupText));
+        upper[size_t(SearchColumn::Description)].add(engine::upperUtf8(descriptionText));
+        upper[size_t(SearchColumn::AlternateCode)].add(engine::upperUtf8(alternateText));
+        upper[size_t(SearchColumn::BarCode)].add(engine::upperUtf8(textOf(row, barCode)));
     }
     // The system stamps a file's change time in ticks of a few milliseconds: a change made in
     // the tick of the reading could leave the same time and size. Items read that close to the
@@ -117,6 +118,17 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
         readState_ = state;
 }
 
+void MaterialListSnapshot::TextColumn::add(std::string_view text)
+{
+    texts_.append(text);
+    starts_.push_back(uint32_t(texts_.size()));
+}
+
+std::string_view MaterialListSnapshot::TextColumn::operator[](size_t item) const
+{
+    return std::string_view(texts_).substr(starts_[item], starts_[item + 1] - starts_[item]);
+}
+
 const std::vector<uint32_t>& MaterialListSnapshot::ordered(OrderColumn column, bool descending)
 {
     std::vector<uint32_t>& order = orders_[size_t(column)][descending ? 1 : 0];
@@ -124,13 +136,13 @@ const std::vector<uint32_t>& MaterialListSnapshot::ordered(OrderColumn column, b
         return order;
     order.resize(items_.size());
     std::iota(order.begin(), order.end(), 0u);
-    const size_t key = size_t(column);
+    const TextColumn& key = items_.sortKeys[size_t(column)];
     // Text orders as SQLite's compares it, byte by byte; items of equal order by record number.
     std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        const int compared = items_[a].sortKeys[key].compare(items_[b].sortKeys[key]);
+        const int compared = key[a].compare(key[b]);
         if (compared != 0)
             return descending ? compared > 0 : compared < 0;
-        return items_[a].recno < items_[b].recno;
+        return items_.recno[a] < items_.recno[b];
     });
     return order;
 }
@@ -138,33 +150,36 @@ const std::vector<uint32_t>& MaterialListSnapshot::ordered(OrderColumn column, b
 engine::SqlResult MaterialListSnapshot::listed(const MaterialListQuery& query)
 {
     // The searched column of each search, as materialListConditions names it.
-    const std::string Item::*searched = nullptr;
+    std::optional<SearchColumn> searched;
     switch (query.kind) {
-    case MaterialListKind::DescriptionSearch: searched = &Item::upperDescription; break;
-    case MaterialListKind::GroupSearch: searched = &Item::upperGroup; break;
-    case MaterialListKind::CodeSearch: searched = &Item::upperCode; break;
-    case MaterialListKind::BarCodeSearch: searched = &Item::upperBarCode; break;
-    case MaterialListKind::AlternateCodeSearch: searched = &Item::upperAlternateCode; break;
+    case MaterialListKind::DescriptionSearch: searched = SearchColumn::Description; break;
+    case MaterialListKind::GroupSearch: searched = SearchColumn::Group; break;
+    case MaterialListKind::CodeSearch: searched = SearchColumn::Code; break;
+    case MaterialListKind::BarCodeSearch: searched = SearchColumn::BarCode; break;
+    case MaterialListKind::AlternateCodeSearch: searched = SearchColumn::AlternateCode; break;
     default: break;
     }
     const std::string wanted = engine::upperUtf8(query.searchText.trimmed().toStdString());
     const bool lineCondition = query.lineMode && query.kind != MaterialListKind::GroupSearch;
     const std::string line = query.lineCode.toStdString();
 
+    // Which items the conditions keep, found in stored order, then taken in the list's order.
+    std::vector<char> kept(items_.size(), 1);
+    for (size_t item = 0; item < items_.size(); ++item) {
+        if (searched && items_.upper[size_t(*searched)][item].find(wanted) == std::string_view::npos)
+            kept[item] = 0;
+        else if (lineCondition && items_.line[item] != line)
+            kept[item] = 0;
+        else if (query.nonStockOnly && !items_.nonStock[item])
+            kept[item] = 0;
+    }
     engine::SqlResult result;
     result.columns = {"_RECNO"};
+    result.rows.reserve(size_t(std::count(kept.begin(), kept.end(), 1)));
     const ListOrder order = orderOf(query);
-    result.rows.reserve(searched || lineCondition || query.nonStockOnly ? items_.size() / 8 : items_.size());
-    for (const uint32_t at : ordered(order.column, order.descending)) {
-        const Item& item = items_[at];
-        if (searched && (item.*searched).find(wanted) == std::string::npos)
-            continue;
-        if (lineCondition && item.line != line)
-            continue;
-        if (query.nonStockOnly && !item.nonStock)
-            continue;
-        result.rows.push_back({engine::Value(item.recno)});
-    }
+    for (const uint32_t at : ordered(order.column, order.descending))
+        if (kept[at])
+            result.rows.push_back({engine::Value(items_.recno[at])});
     return result;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,25 @@ public:
     enum class OrderColumn { Code, Group, Supplier, Description, AlternateCode, Count };
 
 private:
-    struct Item {
-        int64_t recno = 0;
-        std::string line;
-        bool nonStock = false;
-        std::array<std::string, size_t(OrderColumn::Count)> sortKeys;  // as stored, by OrderColumn
-        std::string upperDescription, upperGroup, upperCode, upperBarCode, upperAlternateCode;
+    // One text per item, all in one block: a search reads the items' texts one after the
+    // other, in a few hundred kilobytes instead of scattered over the whole snapshot.
+    class TextColumn {
+    public:
+        void add(std::string_view text);
+        std::string_view operator[](size_t item) const;
+
+    private:
+        std::string texts_;
+        std::vector<uint32_t> starts_{0};
+    };
+    enum class SearchColumn { Description, Group, Code, BarCode, AlternateCode, Count };
+    struct Items {
+        std::vector<int64_t> recno;
+        std::vector<std::string> line;
+        std::vector<bool> nonStock;
+        std::array<TextColumn, size_t(OrderColumn::Count)> sortKeys;  // as stored, by OrderColumn
+        std::array<TextColumn, size_t(SearchColumn::Count)> upper;    // upper-cased, by SearchColumn
+        size_t size() const { return recno.size(); }
     };
     struct FileState {
         std::filesystem::path file;
@@ -54,7 +68,7 @@ private:
     engine::SqlResult listed(const MaterialListQuery& query);
 
     std::optional<FileState> readState_;
-    std::vector<Item> items_;
+    Items items_;
     // Positions in items_ by each order column, ascending and descending; built when first wanted.
     std::array<std::array<std::vector<uint32_t>, 2>, size_t(OrderColumn::Count)> orders_;
 };
