@@ -77,6 +77,7 @@ TableCheck checkTable(Table& opened)
 
     std::vector<MemoUse> uses;
     FieldCodec codec(header, table->codePage());
+    const std::vector<const Field*> columns = header.columns();
     const uint32_t count = table->recordCount();
     for (uint32_t recno = 1; recno <= count; ++recno) {
         try {
@@ -89,8 +90,9 @@ TableCheck checkTable(Table& opened)
         const auto& record = table->recordBytes();
         if (record[0] != DbfLayout::kNotDeleted && record[0] != DbfLayout::kDeleted)
             report("flag", "record " + std::to_string(recno) + " has an unknown deletion flag");
-        for (const Field* f : header.columns()) {
-            const std::string where = "record " + std::to_string(recno) + ", field " + f->name;
+        for (const Field* f : columns) {
+            // Named only for a finding: most fields of most records have none.
+            const auto where = [&] { return "record " + std::to_string(recno) + ", field " + f->name; };
             if (f->isMemo()) {
                 const uint32_t block = codec.memoBlock(*f, record.data());
                 if (block == 0 || !memo)
@@ -99,10 +101,10 @@ TableCheck checkTable(Table& opened)
                     const uint64_t start = uint64_t(block) * memo->blockSize();
                     const uint64_t end = memo->extentOf(block);
                     if (memoLimit != 0 && end > memoLimit)
-                        report("memo", where + ": memo block " + std::to_string(block) + " runs past the memo file's used part");
+                        report("memo", where() + ": memo block " + std::to_string(block) + " runs past the memo file's used part");
                     uses.push_back({start, end, recno, f->name});
                 } catch (const EngineError& e) {
-                    report("memo", where + ": " + e.detail());
+                    report("memo", where() + ": " + e.detail());
                 }
                 continue;
             }
@@ -112,7 +114,7 @@ TableCheck checkTable(Table& opened)
                 continue;
             const Value v = codec.decode(*f, record.data());
             if ((f->type == 'D' || f->type == 'N' || f->type == 'F' || f->type == 'L') && v.isNull())
-                report("value-" + f->name, where + ": \"" + std::string(raw) + "\" is not a valid value of type " + f->type);
+                report("value-" + f->name, where() + ": \"" + std::string(raw) + "\" is not a valid value of type " + f->type);
         }
     }
 

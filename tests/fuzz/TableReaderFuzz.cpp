@@ -38,9 +38,10 @@ std::optional<std::string_view> cutAt(std::string_view& input, std::string_view 
 
 void readEveryValue(Table& table)
 {
+    const std::vector<const Field*> columns = table.columns();
     int records = 0;
     for (bool more = table.first(); more && records < kMostRecords; more = table.next(), ++records)
-        for (const Field* f : table.columns())
+        for (const Field* f : columns)
             (void)table.value(*f).asString();
 }
 
