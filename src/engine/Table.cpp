@@ -45,6 +45,8 @@ std::unique_ptr<Table> Table::openFile(const std::filesystem::path& path, Option
     std::unique_ptr<Table> table(new Table(std::move(file), options.access));
     table->showDeleted_ = options.showDeleted;
     table->loadHeader();
+    if (options.catchUpIndex)
+        table->catchUpIndex();
     table->first();
     return table;
 }

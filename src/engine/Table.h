@@ -37,6 +37,9 @@ public:
     struct Options {
         Access access = Access::Shared;
         bool showDeleted = false;
+        // Adds the index keys that the last records lack (see catchUpIndex()); off only where
+        // the files must be seen as they are, as verify does.
+        bool catchUpIndex = true;
     };
     using Bookmark = uint32_t;
 
@@ -236,10 +239,22 @@ private:
                                                      uint32_t recno) const;
     // Runs `write` and applies the index changes under the index lock, so that no reader sees
     // the new record without its keys.
+    // A new record's keys follow the record; a changed record gets its new keys before the write
+    // and loses its old ones after it, so that a writer killed on the way leaves at most a key
+    // too many, never one missing.
     void writeWithIndexChanges(const std::vector<TableIndex::Change>& changes, uint32_t recno,
-                               const std::function<void()>& write);
+                               const std::function<void()>& write, bool newRecord = false);
     void writePendingMemos(uint8_t* record);
     void openIndex();
+    // A writer killed between a new record and its keys leaves the record out of its tags.
+    // Opening the table looks at the last records and adds the keys they lack, under the append
+    // lock as an insert would; a read-only handle has a writable one do it, where the files
+    // allow. Whatever stands in the way leaves it for the next opening, or for repair.
+    void catchUpIndex();
+    // The index changes that add the keys the last `records` records lack.
+    std::vector<std::pair<uint32_t, TableIndex::Change>> missingKeysOfLastRecords(uint32_t records);
+    // Adds those keys; the caller holds the append lock.
+    void addMissingKeysOfLastRecords(uint32_t records);
     // The memo or index file: the one given to openFiles(), else the file of the table's name
     // with that extension, if there is one.
     std::optional<PosixFile> openCompanion(std::optional<PosixFile>& given, std::string_view extension) const;

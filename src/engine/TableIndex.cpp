@@ -113,6 +113,23 @@ void TableIndex::apply(const std::vector<Change>& changes, uint32_t recno)
     }
 }
 
+std::vector<TableIndex::Change> TableIndex::missingKeys(const uint8_t* record, uint32_t recno) const
+{
+    std::vector<Change> missing;
+    for (size_t i = 0; i < tags_.size(); ++i) {
+        const Tag& tag = tags_[i];
+        if (!tag.problem.empty())
+            continue;
+        const auto key = keyOf(tag, record);
+        if (!key)
+            continue;
+        const auto found = file_->lowerBound(tag.cdx, *key, recno);
+        if (!found || found->key != *key || found->recno != recno)
+            missing.push_back(Change{i, std::nullopt, key});
+    }
+    return missing;
+}
+
 std::vector<TagDefinition> TableIndex::definitions() const
 {
     std::vector<TagDefinition> result;

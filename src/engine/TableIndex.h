@@ -58,6 +58,10 @@ public:
     std::vector<Change> plan(const uint8_t* oldRecord, const uint8_t* newRecord, uint32_t recno) const;
     // Applies planned changes; the caller holds the index's exclusive guard.
     void apply(const std::vector<Change>& changes, uint32_t recno);
+    // The keys that the record should have and its tags lack (what a writer killed between a new
+    // record and its keys leaves out), as changes that add them. Tags that cannot be kept up to
+    // date are left alone.
+    std::vector<Change> missingKeys(const uint8_t* record, uint32_t recno) const;
 
     // The definitions of the tags, to build the file again.
     std::vector<TagDefinition> definitions() const;

@@ -37,7 +37,7 @@ TableCheck checkTable(const std::filesystem::path& file)
     }
     std::unique_ptr<Table> opened;
     try {
-        opened = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true});
+        opened = Table::openFile(file, Table::Options{Table::Access::ReadOnly, true, false});
     } catch (const EngineError& e) {
         check.findings.push_back(e.what());
         (wholeRecordsBelowCount(file) ? check.countPastEnd : check.otherDamage) = true;

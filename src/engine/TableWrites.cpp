@@ -202,6 +202,8 @@ void Table::postInsert(ScopedLock headerLock)
     if (!headerLock.held())
         headerLock = lockHeaderToAppend();
     reloadHeaderLocked();
+    // A writer killed before it wrote its record's keys left them to the next one to append.
+    addMissingKeysOfLastRecords(1);
     const uint32_t recno = header_.recordCount() + 1;
     if (recno == 0)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "the table is full");
@@ -211,14 +213,17 @@ void Table::postInsert(ScopedLock headerLock)
     const auto numbered = numberAutoIncrementColumns(record);
     const auto changes = planIndexChanges(nullptr, record.data(), recno);
     writePendingMemos(record.data());
-    writeWithIndexChanges(changes, recno, [&] {
-        appendRecord(recno, record);
-        for (const auto& [f, next] : numbered)
-            header_.setAutoIncrementNext(*f, next);
-        header_.setRecordCount(recno);
-        header_.setLastUpdate(localToday());
-        writeHeader();
-    });
+    writeWithIndexChanges(
+        changes, recno,
+        [&] {
+            appendRecord(recno, record);
+            for (const auto& [f, next] : numbered)
+                header_.setAutoIncrementNext(*f, next);
+            header_.setRecordCount(recno);
+            header_.setLastUpdate(localToday());
+            writeHeader();
+        },
+        true);
     recordLock.release();
     headerLock.release();
     recno_ = recno;
@@ -293,14 +298,28 @@ std::vector<TableIndex::Change> Table::planIndexChanges(const uint8_t* oldRecord
 }
 
 void Table::writeWithIndexChanges(const std::vector<TableIndex::Change>& changes, uint32_t recno,
-                                  const std::function<void()>& write)
+                                  const std::function<void()>& write, bool newRecord)
 {
-    std::optional<CdxFile::Guard> indexLock;
-    if (!changes.empty())
-        indexLock.emplace(index_->file(), true);
-    write();
-    if (!changes.empty())
+    if (changes.empty()) {
+        write();
+        return;
+    }
+    CdxFile::Guard indexLock(index_->file(), true);
+    if (newRecord) {
+        write();
         index_->apply(changes, recno);
+        return;
+    }
+    std::vector<TableIndex::Change> additions, removals;
+    for (const auto& change : changes) {
+        if (change.newKey)
+            additions.push_back({change.tag, std::nullopt, change.newKey});
+        if (change.oldKey)
+            removals.push_back({change.tag, change.oldKey, std::nullopt});
+    }
+    index_->apply(additions, recno);
+    write();
+    index_->apply(removals, recno);
 }
 
 void Table::postChange(const std::function<void()>& assign)

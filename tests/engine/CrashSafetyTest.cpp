@@ -2,7 +2,9 @@
 // inserts with memos and tags, edits, deletes, reindexing and packing. After each kill the
 // folder must open, every change committed before the kill must be there whole (read by the
 // engine and by python3-dbf), the change under way either whole or absent, and verify must pass
-// or name only what `brevant-data repair` mends, which it then does.
+// or name only what `brevant-data repair` mends, which it then does. Before anything else opens
+// the table, a second process reads it through each of its tags and must find every row there:
+// a key that a killed insert left out is added when the table opens, without repair.
 //
 // BREVANT_CRASH_KILLS sets the kills per kind (a few dozen by default; hundreds on demand) and
 // BREVANT_CRASH_SEED replays a run: every test prints the seed it used.
@@ -15,6 +17,9 @@
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -135,6 +141,24 @@ std::vector<CrashRow> rowsByPython(const fs::path& file)
     return rows;
 }
 
+// The rows that a second process finds through each tag of the table: their SEQ by tag name.
+std::map<std::string, std::set<int>> seqsThroughTags(const fs::path& file)
+{
+    std::map<std::string, std::set<int>> found;
+    for (const char* tag : {"ID", "WRITERSEQ", "LIVEA"}) {
+        const auto dump = bt::runDataTool({"dump", QString::fromStdString(file.string()), "--tag", tag});
+        EXPECT_EQ(dump.exitCode, 0) << dump.err;
+        std::istringstream lines(dump.out);
+        std::string line;
+        std::getline(lines, line);  // the structure
+        while (std::getline(lines, line)) {
+            const QJsonArray values = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object()["values"].toArray();
+            found[tag].insert(values[2].toInt());  // ID, WRITER, SEQ, A, NOTES
+        }
+    }
+    return found;
+}
+
 // Starts crash_writer, lets it write for `delay` after it opened the table, kills it with
 // SIGKILL and returns what it had said.
 std::string runAndKill(const std::string& kind, const fs::path& table, unsigned seed, std::chrono::microseconds delay)
@@ -197,6 +221,7 @@ void killRepeatedly(const CrashKind& c)
             }
         }
         packsFinishedOnOpen += checkTable(file).packInterrupted ? 1 : 0;
+        const auto throughTags = seqsThroughTags(file);
 
         const auto rows = rowsByEngine(file);  // the folder opens
         Rows found;
@@ -211,8 +236,19 @@ void killRepeatedly(const CrashKind& c)
         }
         model = found;
         ASSERT_TRUE(rowsByPython(file) == rows) << "python3-dbf reads other rows than the engine";
+        std::set<int> all, live;
+        for (const auto& [seq, row] : found) {
+            all.insert(seq);
+            if (!row.deleted)
+                live.insert(seq);
+        }
+        ASSERT_EQ(throughTags.at("ID"), all) << "a row is missing from tag ID";
+        ASSERT_EQ(throughTags.at("WRITERSEQ"), all) << "a row is missing from tag WRITERSEQ";
+        ASSERT_EQ(throughTags.at("LIVEA"), live) << "a row is missing from tag LIVEA";
 
         const TableCheck check = checkTable(file);
+        for (const auto& finding : check.findings)
+            ASSERT_EQ(finding.find("lacks the key"), std::string::npos) << finding << " (left for repair)";
         if (!check.findings.empty()) {
             ASSERT_TRUE(check.repairable()) << check.findings.front();
             const auto repair = bt::runDataTool({"repair", QString::fromStdString(folder->path().string())});

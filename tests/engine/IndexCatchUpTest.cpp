@@ -1,0 +1,150 @@
+// A writer killed after it wrote a new record and before its index keys leaves the record out
+// of its tags. The next opening of the table, by any handle of this engine (a read-only one
+// included, through a writable one of its own), adds the keys, and so does the next insert;
+// verify still sees the files as they are.
+
+#include "engine/Table.h"
+#include "engine/TableCreator.h"
+#include "engine/TableVerifier.h"
+#include "support/ExternalProcess.h"
+#include "support/LockHolder.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace brevant::engine;
+namespace bt = brevant::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LaggingTable {
+    fs::path file;
+    std::vector<std::string> lagFindings;  // what verify said before anything opened it
+};
+
+void addRow(Table& table, const std::string& code, int amount)
+{
+    table.insert();
+    table.postChange([&] {
+        table.setValue("CODE", Value(code));
+        table.setValue("AMOUNT", Value(amount));
+    });
+}
+
+// A table of three rows whose last one has no keys: the index file is put back as it was
+// before that row was added, as a writer killed between the record and its keys leaves it.
+LaggingTable laggingTable(const bt::TempFolder& folder)
+{
+    const fs::path file = folder / "lag.dbf";
+    createTable(file, {{.name = "CODE", .type = 'C', .length = 10}, {.name = "AMOUNT", .type = 'I'}});
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
+        table->addTag({"CODE", "UPPER(CODE)", "", false, 0});
+        table->addTag({"AMOUNT", "AMOUNT", "", false, 0});
+        addRow(*table, "ALPHA", 1);
+        addRow(*table, "BRAVO", 2);
+    }
+    const fs::path cdx = folder / "lag.cdx";
+    const fs::path before = folder / "lag.cdx.before";
+    fs::copy_file(cdx, before);
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
+        addRow(*table, "CHARLIE", 3);
+    }
+    fs::rename(before, cdx);
+    return {file, verifyTable(file)};
+}
+
+// The codes found through a tag, in its order.
+std::vector<std::string> codesThrough(Table& table, const std::string& tag)
+{
+    table.setOrder(tag);
+    std::vector<std::string> codes;
+    for (bool more = table.first(); more; more = table.next())
+        codes.push_back(table.value("CODE").asString());
+    return codes;
+}
+
+const std::vector<std::string> kAllCodes = {"ALPHA", "BRAVO", "CHARLIE"};
+
+}  // namespace
+
+TEST(IndexCatchUp, TheLagIsWhatVerifyNamesAndItLeavesItAsItIs)
+{
+    bt::TempFolder folder;
+    const auto lag = laggingTable(folder);
+    ASSERT_EQ(lag.lagFindings.size(), 2u);
+    for (const char* finding : {"tag CODE lacks the key of record 3", "tag AMOUNT lacks the key of record 3"})
+        EXPECT_TRUE(lag.lagFindings[0].find(finding) != std::string::npos ||
+                    lag.lagFindings[1].find(finding) != std::string::npos)
+            << finding;
+    // Verify opens the files as they are: the lag is still there for the next look.
+    EXPECT_EQ(verifyTable(lag.file), lag.lagFindings);
+}
+
+TEST(IndexCatchUp, EveryWayOfOpeningTheTableAddsTheMissingKeys)
+{
+    const struct {
+        const char* name;
+        std::function<std::vector<std::string>(const fs::path&)> openAndRead;
+    } cases[] = {
+        {"shared handle", [](const fs::path& f) {
+             auto table = Table::openFile(f, Table::Options{Table::Access::Shared});
+             return codesThrough(*table, "CODE");
+         }},
+        {"exclusive handle", [](const fs::path& f) {
+             auto table = Table::openFile(f, Table::Options{Table::Access::Exclusive});
+             return codesThrough(*table, "AMOUNT");
+         }},
+        {"read-only handle", [](const fs::path& f) {
+             auto table = Table::openFile(f, Table::Options{Table::Access::ReadOnly});
+             return codesThrough(*table, "CODE");
+         }},
+        {"another process reading through a tag", [](const fs::path& f) {
+             const auto dump = bt::runDataTool({"dump", QString::fromStdString(f.string()), "--tag", "AMOUNT"});
+             EXPECT_EQ(dump.exitCode, 0) << dump.err;
+             std::vector<std::string> codes;
+             for (const char* code : {"ALPHA", "BRAVO", "CHARLIE"})
+                 if (dump.out.find(std::string("\"") + code) != std::string::npos)
+                     codes.push_back(code);
+             return codes;
+         }},
+        {"an insert through a handle opened before the lag", [](const fs::path& f) {
+             // Opened without looking, as a workstation that had the table open all along.
+             auto table = Table::openFile(f, Table::Options{Table::Access::Shared, false, false});
+             addRow(*table, "DELTA", 4);
+             std::vector<std::string> codes = codesThrough(*table, "CODE");
+             std::erase(codes, "DELTA");
+             return codes;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bt::TempFolder folder;
+        const auto lag = laggingTable(folder);
+        ASSERT_FALSE(lag.lagFindings.empty());
+        EXPECT_EQ(c.openAndRead(lag.file), kAllCodes);
+        EXPECT_EQ(verifyTable(lag.file), std::vector<std::string>{});
+    }
+}
+
+TEST(IndexCatchUp, AnAppendLockHeldElsewhereLeavesItForTheNextOpening)
+{
+    bt::TempFolder folder;
+    const auto lag = laggingTable(folder);
+    {
+        // Another workstation in the middle of adding a record: this opening does not wait.
+        bt::LockHolder appending(folder.path(), "lag.dbf", bt::LockHolder::headerLock());
+        auto table = Table::openFile(lag.file, Table::Options{Table::Access::Shared});
+        EXPECT_EQ(codesThrough(*table, "CODE"), (std::vector<std::string>{"ALPHA", "BRAVO"}));
+    }
+    EXPECT_EQ(verifyTable(lag.file), lag.lagFindings);
+    auto table = Table::openFile(lag.file, Table::Options{Table::Access::Shared});
+    EXPECT_EQ(codesThrough(*table, "CODE"), kAllCodes);
+}
