@@ -226,7 +226,7 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
     engine::SqlDatabase database(folder);
     QTemporaryDir output;
     const QString pdf = output.filePath(QStringLiteral("stock-list.pdf"));
-    const auto stockList = stock::stockListReport(database, {.iCoyCode = 1, .list = stock::printedStockList({}, false)});
+    const auto stockList = stock::stockListReport(database.folder(), {.iCoyCode = 1, .list = stock::printedStockList({}, false)});
     // The report's rows alone, then the whole rendering.
     const double rows = medianMs(3, [&] {
         stock::MaterialListQuery all = stock::printedStockList({}, false);

@@ -135,7 +135,7 @@ std::unique_ptr<reports::Report> printoutReport(const CommandLine& line, const P
         input.iPrinter = printer;
         input.sService = line.option("--reason");
         input.sServer = line.option("--staff");
-        return reports::bookingReport(*printout.bookingList, database, input);
+        return reports::bookingReport(*printout.bookingList, database.folder(), input);
     }
     if (printout.stockList) {
         const QString lineCode = line.option("--line").trimmed();
@@ -147,7 +147,7 @@ std::unique_ptr<reports::Report> printoutReport(const CommandLine& line, const P
         input.iCoyCode = company;
         input.list = stock::printedStockList(lineCode, line.has("--non-stock"));
         input.iPrinter = printer;
-        return stock::stockListReport(database, input);
+        return stock::stockListReport(database.folder(), input);
     }
     const QString jobNo = line.option("--job").trimmed();
     const auto customer = jobs::jobCustomerCode(database, company, jobNo);
@@ -162,14 +162,14 @@ std::unique_ptr<reports::Report> printoutReport(const CommandLine& line, const P
         input.sJobNo = jobNo;
         input.bIncNotes = line.has("--notes");
         input.iPrinter = printer;
-        return jobs::jobSheetReport(database, input);
+        return jobs::jobSheetReport(database.folder(), input);
     }
     jobs::JobTicketInput input;
     input.iCoyCode = company;
     input.sJobNo = jobNo;
     input.sPrinter = line.option("--printer");
     input.iPrinter = printer;
-    return jobs::jobTicketReport(*printout.ticket, database, input);
+    return jobs::jobTicketReport(*printout.ticket, database.folder(), input);
 }
 
 }  // namespace

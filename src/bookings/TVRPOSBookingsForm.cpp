@@ -23,6 +23,7 @@
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
 #include "reports/BookingReports.h"
+#include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
@@ -37,7 +38,6 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
-#include "ui/common/WindowLookup.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCalendarWidget>
@@ -86,10 +86,12 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
                                                         closeTables();
                                                         bTablesOpen = false;
                                                     },
-                                                .refuseClose = [this]() -> std::optional<QString> {
+                                                .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
                                                     if (mode.entering())
                                                         return QStringLiteral("Cannot exit.  Either cancel or save.");
-                                                    return std::nullopt;
+                                                    return reports::refuseCloseWhilePreviewOpen(
+                                                        reports::bookingReportCaption(),
+                                                        QStringLiteral("The bookings preview is still active.  Close it."));
                                                 }});
 }
 
@@ -477,14 +479,7 @@ void TVRPOSBookingsForm::ChangeControls()
         p->reasonCode->setFocus();
 }
 
-void TVRPOSBookingsForm::BackClick()
-{
-    if (ui::GetHandle(reports::bookingReportCaption())) {
-        ui::refuse(this, QStringLiteral("The bookings preview is still active.  Close it."), 2);
-        return;
-    }
-    close();
-}
+void TVRPOSBookingsForm::BackClick() { close(); }
 
 void TVRPOSBookingsForm::NewBookingClick()
 {

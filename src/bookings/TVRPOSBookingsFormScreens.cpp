@@ -18,6 +18,7 @@
 #include "engine/EngineError.h"
 #include "reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
+#include "reports/ReportPreviewWindow.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
 #include "services/TSetServiceForm.h"
@@ -164,7 +165,6 @@ void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
     }
     if (!connection_)
         return;
-    Timer1->stop();
     reports::BookingReportInput input;
     input.iCoyCode = iCoyCode;
     input.dtReserve = calendar->selectedDate();
@@ -172,12 +172,14 @@ void TVRPOSBookingsForm::previewReport(reports::BookingReportKind kind)
     input.sService = reasonSearch->text();
     input.sServer = staffSearch->text();
     try {
-        const std::unique_ptr<reports::Report> report = reports::bookingReport(kind, *connection_, input);
-        report->preview(this);
+        // No reminder pops up over the preview: the timer waits until it is closed.
+        if (auto* window = reports::showPreview(reports::bookingReport(kind, connection_->folder(), input), this)) {
+            Timer1->stop();
+            connect(window, &reports::ReportPreviewWindow::closed, this, [this] { startReminderTimer(); });
+        }
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
-    startReminderTimer();
 }
 
 void TVRPOSBookingsForm::StaffProfilesClick()

@@ -54,7 +54,8 @@ QString dateText(const QDate& day) { return day.isValid() ? day.toString(QString
 
 class JobSheetReport : public reports::Report {
 public:
-    JobSheetReport(engine::SqlDatabase& database, const JobSheetInput& input) : database_(database), input_(input)
+    JobSheetReport(const std::filesystem::path& folder, const JobSheetInput& input)
+        : database_(openOwnConnection(folder)), input_(input)
     {
         page = reports::PageSetup::a4(10);
         printIfEmpty = true;
@@ -196,9 +197,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<reports::Report> jobSheetReport(engine::SqlDatabase& database, const JobSheetInput& input)
+std::unique_ptr<reports::Report> jobSheetReport(const std::filesystem::path& folder, const JobSheetInput& input)
 {
-    return std::make_unique<JobSheetReport>(database, input);
+    return std::make_unique<JobSheetReport>(folder, input);
 }
 
 QString jobSheetCaption() { return QStringLiteral("Job sheet"); }

@@ -6,10 +6,10 @@
 // company's standard job notes. Without a customer and a job it is a blank sheet to fill in by
 // hand. The job sheet screen previews and prints it; the command line prints it too.
 
-#include "engine/SqlDatabase.h"
 #include "reports/Report.h"
 
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 namespace brevant::jobs {
@@ -23,9 +23,9 @@ struct JobSheetInput {
 };
 
 // The sheet, captioned "Job sheet", on A4 portrait with 10 mm margins; it prints even when the
-// company has no control record. It runs its queries on `database` each time it is rendered,
-// so `database` must outlive it.
-std::unique_ptr<reports::Report> jobSheetReport(engine::SqlDatabase& database, const JobSheetInput& input);
+// company has no control record. It runs its queries each time it is rendered, on its own
+// connection to the data folder `folder`.
+std::unique_ptr<reports::Report> jobSheetReport(const std::filesystem::path& folder, const JobSheetInput& input);
 
 // The caption of the sheet's preview window, which the guard against a second one looks for.
 QString jobSheetCaption();

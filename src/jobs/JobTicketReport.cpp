@@ -3,6 +3,7 @@
 #include "core/TextValue.h"
 #include "data/CompanyContext.h"
 #include "data/JobTables.h"
+#include "engine/SqlDatabase.h"
 #include "jobs/JobBarCodeItem.h"
 
 namespace brevant::jobs {
@@ -16,7 +17,7 @@ constexpr int kTopToBottom = 270;
 
 }  // namespace
 
-std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, engine::SqlDatabase& database,
+std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, const std::filesystem::path& folder,
                                                  const JobTicketInput& input)
 {
     using reports::BandKind;
@@ -41,6 +42,7 @@ std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, engine::Sql
         barCode->setBarcode(print.row.text(data::clijobs::CLIJOBNO));
     };
 
+    engine::SqlDatabase& database = report->openOwnConnection(folder);
     report->beforePrint = [&database, input](reports::Report& self) {
         engine::SqlParameters parameters;
         data::setCompany(parameters, input.iCoyCode).set("sJobNo", core::textValue(input.sJobNo));

@@ -4,12 +4,12 @@
 // layouts (JobTicketLayouts.h). The label printing screen prints and previews it; the command
 // line prints it or writes it to PDF. Both build it here, so they print the same.
 
-#include "engine/SqlDatabase.h"
 #include "jobs/JobTicketLayouts.h"
 #include "reports/Report.h"
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -22,10 +22,10 @@ struct JobTicketInput {
     int iPrinter = -1;  // index in the installed printers that the ticket prints to; -1 the system default
 };
 
-// The ticket, captioned "Label", on its label's page. It looks the job up on `database` each
-// time it is rendered, so `database` must outlive it; a job code that matches no job of the
-// company prints nothing.
-std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, engine::SqlDatabase& database,
+// The ticket, captioned "Label", on its label's page. It looks the job up each time it is
+// rendered, on its own connection to the data folder `folder`; a job code that matches no job
+// of the company prints nothing.
+std::unique_ptr<reports::Report> jobTicketReport(JobTicketKind kind, const std::filesystem::path& folder,
                                                  const JobTicketInput& input);
 
 // "ql-29x30", "ql-62x30", "lp-40x28", "lp-61x36", "dymo-32x57", "dymo-36x89" as the command

@@ -4,12 +4,12 @@
 #include "jobs/JobTicketReport.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
+#include "reports/ReportPreviewWindow.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/FunctionKeys.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
-#include "ui/common/WindowLookup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,13 +35,7 @@ TJobChangePrinterForm::TJobChangePrinterForm(QString dataFolder, QWidget* parent
     lifeCycle_ = new ui::ScreenLifeCycle(
         this, {.open = [this] { connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString()); },
                .close = [this] { connection_.reset(); },
-               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
-                   // The preview runs on this screen's connection.
-                   if (ui::GetHandle(jobTicketCaption()) == nullptr)
-                       return std::nullopt;
-                   return ui::ScreenLifeCycle::Refusal::withBeeps(QStringLiteral("The preview is still active.  Close it."),
-                                                                  2);
-               },
+               .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobTicketCaption()); },
                .refresh = [this] { showRememberedSize(); }});
 }
 
@@ -172,11 +166,11 @@ void TJobChangePrinterForm::runTicket(bool preview)
     // selected. With no printer installed there is no printer 0 and nothing prints.
     const JobTicketInput input{iCoyCode, sJobNo, sNewPrinter, iCurrPrntIndx};
     try {
-        const std::unique_ptr<reports::Report> ticket = jobTicketReport(chosenTicket(), *connection_, input);
-        if (preview)
-            ticket->preview(this);
-        else
+        std::unique_ptr<reports::Report> ticket = jobTicketReport(chosenTicket(), connection_->folder(), input);
+        if (!preview)
             ticket->print();
+        else if (auto* window = reports::showPreview(std::move(ticket), this))
+            connect(window, &reports::ReportPreviewWindow::closed, this, &TJobChangePrinterForm::showRememberedSize);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

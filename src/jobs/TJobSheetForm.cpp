@@ -66,7 +66,10 @@ TJobSheetForm::TJobSheetForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameGrid(jobGrid, QStringLiteral("Jobs of the customer"));
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("JobSheetForm"));
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); }, .close = [this] { closeTables(); }});
+    lifeCycle_ = new ui::ScreenLifeCycle(
+        this, {.open = [this] { OpenTables(); },
+               .close = [this] { closeTables(); },
+               .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobSheetCaption()); }});
 }
 
 TJobSheetForm::~TJobSheetForm() = default;
@@ -182,8 +185,8 @@ void TJobSheetForm::closeTables()
 
 void TJobSheetForm::done(int result)
 {
-    lifeCycle_->mayClose();
-    QDialog::done(result);
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
 }
 
 void TJobSheetForm::customerCodeChanged(const QString& text)
@@ -282,9 +285,9 @@ void TJobSheetForm::runReport(bool preview)
     if (reports::refuseWhilePreviewOpen(jobSheetCaption(), this) || !connection_)
         return;
     try {
-        const std::unique_ptr<reports::Report> report = jobSheetReport(*connection_, reportInput());
+        std::unique_ptr<reports::Report> report = jobSheetReport(connection_->folder(), reportInput());
         if (preview)
-            report->preview(this);
+            reports::showPreview(std::move(report), this);
         else
             report->print();
     } catch (const engine::EngineError& e) {

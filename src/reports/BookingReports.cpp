@@ -40,8 +40,8 @@ QString dayText(const QDate& day)
 // One booking report: its queries, its counter and what it looked up for the booking printing.
 class BookingReport : public Report {
 public:
-    BookingReport(engine::SqlDatabase& database, const BookingReportInput& input, const char* rowQuery)
-        : database_(database), input_(input)
+    BookingReport(const std::filesystem::path& folder, const BookingReportInput& input, const char* rowQuery)
+        : database_(openOwnConnection(folder)), input_(input)
     {
         page = PageSetup::a4(12.7);
         printIfEmpty = true;
@@ -156,9 +156,9 @@ private:
 
 using Line = BookingReport::Line;
 
-std::unique_ptr<Report> byDate(engine::SqlDatabase& database, const BookingReportInput& input)
+std::unique_ptr<Report> byDate(const std::filesystem::path& folder, const BookingReportInput& input)
 {
-    auto report = std::make_unique<BookingReport>(database, input, kDayBookings);
+    auto report = std::make_unique<BookingReport>(folder, input, kDayBookings);
     const QString day = dayText(input.dtReserve);
     report->addTitle([day] { return QStringLiteral("For bookings on : ") + day; });
     ReportBand& group = report->addGroupHeader("ARRIVAL");
@@ -169,9 +169,9 @@ std::unique_ptr<Report> byDate(engine::SqlDatabase& database, const BookingRepor
     return report;
 }
 
-std::unique_ptr<Report> byReason(engine::SqlDatabase& database, const BookingReportInput& input)
+std::unique_ptr<Report> byReason(const std::filesystem::path& folder, const BookingReportInput& input)
 {
-    auto report = std::make_unique<BookingReport>(database, input, kReasonBookings);
+    auto report = std::make_unique<BookingReport>(folder, input, kReasonBookings);
     const QString day = dayText(input.dtReserve);
     report->addTitle([day] { return QStringLiteral("For bookings on : ") + day; });
     ReportBand& group = report->addGroupHeader("SERVICE");
@@ -184,9 +184,9 @@ std::unique_ptr<Report> byReason(engine::SqlDatabase& database, const BookingRep
     return report;
 }
 
-std::unique_ptr<Report> byStaff(engine::SqlDatabase& database, const BookingReportInput& input)
+std::unique_ptr<Report> byStaff(const std::filesystem::path& folder, const BookingReportInput& input)
 {
-    auto report = std::make_unique<BookingReport>(database, input, kStaffBookings);
+    auto report = std::make_unique<BookingReport>(folder, input, kStaffBookings);
     // The title names the staff member as the report starts printing.
     auto member = std::make_shared<staff::StaffName>();
     BookingReport* r = report.get();
@@ -206,13 +206,13 @@ std::unique_ptr<Report> byStaff(engine::SqlDatabase& database, const BookingRepo
 
 }  // namespace
 
-std::unique_ptr<Report> bookingReport(BookingReportKind kind, engine::SqlDatabase& database,
+std::unique_ptr<Report> bookingReport(BookingReportKind kind, const std::filesystem::path& folder,
                                       const BookingReportInput& input)
 {
     switch (kind) {
-    case BookingReportKind::ByDate: return byDate(database, input);
-    case BookingReportKind::ByReason: return byReason(database, input);
-    case BookingReportKind::ByStaff: return byStaff(database, input);
+    case BookingReportKind::ByDate: return byDate(folder, input);
+    case BookingReportKind::ByReason: return byReason(folder, input);
+    case BookingReportKind::ByStaff: return byStaff(folder, input);
     }
     return nullptr;
 }

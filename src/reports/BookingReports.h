@@ -5,11 +5,11 @@
 // ("Bookings by staff"). The bookings screen previews them; the command line prints them or
 // writes them to PDF. Both build them here, so they print the same.
 
-#include "engine/SqlDatabase.h"
 #include "reports/Report.h"
 
 #include <QDate>
 #include <QString>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -26,9 +26,9 @@ struct BookingReportInput {
 };
 
 // The report, captioned "Booking", on A4 portrait with 12.7 mm margins, printing its title and
-// summary even when no booking is listed. It runs its queries on `database` each time it is
-// rendered, so `database` must outlive it.
-std::unique_ptr<Report> bookingReport(BookingReportKind kind, engine::SqlDatabase& database,
+// summary even when no booking is listed. It runs its queries each time it is rendered, on its
+// own connection to the data folder `folder`.
+std::unique_ptr<Report> bookingReport(BookingReportKind kind, const std::filesystem::path& folder,
                                       const BookingReportInput& input);
 
 // The caption every booking report's preview window bears.

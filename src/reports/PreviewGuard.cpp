@@ -13,4 +13,11 @@ bool refuseWhilePreviewOpen(const QString& caption, QWidget* parent)
     return true;
 }
 
+std::optional<ui::ScreenLifeCycle::Refusal> refuseCloseWhilePreviewOpen(const QString& caption, const QString& message)
+{
+    if (ui::GetHandle(caption) == nullptr)
+        return std::nullopt;
+    return ui::ScreenLifeCycle::Refusal::withBeeps(message, 2);
+}
+
 }  // namespace brevant::reports

@@ -5,14 +5,20 @@
 #include "reports/ReportPreviewWindow.h"
 #include "reports/ReportRenderer.h"
 
-#include <QEventLoop>
-#include <QPrintPreviewWidget>
+#include "engine/SqlDatabase.h"
+
 #include <QPrinter>
 
 namespace brevant::reports {
 
 Report::Report() = default;
 Report::~Report() = default;
+
+engine::SqlDatabase& Report::openOwnConnection(const std::filesystem::path& folder)
+{
+    ownConnection_ = std::make_unique<engine::SqlDatabase>(folder);
+    return *ownConnection_;
+}
 
 ReportBand& Report::addBand(BandKind kind, double heightMm)
 {
@@ -61,16 +67,13 @@ bool Report::printsNothing()
     return dataSet_ && dataSet_->empty() && !printIfEmpty;
 }
 
-bool Report::preview(QWidget* parent)
+ReportPreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* opener)
 {
-    if (refuseWhilePreviewOpen(caption, parent) || printsNothing())
-        return false;
-    ReportPreviewWindow window(*this, parent);
-    QEventLoop untilClosed;
-    QObject::connect(&window, &ReportPreviewWindow::closed, &untilClosed, &QEventLoop::quit);
-    window.showOverScreen();
-    untilClosed.exec();
-    return true;
+    if (!report || refuseWhilePreviewOpen(report->caption, opener) || report->printsNothing())
+        return nullptr;
+    auto* window = new ReportPreviewWindow(std::move(report), opener);
+    window->showOverScreen();
+    return window;
 }
 
 }  // namespace brevant::reports

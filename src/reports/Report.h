@@ -7,6 +7,7 @@
 #include "reports/ReportBand.h"
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,7 +16,13 @@
 class QPrinter;
 class QWidget;
 
+namespace brevant::engine {
+class SqlDatabase;
+}
+
 namespace brevant::reports {
+
+class ReportPreviewWindow;
 
 class Report {
 public:
@@ -48,9 +55,6 @@ public:
     bool print();
     // Prints into a PDF file; false when there was nothing to print.
     bool printToPdf(const QString& path);
-    // Shows the preview window and returns when it is closed; false, without a window, when
-    // refused by the guard or when there is nothing to print.
-    bool preview(QWidget* parent = nullptr);
     // Gives `printer` the report's paper and document name.
     void setUpPrinter(QPrinter& printer) const;
     // Draws the report on `printer`; the number of pages printed.
@@ -59,8 +63,14 @@ public:
     // The page being printed (from 1) while rendering.
     int pageNumber() const { return pageNumber_; }
 
+    // Opens the report's own connection to a data folder, kept for as long as the report lives:
+    // a preview renders the report again when it prints or saves, which may be after the screen
+    // that opened it has gone.
+    engine::SqlDatabase& openOwnConnection(const std::filesystem::path& folder);
+
 private:
     friend class ReportRenderer;
+    friend ReportPreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* opener);
 
     // Runs the before-print event and tells whether the report would print no page.
     bool printsNothing();
@@ -68,6 +78,13 @@ private:
     std::vector<std::unique_ptr<ReportBand>> bands_;
     std::optional<engine::SqlResult> dataSet_;
     int pageNumber_ = 0;
+    std::unique_ptr<engine::SqlDatabase> ownConnection_;
 };
+
+// Shows the preview window of `report`, which the window then owns, and returns at once: the
+// window lives until it is closed, whatever happens to `opener` (whose screen it opens on, and
+// above which it stays). Nothing, without a window, when refused by the guard or when there is
+// nothing to print.
+ReportPreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* opener = nullptr);
 
 }  // namespace brevant::reports

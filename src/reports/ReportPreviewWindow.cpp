@@ -24,31 +24,37 @@ constexpr Qt::WindowFlags previewWindowFlags = Qt::Window | Qt::WindowTitleHint 
 
 }  // namespace
 
-ReportPreviewWindow::ReportPreviewWindow(Report& report, QWidget* parent)
-    : QMainWindow(parent, previewWindowFlags), report_(report), printer_(QPrinter::HighResolution)
+ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<Report> report, QWidget* opener)
+    : QMainWindow(nullptr, previewWindowFlags), report_(std::move(report)), opener_(opener),
+      printer_(QPrinter::HighResolution)
 {
-    setWindowTitle(report.caption.isEmpty() ? QStringLiteral("Print preview") : report.caption);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    const QPrinterInfo info = printerAt(report.printerIndex);
+    setWindowTitle(report_->caption.isEmpty() ? QStringLiteral("Print preview") : report_->caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QPrinterInfo info = printerAt(report_->printerIndex);
     if (!info.isNull())
         printer_.setPrinterName(info.printerName());
-    report.setUpPrinter(printer_);
+    report_->setUpPrinter(printer_);
     pages_ = new QPrintPreviewWidget(&printer_, this);
-    connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { report_.render(*printer); });
+    connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { report_->render(*printer); });
     setCentralWidget(pages_);
     buildToolBar();
     pages_->fitToWidth();
 }
 
+ReportPreviewWindow::~ReportPreviewWindow() = default;
+
 void ReportPreviewWindow::showOverScreen()
 {
     // The window's own size is only that of its tool bar; given the available area (its frame
     // included) first, it fills the screen even where the window system does not maximise it.
-    QScreen* target = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (target != nullptr) {
-        create();  // the frame is known once the window exists
+    QScreen* target = opener_ ? opener_->screen() : QGuiApplication::primaryScreen();
+    create();  // the frame is known once the window exists
+    // Kept above its opener, and open to input while the opener is modal, as a child window
+    // would be; the window system forgets the link when the opener's window goes.
+    if (opener_ && opener_->window()->windowHandle())
+        windowHandle()->setTransientParent(opener_->window()->windowHandle());
+    if (target != nullptr)
         setGeometry(target->availableGeometry().marginsRemoved(windowHandle()->frameMargins()));
-    }
     showMaximized();
     pages_->fitToWidth();
 }
@@ -76,13 +82,19 @@ void ReportPreviewWindow::buildToolBar()
 void ReportPreviewWindow::printWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
-    const QPrinterInfo info = printerAt(report_.printerIndex);
+    const QPrinterInfo info = printerAt(report_->printerIndex);
     if (!info.isNull())
         printer.setPrinterName(info.printerName());
-    report_.setUpPrinter(printer);
+    report_->setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
-        report_.render(printer);
+        report_->render(printer);
+}
+
+int ReportPreviewWindow::print(QPrinter& printer)
+{
+    report_->setUpPrinter(printer);
+    return report_->render(printer);
 }
 
 void ReportPreviewWindow::saveAsPdfWithDialog()
@@ -95,7 +107,7 @@ void ReportPreviewWindow::saveAsPdfWithDialog()
 
 bool ReportPreviewWindow::saveAsPdf(const QString& path)
 {
-    return report_.printToPdf(path);
+    return report_->printToPdf(path);
 }
 
 void ReportPreviewWindow::keyPressEvent(QKeyEvent* event)

@@ -85,7 +85,8 @@ void ServiceMenuScreen::buildScreen()
         auto* b = new QPushButton(caption, this);
         b->setAutoDefault(false);
         b->setMinimumHeight(30);
-        connect(b, &QPushButton::clicked, this, slot);
+        if (slot != nullptr)
+            connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
     auto field = [this](int width) {

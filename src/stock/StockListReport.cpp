@@ -28,7 +28,8 @@ QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
 
 class StockListReport : public reports::Report {
 public:
-    StockListReport(engine::SqlDatabase& database, const StockListInput& input) : database_(database), input_(input)
+    StockListReport(const std::filesystem::path& folder, const StockListInput& input)
+        : database_(openOwnConnection(folder)), input_(input)
     {
         page = reports::PageSetup::a4(10);
         caption = stockListReportCaption();
@@ -118,9 +119,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<reports::Report> stockListReport(engine::SqlDatabase& database, const StockListInput& input)
+std::unique_ptr<reports::Report> stockListReport(const std::filesystem::path& folder, const StockListInput& input)
 {
-    return std::make_unique<StockListReport>(database, input);
+    return std::make_unique<StockListReport>(folder, input);
 }
 
 QString stockListReportCaption() { return QStringLiteral("Stock list"); }

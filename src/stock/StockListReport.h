@@ -5,11 +5,11 @@
 // stock value. The materials list prints it with "Print list"; the command line prints it too,
 // and both build it here, so they print the same.
 
-#include "engine/SqlDatabase.h"
 #include "reports/Report.h"
 #include "stock/MaterialListStatements.h"
 
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 namespace brevant::stock {
@@ -21,9 +21,9 @@ struct StockListInput {
 };
 
 // The report, captioned stockListReportCaption(), on A4 portrait with 10 mm margins. It runs
-// the list's statement on `database` each time it is rendered, so `database` must outlive it.
+// the list's statement each time it is rendered, on its own connection to the data folder `folder`.
 // An empty list prints nothing.
-std::unique_ptr<reports::Report> stockListReport(engine::SqlDatabase& database, const StockListInput& input);
+std::unique_ptr<reports::Report> stockListReport(const std::filesystem::path& folder, const StockListInput& input);
 
 QString stockListReportCaption();
 

@@ -393,7 +393,7 @@ void TListDisCodesForm::PrintListClick()
     grid->setCurrentIndex(model_->index(0, 0));
     const StockListInput input{.iCoyCode = iCoyCode, .list = shown_, .iPrinter = reports::currentPrinterIndex()};
     try {
-        const auto report = stockListReport(*connection_, input);
+        const auto report = stockListReport(connection_->folder(), input);
         printReport(*report);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);

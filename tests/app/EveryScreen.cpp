@@ -29,6 +29,8 @@
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "services/TSetServiceForm.h"
+#include "services/TSetServiceNJForm.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TSecurityLogForm.h"
 #include "staff/TSignInForm.h"
@@ -82,6 +84,10 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
         {"sign-in", [this] { return std::make_unique<staff::TSignInForm>(*database); }},
         {"services",
          [this] { return forCompanyOne(std::make_unique<services::TPOSServiceForm>(data(), settings())); }},
+        {"service menus, descriptions",
+         [this] { return forCompanyOne(std::make_unique<services::TSetServiceForm>(data(), settings())); }},
+        {"service menus, stock items",
+         [this] { return forCompanyOne(std::make_unique<services::TSetServiceNJForm>(data(), settings())); }},
         {"services list",
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
         {"customer list",

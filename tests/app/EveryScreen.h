@@ -24,6 +24,9 @@ public:
     // The controls a user reads or works, without the inner parts of composite ones (a date
     // picker's line, a calendar's day table).
     static std::vector<QWidget*> controlsOf(QWidget& window);
+    // The demo data folder and the settings file the screens are made on.
+    QString data() const;
+    QString settings() const;
 
 protected:
     struct Screen {
@@ -33,8 +36,6 @@ protected:
 
     EveryScreenTest();
     ~EveryScreenTest() override;
-    QString data() const;
-    QString settings() const;
     // The screens besides the bookings screen, which tests take through its modes themselves.
     std::vector<Screen> screens();
 

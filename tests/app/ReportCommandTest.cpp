@@ -93,7 +93,7 @@ protected:
         input.dtReserve = kToday;
         input.sService = service;
         input.sServer = server;
-        const auto report = reports::bookingReport(kind, database, input);
+        const auto report = reports::bookingReport(kind, database.folder(), input);
         const std::string path = (folder / "screen.pdf").string();
         EXPECT_TRUE(report->printToPdf(QString::fromStdString(path)));
         return pdfText(path);
@@ -323,14 +323,14 @@ std::string jobScreenText(const std::filesystem::path& data, const std::filesyst
         jobs::JobTicketInput input;
         input.iCoyCode = data::demo::kCompany;
         input.sJobNo = jobNo;
-        report = jobs::jobTicketReport(*ticket, database, input);
+        report = jobs::jobTicketReport(*ticket, database.folder(), input);
     } else {
         jobs::JobSheetInput input;
         input.iCoyCode = data::demo::kCompany;
         input.sCliCode = jobNo.section(u'-', 0, 0);
         input.sJobNo = jobNo;
         input.bIncNotes = notes;
-        report = jobs::jobSheetReport(database, input);
+        report = jobs::jobSheetReport(database.folder(), input);
     }
     EXPECT_TRUE(report->printToPdf(QString::fromStdString(pdf.string())));
     return pdfText(pdf.string());
@@ -444,7 +444,7 @@ TEST_F(ReportCommandTest, TheStockListIsWrittenAsTheMaterialsListPrintsIt)
         input.iCoyCode = data::demo::kCompany;
         input.list = stock::printedStockList(c.line, c.nonStock);
         const std::string screen = (folder / "screen.pdf").string();
-        ASSERT_TRUE(stock::stockListReport(database, input)->printToPdf(QString::fromStdString(screen)));
+        ASSERT_TRUE(stock::stockListReport(database.folder(), input)->printToPdf(QString::fromStdString(screen)));
         EXPECT_EQ(printed, pdfText(screen));
     }
     EXPECT_EQ(folderContents(data()), before);

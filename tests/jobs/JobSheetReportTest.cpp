@@ -91,7 +91,7 @@ protected:
     std::string print(const jobs::JobSheetInput& input)
     {
         engine::SqlDatabase database(dataFolder());
-        const auto report = jobs::jobSheetReport(database, input);
+        const auto report = jobs::jobSheetReport(database.folder(), input);
         const std::string path = (folder / "sheet.pdf").string();
         EXPECT_TRUE(report->printToPdf(QString::fromStdString(path)));
         return path;

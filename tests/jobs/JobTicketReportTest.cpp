@@ -27,7 +27,7 @@ protected:
     {
         const std::string pdf = (folder / (std::string(layout.commandName) + ".pdf")).string();
         std::filesystem::remove(pdf);
-        const auto report = jobs::jobTicketReport(layout.kind, database, {company, jobNo, {}, -1});
+        const auto report = jobs::jobTicketReport(layout.kind, database.folder(), {company, jobNo, {}, -1});
         EXPECT_EQ(report->caption, "Label");
         return report->printToPdf(QString::fromStdString(pdf)) ? pdf : std::string();
     }

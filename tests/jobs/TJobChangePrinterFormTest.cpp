@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
@@ -72,17 +73,16 @@ protected:
     bool previewAndThen(const std::function<void()>& press,
                         const std::function<void(reports::ReportPreviewWindow&)>& whileOpen)
     {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle(QStringLiteral("Label")));
-            if (window == nullptr)
-                return;
-            opened = true;
-            whileOpen(*window);
-            window->close();
-        });
         press();
-        return opened;
+        QPointer<reports::ReportPreviewWindow> window =
+            qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle(QStringLiteral("Label")));
+        if (window == nullptr)
+            return false;
+        whileOpen(*window);
+        if (window)
+            window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
     }
 
     // The prompts shown since the last call, as "beep" or their text.

@@ -199,15 +199,11 @@ TEST_F(JobSheetScreenTest, NavigatorAndPickerPutTheirCustomerIntoTheCodeField)
 TEST_F(JobSheetScreenTest, PreviewShowsTheSheetInAWindowCaptionedJobSheet)
 {
     auto& f = open(1, "SMITH");
-    int pages = 0;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle("Job sheet"));
-        ASSERT_NE(window, nullptr);
-        pages = window->pages()->pageCount();
-        window->close();
-    });
     f.previewButton->click();
-    EXPECT_EQ(pages, 1);
+    auto* window = qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle("Job sheet"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->pages()->pageCount(), 1);
+    window->close();
     EXPECT_EQ(ui::GetHandle("Job sheet"), nullptr);
     EXPECT_TRUE(shown().empty());
 }

@@ -75,7 +75,7 @@ protected:
     std::string printed(BookingReportKind kind, const reports::BookingReportInput& in)
     {
         engine::SqlDatabase database(dataFolder());
-        const auto report = reports::bookingReport(kind, database, in);
+        const auto report = reports::bookingReport(kind, database.folder(), in);
         const std::string pdf = (folder / "list.pdf").string();
         EXPECT_TRUE(report->printToPdf(QString::fromStdString(pdf)));
         return pdfText(pdf);
@@ -133,7 +133,7 @@ TEST_F(BookingReportsTest, EveryReportIsABookingReportOnA4WithItsPrinter)
     auto in = input("CUT", "102");
     in.iPrinter = 3;
     for (const KindCase& k : kKinds) {
-        const auto report = reports::bookingReport(k.kind, database, in);
+        const auto report = reports::bookingReport(k.kind, database.folder(), in);
         EXPECT_EQ(report->caption, reports::bookingReportCaption());
         EXPECT_EQ(report->caption, "Booking");
         EXPECT_TRUE(report->printIfEmpty);

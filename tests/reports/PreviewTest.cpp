@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QTest>
@@ -24,33 +25,39 @@ namespace {
 
 const std::string alreadyActive = "The preview is already active.  Reselect it.";
 
-// Previews `report` and runs `whileOpen` once its window is up; the window is closed after.
-bool previewAndThen(reports::Report& report, const std::function<void(reports::ReportPreviewWindow&)>& whileOpen)
+std::unique_ptr<SampleReport> sample(int bookings, const QString& caption)
 {
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle(report.caption));
-        if (window == nullptr) {
-            ADD_FAILURE() << "no preview window captioned " << report.caption.toStdString();
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* any = qobject_cast<reports::ReportPreviewWindow*>(widget))
-                    any->close();
-            return;
-        }
-        whileOpen(*window);
+    auto report = std::make_unique<SampleReport>(manyBookings(bookings));
+    report->caption = caption;
+    return report;
+}
+
+// Previews `report`, runs `whileOpen` on its window and closes the window after; false when no
+// window opened.
+bool previewAndThen(std::unique_ptr<reports::Report> report,
+                    const std::function<void(reports::ReportPreviewWindow&)>& whileOpen)
+{
+    const QString caption = report->caption;
+    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(report));
+    if (!window)
+        return false;
+    EXPECT_EQ(ui::GetHandle(caption), window.data());
+    whileOpen(*window);
+    if (window)
         window->close();
-    });
-    return report.preview();
+    // The closed window deletes itself, and with it its report.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    return true;
 }
 
 TEST(PreviewTest, OpensMaximisedAtPageWidthWithoutBlockingOtherWindows)
 {
-    SampleReport report(manyBookings(30));
-    report.caption = "Booking";
     QWidget otherWindow;
     otherWindow.show();
     bool checked = false;
 
-    EXPECT_TRUE(previewAndThen(report, [&](reports::ReportPreviewWindow& window) {
+    EXPECT_TRUE(previewAndThen(sample(30, "Booking"), [&](reports::ReportPreviewWindow& window) {
         EXPECT_TRUE(window.isMaximized());
         EXPECT_EQ(window.windowTitle(), "Booking");
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -68,11 +75,9 @@ TEST(PreviewTest, OpensMaximisedAtPageWidthWithoutBlockingOtherWindows)
 
 TEST(PreviewTest, FillsTheScreensAvailableAreaAndEscapeClosesIt)
 {
-    SampleReport report(manyBookings(30));
-    report.caption = "Booking";
     bool checked = false;
 
-    EXPECT_TRUE(previewAndThen(report, [&](reports::ReportPreviewWindow& window) {
+    EXPECT_TRUE(previewAndThen(sample(30, "Booking"), [&](reports::ReportPreviewWindow& window) {
         const QRect available = window.screen()->availableGeometry();
         EXPECT_TRUE(window.isMaximized());
         EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().width() << 'x'
@@ -92,15 +97,12 @@ TEST(PreviewTest, FillsTheScreensAvailableAreaAndEscapeClosesIt)
 TEST(PreviewTest, SecondPrintOrPreviewWhileOpenIsRefusedWithTwoBeepsAndTheMessage)
 {
     ScopedPromptRecorder recorder;
-    SampleReport first(manyBookings(3));
-    first.caption = "Booking";
 
-    previewAndThen(first, [&](reports::ReportPreviewWindow&) {
-        SampleReport second(manyBookings(3));
-        second.caption = "Booking";
-        second.beforePrint = [](reports::Report&) { ADD_FAILURE() << "a refused report must not run"; };
-        EXPECT_FALSE(second.preview());
-        EXPECT_FALSE(second.print());
+    previewAndThen(sample(3, "Booking"), [&](reports::ReportPreviewWindow&) {
+        auto second = sample(3, "Booking");
+        second->beforePrint = [](reports::Report&) { ADD_FAILURE() << "a refused report must not run"; };
+        EXPECT_FALSE(second->print());
+        EXPECT_EQ(reports::showPreview(std::move(second)), nullptr);
         ASSERT_EQ(recorder->shown.size(), 6u);
         for (size_t attempt = 0; attempt < 2; ++attempt) {
             EXPECT_EQ(recorder->shown[attempt * 3].kind, "beep");
@@ -124,27 +126,19 @@ TEST(PreviewTest, SecondPrintOrPreviewWhileOpenIsRefusedWithTwoBeepsAndTheMessag
 
 TEST(PreviewTest, ReportThatPrintsNothingOpensNoPreview)
 {
-    SampleReport report({});
-    report.printIfEmpty = false;
-    report.caption = "Label";
-    // Were a window opened, nothing would close it and the call would not return.
-    QTimer::singleShot(2000, [] {
-        if (QWidget* window = ui::GetHandle("Label")) {
-            ADD_FAILURE() << "a preview window opened";
-            window->close();
-        }
-    });
-    EXPECT_FALSE(report.preview());
+    auto report = std::make_unique<SampleReport>(std::vector<SampleBooking>{});
+    report->printIfEmpty = false;
+    report->caption = "Label";
+    EXPECT_EQ(reports::showPreview(std::move(report)), nullptr);
+    EXPECT_EQ(ui::GetHandle("Label"), nullptr);
 }
 
 TEST(PreviewTest, SavesTheReportAsPdfFromThePreview)
 {
     TempFolder folder;
-    SampleReport report(manyBookings(30));
-    report.caption = "Job sheet";
     const std::string path = (folder / "saved.pdf").string();
 
-    previewAndThen(report, [&](reports::ReportPreviewWindow& window) {
+    previewAndThen(sample(30, "Job sheet"), [&](reports::ReportPreviewWindow& window) {
         EXPECT_TRUE(window.saveAsPdf(QString::fromStdString(path)));
     });
     ASSERT_EQ(pdfPageCount(path), 2);

@@ -41,7 +41,7 @@ protected:
     std::string printed(const stock::MaterialListQuery& list, bool expectPages = true)
     {
         engine::SqlDatabase database(dataFolder());
-        const auto report = stock::stockListReport(database, {.iCoyCode = 1, .list = list});
+        const auto report = stock::stockListReport(database.folder(), {.iCoyCode = 1, .list = list});
         const std::string pdf = (folder / "stock.pdf").string();
         EXPECT_EQ(report->printToPdf(QString::fromStdString(pdf)), expectPages);
         return expectPages ? pdfText(pdf) : std::string();
