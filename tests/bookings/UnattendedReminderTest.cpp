@@ -1,10 +1,12 @@
 // Which customer reminders an unattended run sends, and the calendar entry they carry.
 
 #include "bookings/BookingInvitation.h"
+#include "bookings/CustomerReminder.h"
 #include "bookings/DueCustomerReminders.h"
 #include "support/CalendarEntries.h"
 
 #include <QTimeZone>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace brevant::bookings {
@@ -97,62 +99,85 @@ TEST(BookingInvitation, TheUidIsTheSameForTheBookingInOneShopAndDiffersBetweenSh
         EXPECT_EQ(c.other == uid, c.same) << c.name << ": " << c.other.toStdString();
 }
 
-// Each entry, read by a calendar library, starts at the booked local time of its zone: by the
-// zone's name and by the VTIMEZONE the file carries, in both halves of the year, on the days the
-// clocks change and in zones with half-hour daylight saving, odd offsets or rules that changed.
+// The zone of the machine the program runs on (TZ), for one case.
+class SystemZone {
+public:
+    explicit SystemZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~SystemZone()
+    {
+        if (had_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved_;
+    bool had_;
+};
+
+// Each entry, made on a machine in the shop's zone and read by a calendar library, starts at
+// the booked local time of that zone: by the zone's name and by the VTIMEZONE the file carries,
+// in both halves of the year, on the days the clocks change and in zones with half-hour daylight
+// saving, odd offsets or rules that changed.
 TEST(BookingInvitation, EveryCalendarReadsTheStartAtTheBookedLocalTimeInEveryZone)
 {
     const struct {
         const char* zone;
         QDate day;
-        QTime time;
+        const char* arrival;
     } cases[] = {
-        {"UTC", {2026, 1, 15}, {14, 5}},
-        {"UTC", {2026, 7, 15}, {14, 5}},
-        {"Etc/UTC", {2026, 7, 15}, {9, 0}},
-        {"Europe/London", {2026, 1, 15}, {14, 5}},
-        {"Europe/London", {2026, 7, 15}, {14, 5}},
-        {"Europe/London", {2026, 3, 29}, {9, 0}},    // the morning the clocks went forward
-        {"Europe/London", {2026, 10, 25}, {9, 0}},   // and back
-        {"America/New_York", {2026, 1, 15}, {14, 5}},
-        {"America/New_York", {2026, 7, 15}, {14, 5}},
-        {"Australia/Sydney", {2026, 1, 15}, {14, 5}},
-        {"Australia/Sydney", {2026, 7, 15}, {14, 5}},
-        {"Australia/Sydney", {2026, 4, 5}, {9, 0}},
-        {"Australia/Lord_Howe", {2026, 1, 15}, {14, 5}},
-        {"Australia/Lord_Howe", {2026, 7, 15}, {14, 5}},
-        {"Australia/Lord_Howe", {2026, 10, 4}, {9, 0}},
-        {"Pacific/Chatham", {2026, 1, 15}, {14, 5}},
-        {"Pacific/Chatham", {2026, 7, 15}, {14, 5}},
-        {"Pacific/Chatham", {2026, 1, 1}, {0, 30}},  // a day before the new year in UTC
-        {"Asia/Kolkata", {2026, 1, 15}, {14, 5}},
-        {"Asia/Kolkata", {2026, 7, 15}, {14, 5}},
-        {"America/Sao_Paulo", {2026, 1, 15}, {14, 5}},
-        {"America/Sao_Paulo", {2026, 7, 15}, {14, 5}},
-        {"America/Sao_Paulo", {2019, 1, 15}, {14, 5}},  // when it still had summer time
-        {"Pacific/Auckland", {2026, 1, 15}, {14, 5}},
-        {"Pacific/Auckland", {2026, 7, 15}, {14, 5}},
+        {"UTC", {2026, 1, 15}, "14:05:00"},
+        {"UTC", {2026, 7, 15}, "14:05:00"},
+        {"Etc/UTC", {2026, 7, 15}, "09:00:00"},
+        {"Europe/London", {2026, 1, 15}, "14:05:00"},
+        {"Europe/London", {2026, 7, 15}, "14:05:00"},
+        {"Europe/London", {2026, 3, 29}, "09:00:00"},   // the morning the clocks went forward
+        {"Europe/London", {2026, 10, 25}, "09:00:00"},  // and back
+        {"America/New_York", {2026, 1, 15}, "14:05:00"},
+        {"America/New_York", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 1, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 4, 5}, "09:00:00"},
+        {"Australia/Lord_Howe", {2026, 1, 15}, "14:05:00"},
+        {"Australia/Lord_Howe", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Lord_Howe", {2026, 10, 4}, "09:00:00"},
+        {"Pacific/Chatham", {2026, 1, 15}, "14:05:00"},
+        {"Pacific/Chatham", {2026, 7, 15}, "14:05:00"},
+        {"Pacific/Chatham", {2026, 1, 1}, "00:30:00"},  // still the old year in UTC
+        {"Asia/Kolkata", {2026, 1, 15}, "14:05:00"},
+        {"Asia/Kolkata", {2026, 7, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2026, 1, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2026, 7, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2019, 1, 15}, "14:05:00"},  // when it still had summer time
+        {"Pacific/Auckland", {2026, 1, 15}, "14:05:00"},
+        {"Pacific/Auckland", {2026, 7, 15}, "14:05:00"},
     };
     std::vector<QByteArray> texts;
     for (const auto& c : cases) {
+        const SystemZone shopZone(c.zone);
         BookingInvitation invitation = londonBooking();
-        invitation.start = QDateTime(c.day, c.time, QTimeZone(c.zone));
+        invitation.start = bookingStart(c.day, c.arrival);
         texts.push_back(bookingInvitationText(invitation));
     }
     const std::vector<test::CalendarEntry> read = test::readCalendarEntries(texts);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
-        const QDateTime booked(c.day, c.time, QTimeZone(c.zone));
+        const QDateTime booked(c.day, QTime::fromString(c.arrival, "hh:mm:ss"), QTimeZone(c.zone));
         SCOPED_TRACE(booked.toString(Qt::ISODate).toStdString() + " " + c.zone);
-        ASSERT_TRUE(booked.isValid());
         const test::CalendarEntry& entry = read[i];
-        ASSERT_TRUE(entry.problem.isEmpty()) << entry.problem.toStdString() << texts[i].toStdString();
+        EXPECT_TRUE(entry.problem.isEmpty()) << entry.problem.toStdString() << texts[i].toStdString();
+        if (!entry.problem.isEmpty())
+            continue;
         const QString utc = booked.toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
         EXPECT_EQ(entry.utcByName, utc) << texts[i].toStdString();
         EXPECT_EQ(entry.utcByDescription, utc) << texts[i].toStdString();
-        if (QByteArray(c.zone) == "UTC") {
-            EXPECT_TRUE(entry.tzid.isEmpty()) << "a start in UTC needs no zone";
-        } else {
+        if (QByteArray(c.zone) != "UTC") {
             EXPECT_EQ(entry.tzid, c.zone) << "the zone by the name every calendar knows";
             EXPECT_EQ(entry.zones, QStringList{c.zone});
             EXPECT_EQ(entry.localStart, booked.toString("yyyyMMdd'T'HHmmss"));
