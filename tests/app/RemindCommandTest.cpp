@@ -238,15 +238,17 @@ TEST_P(RemindCommandInZone, SendsTheDueRemindersWithTheScreensTextAndACalendarEn
         EXPECT_EQ(status[id], QStringLiteral("Open")) << id;
 
     // Nothing of the password in any file the program or the tests' server wrote.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-        if (entry.is_regular_file() && entry.path() != folder / "password")
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file() && entry.path() != folder / "password") {
             EXPECT_EQ(fileBytes(entry.path()).find(kPassword.toStdString()), std::string::npos) << entry.path();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, RemindCommandInZone,
                          ::testing::Values("UTC", "Europe/London", "Australia/Lord_Howe"),
-                         [](const auto& info) {
-                             return QString::fromLatin1(info.param).replace('/', '_').toStdString();
+                         [](const ::testing::TestParamInfo<const char*>& zoneName) {
+                             return QString::fromLatin1(zoneName.param).replace('/', '_').toStdString();
                          });
 
 TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
