@@ -1,135 +1,114 @@
 #include "bookings/BookingInvitation.h"
 
 #include <QTimeZone>
+#include <libical/ical.h>
+#include <memory>
 
 namespace brevant::bookings {
 
 namespace {
 
-const QByteArray kCrLf = "\r\n";
+struct FreeComponent {
+    void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, FreeComponent>;
 
-// TEXT values escape backslash, semicolon, comma and line breaks (RFC 5545, 3.3.11).
-QString escapedText(QString text)
+// A date and time without a zone; the TZID parameter beside it names the zone.
+icaltimetype wallClock(const QDateTime& local)
 {
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char(';'), QStringLiteral("\\;"));
-    text.replace(QLatin1Char(','), QStringLiteral("\\,"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
-    return text;
+    icaltimetype time = icaltime_null_time();
+    time.year = local.date().year();
+    time.month = local.date().month();
+    time.day = local.date().day();
+    time.hour = local.time().hour();
+    time.minute = local.time().minute();
+    time.second = local.time().second();
+    return time;
 }
 
-QString oneLine(QString text)
+icaltimetype utcTime(const QDateTime& moment)
 {
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text.trimmed();
+    icaltimetype time = wallClock(moment.toUTC());
+    time.zone = icaltimezone_get_utc_timezone();
+    return time;
 }
 
-// A parameter value in double quotes, which it cannot itself contain (RFC 5545, 3.1).
-QString quotedParameter(QString text)
+// The zone's VTIMEZONE as libical makes it from the system's zone database, named by the
+// zone's own id (as calendar programs know it) and cut to the changes from the year before
+// `start` on, which still covers the start however far east the zone lies. None for UTC, which
+// needs no description, or for a zone the database does not have.
+Component timeZoneComponent(const QByteArray& zoneId, const QDateTime& start)
+{
+    if (zoneId.isEmpty())
+        return nullptr;
+    icaltimezone* zone = icaltimezone_get_builtin_timezone(zoneId.constData());
+    icalcomponent* described = zone ? icaltimezone_get_component(zone) : nullptr;
+    if (!described)
+        return nullptr;
+    Component copy(icalcomponent_new_clone(described));
+    icaltimetype from = utcTime(QDateTime(QDate(start.date().year() - 1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    icaltimezone_truncate_vtimezone(copy.get(), from, icaltime_null_time(), 0);
+    icalproperty* tzid = icalcomponent_get_first_property(copy.get(), ICAL_TZID_PROPERTY);
+    if (!tzid)
+        return nullptr;
+    icalproperty_set_tzid(tzid, zoneId.constData());
+    return copy;
+}
+
+// A parameter value cannot hold a double quote or a line break (RFC 5545, 3.1).
+QByteArray parameterText(QString text)
 {
     text.remove(QLatin1Char('"'));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// One content line, folded so that no line is longer than 75 octets, never inside a UTF-8
-// character.
-QByteArray contentLine(const QString& line)
-{
-    const QByteArray utf8 = line.toUtf8();
-    QByteArray folded;
-    int lineLength = 0;
-    for (qsizetype i = 0; i < utf8.size();) {
-        qsizetype charLength = 1;
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0)
-            charLength = 4;
-        else if (lead >= 0xE0)
-            charLength = 3;
-        else if (lead >= 0xC0)
-            charLength = 2;
-        if (lineLength + charLength > 75) {
-            folded += kCrLf + ' ';
-            lineLength = 1;
-        }
-        folded += utf8.mid(i, charLength);
-        lineLength += int(charLength);
-        i += charLength;
-    }
-    return folded + kCrLf;
-}
-
-QString localStamp(const QDateTime& local) { return local.toString(QStringLiteral("yyyyMMdd'T'HHmmss")); }
-QString utcStamp(const QDateTime& moment) { return moment.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")); }
-
-QString offsetText(int seconds)
-{
-    const QChar sign = seconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    seconds = std::abs(seconds);
-    return sign + QStringLiteral("%1%2").arg(seconds / 3600, 2, 10, QLatin1Char('0')).arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'));
-}
-
-// The VTIMEZONE lines for the zone around `start`: the change of offset before it and the one
-// after it, or one fixed offset for a zone that never changes.
-QStringList timeZoneLines(const QTimeZone& zone, const QDateTime& start)
-{
-    QStringList lines{QStringLiteral("BEGIN:VTIMEZONE"), QStringLiteral("TZID:") + QString::fromUtf8(zone.id())};
-    auto observance = [&](const QString& kind, const QDateTime& onsetLocal, int from, int to, const QString& name) {
-        lines << QStringLiteral("BEGIN:") + kind << QStringLiteral("DTSTART:") + localStamp(onsetLocal)
-              << QStringLiteral("TZOFFSETFROM:") + offsetText(from) << QStringLiteral("TZOFFSETTO:") + offsetText(to);
-        if (!name.isEmpty())
-            lines << QStringLiteral("TZNAME:") + escapedText(name);
-        lines << QStringLiteral("END:") + kind;
-    };
-    const QTimeZone::OffsetData before = zone.previousTransition(start.addSecs(1));
-    if (!before.atUtc.isValid()) {
-        const int offset = zone.offsetFromUtc(start);
-        observance(QStringLiteral("STANDARD"), QDateTime(QDate(1970, 1, 1), QTime(0, 0)), offset, offset,
-                   zone.abbreviation(start));
-    } else {
-        for (const QTimeZone::OffsetData& change : {before, zone.nextTransition(start)}) {
-            if (!change.atUtc.isValid())
-                continue;
-            const int from = zone.offsetFromUtc(change.atUtc.addSecs(-1));
-            // The onset is written in the local time that was in force until then.
-            const QDateTime onset = change.atUtc.toUTC().addSecs(from);
-            observance(change.daylightTimeOffset != 0 ? QStringLiteral("DAYLIGHT") : QStringLiteral("STANDARD"),
-                       QDateTime(onset.date(), onset.time()), from, change.offsetFromUtc, change.abbreviation);
-        }
-    }
-    lines << QStringLiteral("END:VTIMEZONE");
-    return lines;
+    return text.toUtf8();
 }
 
 }  // namespace
 
-QString bookingUid(int64_t bookingId, int company)
+QString bookingUid(int64_t bookingId, int company, const QString& shopAddress)
 {
-    return QStringLiteral("booking-%1-company-%2@brevant-bookings").arg(bookingId).arg(company);
+    return QStringLiteral("booking-%1-company-%2-%3").arg(bookingId).arg(company).arg(shopAddress.trimmed().toLower());
 }
 
 QByteArray bookingInvitationText(const BookingInvitation& invitation)
 {
-    const QTimeZone zone = invitation.start.timeZone();
-    QStringList lines{QStringLiteral("BEGIN:VCALENDAR"), QStringLiteral("VERSION:2.0"),
-                      QStringLiteral("PRODID:-//Brevant//Brevant Bookings//EN"), QStringLiteral("CALSCALE:GREGORIAN"),
-                      QStringLiteral("METHOD:PUBLISH")};
-    lines << timeZoneLines(zone, invitation.start);
-    lines << QStringLiteral("BEGIN:VEVENT") << QStringLiteral("UID:") + bookingUid(invitation.bookingId, invitation.company)
-          << QStringLiteral("DTSTAMP:") + utcStamp(invitation.stamp)
-          << QStringLiteral("DTSTART;TZID=%1:%2").arg(QString::fromUtf8(zone.id()), localStamp(invitation.start))
-          << QStringLiteral("SUMMARY:") + escapedText(invitation.summary)
-          << QStringLiteral("ORGANIZER;CN=%1:mailto:%2")
-                 .arg(quotedParameter(invitation.businessName), oneLine(invitation.organiserAddress))
-          << QStringLiteral("END:VEVENT") << QStringLiteral("END:VCALENDAR");
-    QByteArray text;
-    for (const QString& line : lines)
-        text += contentLine(line);
-    return text;
+    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Brevant//Brevant Bookings//EN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_method(ICAL_METHOD_PUBLISH));
+
+    const QByteArray zoneId = invitation.start.timeZone().id();
+    Component zone = timeZoneComponent(zoneId, invitation.start);
+    icalproperty* start = nullptr;
+    if (zone) {
+        start = icalproperty_new_dtstart(wallClock(invitation.start));
+        icalproperty_add_parameter(start, icalparameter_new_tzid(zoneId.constData()));
+        icalcomponent_add_component(calendar.get(), zone.release());
+    } else {
+        start = icalproperty_new_dtstart(utcTime(invitation.start));
+    }
+
+    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    const QByteArray uid = bookingUid(invitation.bookingId, invitation.company, invitation.organiserAddress).toUtf8();
+    icalcomponent_add_property(event, icalproperty_new_uid(uid.constData()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(utcTime(invitation.stamp)));
+    icalcomponent_add_property(event, start);
+    QString summary = invitation.summary;
+    summary.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    icalcomponent_add_property(event, icalproperty_new_summary(summary.toUtf8().constData()));
+    const QByteArray organiser = "mailto:" + parameterText(invitation.organiserAddress.trimmed());
+    icalproperty* organiserProperty = icalproperty_new_organizer(organiser.constData());
+    icalproperty_add_parameter(organiserProperty,
+                               icalparameter_new_cn(parameterText(invitation.businessName).constData()));
+    icalcomponent_add_property(event, organiserProperty);
+    icalcomponent_add_component(calendar.get(), event);
+
+    char* text = icalcomponent_as_ical_string_r(calendar.get());
+    QByteArray result(text);
+    icalmemory_free_buffer(text);
+    return result;
 }
 
 email::MadeAttachment bookingInvitationAttachment(const BookingInvitation& invitation)

@@ -1,7 +1,7 @@
 // The reminders sent unattended, the way a timer runs the program: a real process against the
-// tests' SMTP server with TLS, the bookings read back by python3-dbf, the calendar entry read back
-// by Python's own library. The bookings lie around the real "now", which a process cannot be
-// told otherwise.
+// tests' SMTP server with TLS, in UTC and in zones with daylight saving, the bookings read back by
+// python3-dbf, the calendar entry read back by python3-icalendar. The bookings lie around the
+// real "now", which a process cannot be told otherwise.
 
 #include "app/RemindCommand.h"
 #include "bookings/BookingInvitation.h"
@@ -11,6 +11,7 @@
 #include "data/DemoFolder.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
+#include "support/CalendarEntries.h"
 #include "support/ExternalProcess.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
@@ -19,8 +20,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -34,37 +33,6 @@ const QString kBuiltProgram = QStringLiteral(BREVANT_TOOLS_DIR) + "/brevant-book
 const QString kDomain = QStringLiteral("harbourside.example");
 const QString kFrom = QStringLiteral("bookings@harbourside.example");
 const QString kPassword = QStringLiteral("Pa55-w0rd!x");
-
-// The calendar entry as Python's standard library reads it: the lines unfolded, each property's
-// value (and its TZID) by name.
-QJsonObject calendarFields(const QByteArray& ics)
-{
-    const char* script = R"(
-import json, sys
-text = open(sys.argv[1], "rb").read().decode("utf-8")
-assert text.endswith("\r\n")
-lines = text.replace("\r\n ", "").split("\r\n")
-assert lines[0] == "BEGIN:VCALENDAR" and lines[-2] == "END:VCALENDAR"
-assert sum(1 for l in lines if l == "BEGIN:VEVENT") == 1
-event = lines[lines.index("BEGIN:VEVENT"):lines.index("END:VEVENT")]
-fields = {}
-for line in event[1:]:
-    name_and_params, value = line.split(":", 1)
-    name, *params = name_and_params.split(";")
-    fields[name] = value
-    for p in params:
-        key, _, v = p.partition("=")
-        fields[name + ";" + key] = v
-zones = [l[5:] for l in lines if l.startswith("TZID:")]
-fields["VTIMEZONE"] = zones[0] if zones else ""
-print(json.dumps(fields))
-)";
-    TempFolder folder;
-    writeFile(folder / "booking.ics", ics.toStdString());
-    const ProcessResult result = runPython(script, {QString::fromStdString((folder / "booking.ics").string())});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    return QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
-}
 
 struct Booking {
     std::string party;
@@ -160,7 +128,10 @@ protected:
                + extra;
     }
 
-    std::unique_ptr<QProcess> start(const QStringList& args) const { return startWithoutDisplay(program, args); }
+    std::unique_ptr<QProcess> start(const QStringList& args) const
+    {
+        return startWithoutDisplay(program, args, zone);
+    }
     ProcessResult run(const QStringList& args) const { return finishProcess(*start(args)); }
 
     // Every file of the data folder, byte for byte.
@@ -174,7 +145,18 @@ protected:
 
     TempFolder folder;
     QString program;
-    const QDateTime now = QDateTime::currentDateTime();
+    QString zone;  // the program's time zone; empty: the one the tests run in
+    QDateTime now = QDateTime::currentDateTime();  // in that zone
+};
+
+// The same run in a shop whose zone has daylight saving, where the entry's VTIMEZONE matters.
+class RemindCommandInZone : public RemindCommand, public ::testing::WithParamInterface<const char*> {
+protected:
+    RemindCommandInZone()
+    {
+        zone = QString::fromLatin1(GetParam());
+        now = QDateTime::currentDateTime().toTimeZone(QTimeZone(GetParam()));
+    }
 };
 
 std::string reasonDescription(const std::filesystem::path& data, const char* code)
@@ -184,7 +166,7 @@ std::string reasonDescription(const std::filesystem::path& data, const char* cod
     return core::trimmedText(*services, "SERVDESCR").toStdString();
 }
 
-TEST_F(RemindCommand, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAndMarksThemSent)
+TEST_P(RemindCommandInZone, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAndMarksThemSent)
 {
     SmtpTestServer server;
     route(server.serverTableLine());
@@ -223,14 +205,21 @@ TEST_F(RemindCommand, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAnd
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("booking.ics"));
     EXPECT_EQ(mail.attachments[0].contentType, QStringLiteral("text/calendar"));
-    const QJsonObject event = calendarFields(mail.attachments[0].data);
-    EXPECT_EQ(event["DTSTART"].toString(), due.start.toString("yyyyMMdd'T'HHmmss"));
-    EXPECT_EQ(event["DTSTART;TZID"].toString(), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
-    EXPECT_EQ(event["VTIMEZONE"].toString(), event["DTSTART;TZID"].toString());
-    EXPECT_EQ(event["UID"].toString(), bookings::bookingUid(jones, data::demo::kCompany));
-    EXPECT_EQ(event["SUMMARY"].toString().toStdString(), reasonDescription(data(), "CUT"));
-    EXPECT_EQ(event["ORGANIZER"].toString(), "mailto:" + kFrom);
-    EXPECT_FALSE(event["ORGANIZER;CN"].toString().isEmpty());
+    // The calendar entry as a calendar library reads it: the booked time in the shop's zone.
+    const CalendarEntry event = readCalendarEntries({mail.attachments[0].data}).at(0);
+    ASSERT_TRUE(event.problem.isEmpty()) << event.problem.toStdString() << mail.attachments[0].data.toStdString();
+    const QString bookedUtc = due.start.toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
+    EXPECT_EQ(event.utcByName, bookedUtc);
+    EXPECT_EQ(event.utcByDescription, bookedUtc);
+    if (zone != QStringLiteral("UTC")) {
+        EXPECT_EQ(event.tzid, zone);
+        EXPECT_EQ(event.zones, QStringList{zone});
+        EXPECT_EQ(event.localStart, due.start.toString("yyyyMMdd'T'HHmmss"));
+    }
+    EXPECT_EQ(event.uid, bookings::bookingUid(jones, data::demo::kCompany, kFrom));
+    EXPECT_EQ(event.summary.toStdString(), reasonDescription(data(), "CUT"));
+    EXPECT_EQ(event.organizer, "mailto:" + kFrom);
+    EXPECT_FALSE(event.organizerName.isEmpty());
 
     auto status = statuses();
     EXPECT_EQ(status[jones], QStringLiteral("Sent"));
@@ -249,10 +238,18 @@ TEST_F(RemindCommand, SendsTheDueRemindersWithTheScreensTextAndACalendarEntryAnd
         EXPECT_EQ(status[id], QStringLiteral("Open")) << id;
 
     // Nothing of the password in any file the program or the tests' server wrote.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path()))
-        if (entry.is_regular_file() && entry.path() != folder / "password")
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file() && entry.path() != folder / "password") {
             EXPECT_EQ(fileBytes(entry.path()).find(kPassword.toStdString()), std::string::npos) << entry.path();
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zones, RemindCommandInZone,
+                         ::testing::Values("UTC", "Europe/London", "Australia/Lord_Howe"),
+                         [](const ::testing::TestParamInfo<const char*>& zoneName) {
+                             return QString::fromLatin1(zoneName.param).replace('/', '_').toStdString();
+                         });
 
 TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
 {

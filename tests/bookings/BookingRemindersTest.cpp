@@ -11,6 +11,7 @@
 #include "bookings/TBookingsReminderForm.h"
 #include "email/TEmailOrderForm.h"
 #include "engine/Table.h"
+#include "support/CalendarEntries.h"
 #include "support/ExternalProcess.h"
 #include "core/Clock.h"
 
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimeZone>
 #include <QTimer>
 
 using namespace brevant;
@@ -307,10 +309,13 @@ TEST_F(ReminderMail, TheCustomerReminderArrivesMarksTheBookingSentAndKeepsTheTyp
     ASSERT_EQ(mail.attachments.size(), 1u);
     EXPECT_EQ(mail.attachments[0].fileName, QStringLiteral("booking.ics"));
     EXPECT_EQ(mail.attachments[0].contentType, QStringLiteral("text/calendar"));
-    const QByteArray ics = QByteArray(mail.attachments[0].data).replace("\r\n ", "");
-    EXPECT_TRUE(ics.contains("UID:" + bookings::bookingUid(id, f.iCoyCode).toUtf8() + "\r\n")) << ics.toStdString();
-    EXPECT_TRUE(ics.contains(":" + bt::kToday.toString("yyyyMMdd").toUtf8() + "T140500\r\n")) << ics.toStdString();
-    EXPECT_TRUE(ics.contains("mailto:bookings@harbourside.example\r\n")) << ics.toStdString();
+    const bt::CalendarEntry calendarEntry = bt::readCalendarEntries({mail.attachments[0].data}).at(0);
+    ASSERT_TRUE(calendarEntry.problem.isEmpty()) << calendarEntry.problem.toStdString();
+    EXPECT_EQ(calendarEntry.uid, bookings::bookingUid(id, f.iCoyCode, "bookings@harbourside.example"));
+    const QDateTime booked(bt::kToday, QTime(14, 5), QTimeZone::systemTimeZone());
+    EXPECT_EQ(calendarEntry.utcByName, booked.toUTC().toString("yyyyMMdd'T'HHmmss'Z'"));
+    EXPECT_EQ(calendarEntry.utcByDescription, calendarEntry.utcByName);
+    EXPECT_EQ(calendarEntry.organizer, QStringLiteral("mailto:bookings@harbourside.example"));
 
     EXPECT_EQ(bookingsByPython()[int(id)]["TABLESTAT"].toString(), QStringLiteral("Sent"));
     EXPECT_EQ(columnByPython("CLIWIP", "CLICODE", "JONES", "EMAILID"), QStringLiteral("mrs.jones@mail.example"));

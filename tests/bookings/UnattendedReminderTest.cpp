@@ -1,9 +1,12 @@
 // Which customer reminders an unattended run sends, and the calendar entry they carry.
 
 #include "bookings/BookingInvitation.h"
+#include "bookings/CustomerReminder.h"
 #include "bookings/DueCustomerReminders.h"
+#include "support/CalendarEntries.h"
 
 #include <QTimeZone>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace brevant::bookings {
@@ -45,7 +48,7 @@ BookingInvitation londonBooking()
     invitation.bookingId = 42;
     invitation.company = 3;
     invitation.start = QDateTime(QDate(2026, 7, 1), QTime(14, 5), QTimeZone("Europe/London"));
-    invitation.summary = "Cut, colour; wash\\dry\nand style - a long description that will not fit on one line of the file";
+    invitation.summary = "Cut, colour; wash\\dry\r\nand style - a long description that will not fit on one line of the file, Zoë";
     invitation.businessName = "Zoë's \"Harbourside\" Salon";
     invitation.organiserAddress = "bookings@harbourside.example";
     invitation.stamp = QDateTime(QDate(2026, 6, 20), QTime(8, 0), QTimeZone::utc());
@@ -60,28 +63,138 @@ TEST(BookingInvitation, FoldsLongLinesAndEscapesText)
         EXPECT_LE(line.size(), 76) << line.toStdString();  // 75 octets and the CR
         EXPECT_TRUE(line.isEmpty() || line.endsWith('\r')) << "CRLF line ends";
     }
+    EXPECT_TRUE(QString::fromUtf8(text).isValidUtf16()) << "folded between characters, never inside one";
     const QString unfolded = QString::fromUtf8(QByteArray(text).replace("\r\n ", ""));
-    EXPECT_TRUE(unfolded.contains(
-        "SUMMARY:Cut\\, colour\\; wash\\\\dry\\nand style - a long description that will not fit on one line of the file\r\n"));
-    EXPECT_TRUE(unfolded.contains("ORGANIZER;CN=\"Zoë's Harbourside Salon\":mailto:bookings@harbourside.example\r\n"));
-    EXPECT_TRUE(unfolded.contains("UID:booking-42-company-3@brevant-bookings\r\n"));
+    EXPECT_TRUE(unfolded.contains("SUMMARY:Cut\\, colour\\; wash\\\\dry\\nand style - a long description that will "
+                                  "not fit on one line of the file\\, Zoë\r\n"))
+        << unfolded.toStdString();
     EXPECT_TRUE(unfolded.contains("DTSTAMP:20260620T080000Z\r\n"));
+
+    // As a calendar program reads it back.
+    const test::CalendarEntry read = test::readCalendarEntries({text}).at(0);
+    ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+    EXPECT_EQ(read.summary, "Cut, colour; wash\\dry\nand style - a long description that will not fit on one line of "
+                            "the file, Zoë");
+    EXPECT_EQ(read.organizer, "mailto:bookings@harbourside.example");
+    EXPECT_EQ(read.organizerName, "Zoë's Harbourside Salon");
+    EXPECT_EQ(read.uid, "booking-42-company-3-bookings@harbourside.example");
 }
 
-TEST(BookingInvitation, TheStartIsLocalTimeInAZoneTheFileDescribes)
+TEST(BookingInvitation, TheUidIsTheSameForTheBookingInOneShopAndDiffersBetweenShops)
 {
-    const QString text = QString::fromUtf8(bookingInvitationText(londonBooking()));
-    EXPECT_TRUE(text.contains("DTSTART;TZID=Europe/London:20260701T140500\r\n"));
-    // Summer time in force since March, winter time from October.
-    EXPECT_TRUE(text.contains("BEGIN:VTIMEZONE\r\nTZID:Europe/London\r\n"));
-    EXPECT_TRUE(text.contains("BEGIN:DAYLIGHT\r\nDTSTART:20260329T010000\r\nTZOFFSETFROM:+0000\r\nTZOFFSETTO:+0100\r\n"));
-    EXPECT_TRUE(text.contains("BEGIN:STANDARD\r\nDTSTART:20261025T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0000\r\n"));
+    const QString uid = bookingUid(7, 1, "bookings@harbourside.example");
+    const struct {
+        const char* name;
+        QString other;
+        bool same;
+    } cases[] = {
+        {"the same booking again", bookingUid(7, 1, "bookings@harbourside.example"), true},
+        {"the address in other letter case", bookingUid(7, 1, " Bookings@Harbourside.EXAMPLE "), true},
+        {"another shop", bookingUid(7, 1, "hello@cornercuts.example"), false},
+        {"another shop of the same mail provider", bookingUid(7, 1, "cornercuts@mail.example"), false},
+        {"another booking", bookingUid(8, 1, "bookings@harbourside.example"), false},
+        {"another company of the folder", bookingUid(7, 2, "bookings@harbourside.example"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.other == uid, c.same) << c.name << ": " << c.other.toStdString();
+}
 
-    BookingInvitation utc = londonBooking();
-    utc.start = QDateTime(QDate(2026, 7, 1), QTime(14, 5), QTimeZone("Etc/UTC"));
-    const QString fixed = QString::fromUtf8(bookingInvitationText(utc));
-    EXPECT_TRUE(fixed.contains("DTSTART;TZID=Etc/UTC:20260701T140500\r\n"));
-    EXPECT_TRUE(fixed.contains("BEGIN:STANDARD\r\nDTSTART:19700101T000000\r\nTZOFFSETFROM:+0000\r\nTZOFFSETTO:+0000\r\n"));
+// The zone of the machine the program runs on (TZ), for one case.
+class SystemZone {
+public:
+    explicit SystemZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~SystemZone()
+    {
+        if (had_)
+            qputenv("TZ", saved_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved_;
+    bool had_;
+};
+
+// Each entry, made on a machine in the shop's zone and read by a calendar library, starts at
+// the booked local time of that zone: by the zone's name and by the VTIMEZONE the file carries,
+// in both halves of the year, on the days the clocks change and in zones with half-hour daylight
+// saving, odd offsets or rules that changed.
+TEST(BookingInvitation, EveryCalendarReadsTheStartAtTheBookedLocalTimeInEveryZone)
+{
+    const struct {
+        const char* zone;
+        QDate day;
+        const char* arrival;
+    } cases[] = {
+        {"UTC", {2026, 1, 15}, "14:05:00"},
+        {"UTC", {2026, 7, 15}, "14:05:00"},
+        {"Etc/UTC", {2026, 7, 15}, "09:00:00"},
+        {"Europe/London", {2026, 1, 15}, "14:05:00"},
+        {"Europe/London", {2026, 7, 15}, "14:05:00"},
+        {"Europe/London", {2026, 3, 29}, "09:00:00"},   // the morning the clocks went forward
+        {"Europe/London", {2026, 10, 25}, "09:00:00"},  // and back
+        {"America/New_York", {2026, 1, 15}, "14:05:00"},
+        {"America/New_York", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 1, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Sydney", {2026, 4, 5}, "09:00:00"},
+        {"Australia/Lord_Howe", {2026, 1, 15}, "14:05:00"},
+        {"Australia/Lord_Howe", {2026, 7, 15}, "14:05:00"},
+        {"Australia/Lord_Howe", {2026, 10, 4}, "09:00:00"},
+        {"Pacific/Chatham", {2026, 1, 15}, "14:05:00"},
+        {"Pacific/Chatham", {2026, 7, 15}, "14:05:00"},
+        {"Pacific/Chatham", {2026, 1, 1}, "00:30:00"},  // still the old year in UTC
+        {"Asia/Kolkata", {2026, 1, 15}, "14:05:00"},
+        {"Asia/Kolkata", {2026, 7, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2026, 1, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2026, 7, 15}, "14:05:00"},
+        {"America/Sao_Paulo", {2019, 1, 15}, "14:05:00"},  // when it still had summer time
+        {"Pacific/Auckland", {2026, 1, 15}, "14:05:00"},
+        {"Pacific/Auckland", {2026, 7, 15}, "14:05:00"},
+    };
+    std::vector<QByteArray> texts;
+    for (const auto& c : cases) {
+        const SystemZone shopZone(c.zone);
+        BookingInvitation invitation = londonBooking();
+        invitation.start = bookingStart(c.day, c.arrival);
+        texts.push_back(bookingInvitationText(invitation));
+    }
+    const std::vector<test::CalendarEntry> read = test::readCalendarEntries(texts);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const QDateTime booked(c.day, QTime::fromString(c.arrival, "hh:mm:ss"), QTimeZone(c.zone));
+        SCOPED_TRACE(booked.toString(Qt::ISODate).toStdString() + " " + c.zone);
+        const test::CalendarEntry& entry = read[i];
+        EXPECT_TRUE(entry.problem.isEmpty()) << entry.problem.toStdString() << texts[i].toStdString();
+        if (!entry.problem.isEmpty())
+            continue;
+        const QString utc = booked.toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
+        EXPECT_EQ(entry.utcByName, utc) << texts[i].toStdString();
+        EXPECT_EQ(entry.utcByDescription, utc) << texts[i].toStdString();
+        if (QByteArray(c.zone) != "UTC") {
+            EXPECT_EQ(entry.tzid, c.zone) << "the zone by the name every calendar knows";
+            EXPECT_EQ(entry.zones, QStringList{c.zone});
+            EXPECT_EQ(entry.localStart, booked.toString("yyyyMMdd'T'HHmmss"));
+        }
+    }
+}
+
+TEST(BookingInvitation, AZoneTheDatabaseDoesNotNameGivesTheStartInUtc)
+{
+    BookingInvitation invitation = londonBooking();
+    invitation.start = QDateTime(QDate(2026, 7, 1), QTime(14, 5), QTimeZone(5 * 3600 + 45 * 60));
+    const QByteArray text = bookingInvitationText(invitation);
+    EXPECT_TRUE(text.contains("DTSTART:20260701T082000Z\r\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("VTIMEZONE"));
+    const test::CalendarEntry read = test::readCalendarEntries({text}).at(0);
+    EXPECT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+    EXPECT_EQ(read.utcByName, "20260701T082000Z");
 }
 
 }  // namespace

@@ -26,12 +26,15 @@ ProcessResult runProcess(const QString& program, const QStringList& arguments, i
     return result;
 }
 
-std::unique_ptr<QProcess> startWithoutDisplay(const QString& program, const QStringList& arguments)
+std::unique_ptr<QProcess> startWithoutDisplay(const QString& program, const QStringList& arguments,
+                                              const QString& timeZone)
 {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(name);
+    if (!timeZone.isEmpty())
+        environment.insert(QStringLiteral("TZ"), timeZone);
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
     return process;

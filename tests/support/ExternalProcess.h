@@ -20,8 +20,10 @@ struct ProcessResult {
 ProcessResult runProcess(const QString& program, const QStringList& arguments, int timeoutMs = 120000);
 
 // Starts the program without a display and with no Qt platform chosen, the way a timer or a
-// nightly job runs it; finishProcess waits for it and collects what it printed.
-std::unique_ptr<QProcess> startWithoutDisplay(const QString& program, const QStringList& arguments);
+// nightly job runs it; finishProcess waits for it and collects what it printed. `timeZone`, when
+// given, is the zone the program runs in (TZ).
+std::unique_ptr<QProcess> startWithoutDisplay(const QString& program, const QStringList& arguments,
+                                              const QString& timeZone = {});
 ProcessResult finishProcess(QProcess& process, int timeoutMs = 120000);
 
 // The system's python3, which has python3-dbf and python3-dbfread.
