@@ -245,6 +245,8 @@ void TSecurityForm::navigate(bool (engine::Table::*step)())
     if (!PasswordTable)
         return;
     (PasswordTable.get()->*step)();
+    // A password change belongs to the user it was started on.
+    bPasswordChanged = false;
     DisplayFields();
 }
 
@@ -469,6 +471,8 @@ void TSecurityForm::CancelClick()
         return;
     if (PasswordTable->state() != engine::Table::State::Browse)
         PasswordTable->cancel();
+    // A password change cancelled must not reach the next save with the emptied field.
+    bPasswordChanged = false;
     bAppending = false;
     ChangeControls();
     DisplayFields();
