@@ -96,7 +96,7 @@ TEST_F(PasswordTools, SetPasswordFromAFileWritesTheRowAndTheLogOrRefusesAndChang
         {"the administrator's password", "100", "Harakeke_5", ownerOnly, {}, 0, "is set", 1, true,
          {"Password set by the data tool"}},
         {"an inactive user made an active administrator", "103", "Pohutukawa9", ownerOnly, {"--level", "1", "--active"}, 0,
-         "access level 1, active", 1, true, {"Password set by the data tool", "Access level 3 to 1", "Password made active"}},
+         "access level 1, active", 1, true, {"Password set by the data tool", "Access level 4 to 1", "Password made active"}},
         {"a file others may read", "101", "Harakeke_5", ownerOnly | fs::perms::group_read, {}, 1, "owner", 2, true, {}},
         {"no such user", "999", "Harakeke_5", ownerOnly, {}, 1, "no user 999", 0, false, {}},
         {"a character a password cannot hold", "101", "Hara keke", ownerOnly, {}, 1, "only letters", 2, true, {}},
