@@ -42,7 +42,7 @@ bool refusedByAccessLevel(QWidget* parent, core::GuardedAction action)
 {
     if (core::sessionMayUse(action))
         return false;
-    refuse(parent, core::levelNeededText(action) + QLatin1Char('.'));
+    refuse(parent, core::levelNeededText(action));
     return true;
 }
 
