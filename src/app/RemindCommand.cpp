@@ -2,7 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
-#include "app/PasswordFile.h"
+#include "core/PasswordFile.h"
 #include "bookings/DueCustomerReminders.h"
 #include "bookings/ReminderClaim.h"
 #include "core/Clock.h"
@@ -91,7 +91,7 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
         ~Wipe() { password.fill(QChar(u'\0')); }
     } wipe{login.password};
     if (!dryRun) {
-        PasswordFromFile password = readPasswordFile(line.option("--password-file"));
+        core::PasswordFromFile password = core::readPasswordFile(line.option("--password-file"));
         if (!password.problem.isEmpty())
             return fail(password.problem);
         login.password = std::move(password.password);

@@ -1,6 +1,6 @@
 // Start-up: --help and --version; the due reminders sent, or a booking list printed, from the
-// command line; otherwise the help file, the task bar, the title; the data folder; the main
-// window.
+// command line; otherwise the help file, the task bar, the title; the data folder; the password
+// codes; signing in; the main window.
 
 #include "jobs/JobScreenOffer.h"
 #include "stock/StockScreensOffer.h"
@@ -11,6 +11,7 @@
 #include "app/ReportCommand.h"
 #include "core/ProgramFolder.h"
 #include "app/TMainForm.h"
+#include "staff/PasswordCodesSetting.h"
 #include "staff/SignIn.h"
 #include "core/ApplicationTitle.h"
 #include "core/Clock.h"
@@ -59,6 +60,13 @@ int main(int argc, char** argv)
                                                        brevant::app::defaultDemoFolder(), brevant::core::today());
     if (!choice.problem.isEmpty()) {
         brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, choice.problem);
+        return 1;
+    }
+    // Passwords are checked and stored with the shop's code table, or not at all.
+    if (const auto problem = brevant::staff::applyPasswordCodesSetting(brevant::core::settingsFile(),
+                                                                       choice.folder.toStdString())) {
+        QTextStream(stderr) << *problem << Qt::endl;
+        brevant::ui::prompts().message(nullptr, brevant::ui::Prompts::Kind::Error, *problem);
         return 1;
     }
     try {

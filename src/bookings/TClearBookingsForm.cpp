@@ -4,6 +4,7 @@
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/CentredWindow.h"
 #include "ui/common/LongDatePicker.h"
@@ -48,6 +49,7 @@ TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* par
     ui::nameFieldsByTheirCaptions(this);
     ui::keepCentredOnParent(this);
     // Without the bookings there is nothing to clear: the life cycle says why and closes.
+    ui::guardButtons({{clearButton, core::GuardedAction::ClearBookings}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openOnYesterday(); }, .close = [this] { BookingTable.reset(); }});
 }
 

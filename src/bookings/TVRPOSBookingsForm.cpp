@@ -25,6 +25,7 @@
 #include "reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "core/DateValue.h"
@@ -72,6 +73,17 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     model_ = new ui::QueryListModel(dayListColumns(lookups_), this);
     buildScreen();
     buildEntryEvents();
+    using Action = core::GuardedAction;
+    ui::guardButtons({{staffProfilesButton, Action::OpenStaffProfiles},
+                      {reasonItemsButton, Action::OpenServiceMenus},
+                      {reasonsButton, Action::OpenServices},
+                      {clearBookingsButton, Action::ClearBookings},
+                      {newBookingButton, Action::EnterBookings},
+                      {editButton, Action::EnterBookings},
+                      {deleteButton, Action::EnterBookings},
+                      {staffReminderButton, Action::SendEmail},
+                      {emailReminderButton, Action::SendEmail},
+                      {entryPanel->newCustomer, Action::EnterCustomers}});
     ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
     calendar->setAccessibleName(QStringLiteral("Select the booking date"));
     reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));

@@ -26,6 +26,7 @@
 #include "staff/SignIn.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TStaffListForm.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/Prompts.h"
 
 #include <QCalendarWidget>
@@ -186,11 +187,8 @@ void TVRPOSBookingsForm::StaffProfilesClick()
 {
     // User accounts and passwords are the system administrator's. Nobody is signed in only
     // while a new shop has no users yet, and then the first administrator must be created.
-    const auto& user = staff::signedInUser();
-    if (user && user->accessLevel != 1) {
-        ui::refuse(this, QStringLiteral("Only a system administrator can open the staff profiles."));
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::OpenStaffProfiles))
         return;
-    }
     openScreen<staff::TSecurityForm>(true, {});
 }
 

@@ -6,6 +6,7 @@
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
@@ -45,6 +46,10 @@ TClientLoyaltyForm::TClientLoyaltyForm(QString dataFolder, QString settingsFile,
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientLoyaltyForm"));
     // The entry in progress stays as it is when the screen comes back from a message.
+    ui::guardButtons({{editButton, core::GuardedAction::EnterCustomers},
+                      {saveButton, core::GuardedAction::EnterCustomers},
+                      {deleteButton, core::GuardedAction::DeleteLoyalty},
+                      {discountsButton, core::GuardedAction::OpenGroupDiscounts}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
 }
 

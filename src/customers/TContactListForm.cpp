@@ -6,6 +6,7 @@
 #include "customers/TNewContactForm.h"
 #include "data/ControlTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
@@ -37,6 +38,7 @@ TContactListForm::TContactListForm(QString dataFolder, QString settingsFile, QWi
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ContactListForm"));
     // Activation comes again each time the new-contact screen closes, and lists afresh.
+    ui::guardButtons({{newContactButton, core::GuardedAction::EnterContacts}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndList(); },
                                                 .close = [this] { closeTables(); },
                                                 .refresh = [this] { listFromTheStart(); }});

@@ -13,6 +13,7 @@
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColourLegend.h"
 #include "ui/common/ColumnTitleSorting.h"
@@ -65,6 +66,11 @@ TCustomerForm::TCustomerForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::attachHelpTopic(this, kHelpContext);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("CustomerForm"));
     // Activations after the first change nothing unless "Add F2" closed the tables.
+    ui::guardButtons({{addButton, core::GuardedAction::EnterCustomers},
+                      {deleteButton, core::GuardedAction::DeleteCustomer},
+                      {photoButton, core::GuardedAction::EnterCustomers},
+                      {addContactButton, core::GuardedAction::EnterContacts},
+                      {deleteContactButton, core::GuardedAction::EnterContacts}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); },
                                                 .close = [this] { closeTables(); },
                                                 .refresh = [this] {

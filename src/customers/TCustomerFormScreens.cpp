@@ -16,6 +16,7 @@
 #include "core/TextValue.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/BusyPointer.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
@@ -28,6 +29,8 @@ namespace brevant::customers {
 
 void TCustomerForm::AddClick()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterCustomers))
+        return;
     auto* editor = new TViewClients(dataFolder_, this);
     editor->mode.set(ui::EditMode::Mode::Add);
     editor->bAutoNo = bAutoNo;
@@ -49,6 +52,8 @@ void TCustomerForm::AddClick()
 
 void TCustomerForm::DeleteClient()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::DeleteCustomer))
+        return;
     const int row = currentRow();
     if (row < 0)
         return;
@@ -98,6 +103,8 @@ void TCustomerForm::ViewDetailsClick()
 
 void TCustomerForm::GridDoubleClick()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterCustomers))
+        return;
     SynchronizeTables();
     if (currentRow() < 0) {
         ui::refuse(this, QStringLiteral("Please add a customer before attempting to edit any."));
@@ -119,6 +126,8 @@ void TCustomerForm::GridDoubleClick()
 
 void TCustomerForm::PhotoClick()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterCustomers))
+        return;
     if (currentRow() < 0)
         return;
     auto* screen = new TCustomerImageForm(dataFolder_, settingsFile_, this);
@@ -178,6 +187,8 @@ void TCustomerForm::CustomerListClick()
 
 void TCustomerForm::AddContactClick()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterContacts))
+        return;
     if (currentRow() < 0)
         return;  // a contact needs its customer
     auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
@@ -194,6 +205,8 @@ std::optional<uint32_t> TCustomerForm::currentContactRecord() const
 
 void TCustomerForm::ContactGridDoubleClick()
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterContacts))
+        return;
     const std::optional<uint32_t> record = currentContactRecord();
     if (!record) {
         ui::refuse(this, QStringLiteral("No contacts to edit.  Click Add."), 2);
@@ -208,6 +221,8 @@ void TCustomerForm::ContactGridDoubleClick()
 
 void TCustomerForm::DeleteContactClick(bool fromKey)
 {
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterContacts))
+        return;
     const std::optional<uint32_t> record = currentContactRecord();
     if (!record) {
         ui::refuse(this, QStringLiteral("No contact to delete."), fromKey ? 1 : 0);

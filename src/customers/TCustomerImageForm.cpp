@@ -6,6 +6,7 @@
 #include "customers/CustomerPicture.h"
 #include "customers/TGetImageFile.h"
 #include "data/CustomerTables.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
@@ -49,6 +50,8 @@ TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile,
     connect(clearButton, &QPushButton::clicked, this, &TCustomerImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("CustomerImageForm"));
+    ui::guardButtons({{loadButton, core::GuardedAction::EnterCustomers},
+                      {clearButton, core::GuardedAction::EnterCustomers}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheStoredPicture(); },
                                                 .close = [this] { closeTables(); }});
 }

@@ -5,6 +5,7 @@
 #include "customers/StockGroupPicker.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
@@ -48,6 +49,10 @@ TVRDiscountsForm::TVRDiscountsForm(QString dataFolder, QString settingsFile, QWi
     ui::nameFieldsByTheirCaptions(this);
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRDiscountsForm"));
+    ui::guardButtons({{newButton, core::GuardedAction::OpenGroupDiscounts},
+                      {editButton, core::GuardedAction::OpenGroupDiscounts},
+                      {saveButton, core::GuardedAction::OpenGroupDiscounts},
+                      {deleteButton, core::GuardedAction::OpenGroupDiscounts}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
 }
 

@@ -8,6 +8,7 @@
 #include "email/SmtpServerTable.h"
 #include "email/StandardText.h"
 #include "engine/Table.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
@@ -145,6 +146,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     // Without the company's control table the screen says why and closes. The window has no
     // close box: Escape and the window system's close requests are refused without a word;
     // it is left by "Exit" or by a successful send.
+    ui::guardButtons({{sendButton, core::GuardedAction::SendEmail}});
     lifeCycle_ = new ui::ScreenLifeCycle(
         this, {.open = [this] { openAndFillFromTheOpener(); },
                .close = [this] { closeDown(); },

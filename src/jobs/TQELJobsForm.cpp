@@ -4,6 +4,7 @@
 #include "jobs/TQELJobsForm.h"
 
 #include "jobs/JobLookups.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
@@ -55,6 +56,12 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("QELJobsForm"));
     // Left only through "Exit", which browsing alone enables.
+    ui::guardButtons({{newButton, core::GuardedAction::EnterJobs},
+                      {editButton, core::GuardedAction::EnterJobs},
+                      {saveButton, core::GuardedAction::EnterJobs},
+                      {generateBarCodeButton, core::GuardedAction::EnterJobs},
+                      {newCustomerButton, core::GuardedAction::EnterCustomers},
+                      {deleteButton, core::GuardedAction::DeleteJob}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
                                                 .close = [this] { closeTables(); },
                                                 .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});

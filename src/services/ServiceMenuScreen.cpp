@@ -9,6 +9,7 @@
 #include "services/StockItemPicker.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
@@ -73,6 +74,14 @@ ServiceMenuScreen::ServiceMenuScreen(MenuItems kind, QString dataFolder, QString
     buildScreen();
     ui::nameGrid(itemGrid, QStringLiteral("Menu items"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::guardButtons({{newMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {editMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {saveMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {deleteMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {newItemButton, core::GuardedAction::OpenServiceMenus},
+                      {editItemButton, core::GuardedAction::OpenServiceMenus},
+                      {saveItemButton, core::GuardedAction::OpenServiceMenus},
+                      {deleteItemButton, core::GuardedAction::OpenServiceMenus}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
 }
 

@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "services/ServiceListColumns.h"
 #include "services/TPOSServiceForm.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/GridRowPainting.h"
@@ -38,6 +39,7 @@ TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsF
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListPOSServicesForm"));
+    ui::guardButtons({{newServiceButton, core::GuardedAction::OpenServices}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =
                                                     [this] {
                                                         sServiceCode.clear();

@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/ServiceListColumns.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/GridNavigator.h"
@@ -68,6 +69,10 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
                                 {Qt::Key_F5, cancelButton},
                                 {Qt::Key_F6, deleteButton}});
     // Escape and the close box: an add or edit has to be saved or cancelled first.
+    ui::guardButtons({{addButton, core::GuardedAction::OpenServices},
+                      {editButton, core::GuardedAction::OpenServices},
+                      {saveButton, core::GuardedAction::OpenServices},
+                      {deleteButton, core::GuardedAction::OpenServices}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheList(); },
                                                 .close =
                                                     [this] {

@@ -52,8 +52,21 @@ QString securityActionText(SecurityAction action)
     case SecurityAction::SignInFailed: return QStringLiteral("Sign-in failed");
     case SecurityAction::UserAdded: return QStringLiteral("New user");
     case SecurityAction::UserDeleted: return QStringLiteral("User deleted");
+    case SecurityAction::AccessLevelChanged: return QStringLiteral("Access level changed");
+    case SecurityAction::PasswordChanged: return QStringLiteral("Password changed");
+    case SecurityAction::MadeActive: return QStringLiteral("Password made active");
+    case SecurityAction::MadeInactive: return QStringLiteral("Password made inactive");
+    case SecurityAction::LogCleared: return QStringLiteral("Security log cleared");
+    case SecurityAction::PasswordSetByDataTool: return QStringLiteral("Password set by the data tool");
     }
     return {};
+}
+
+QString securityEventText(const SecurityEvent& event)
+{
+    if (event.action == SecurityAction::AccessLevelChanged)
+        return QStringLiteral("Access level %1 to %2").arg(event.fromLevel).arg(event.toLevel);
+    return securityActionText(event.action);
 }
 
 bool recordSecurityEvent(const std::filesystem::path& dataFolder, const SecurityEvent& event)
@@ -77,7 +90,7 @@ bool recordSecurityEvent(const std::filesystem::path& dataFolder, const Security
             set(ENDATE, core::dateValue(moment.date()));
             if (const engine::Field* time = log->findField(ENTIME))
                 set(ENTIME, core::textValue(timeText(*time, moment.time())));
-            set(PURPOSE, core::textValue(securityActionText(event.action)));
+            set(PURPOSE, core::textValue(securityEventText(event)));
         });
         return true;
     } catch (const std::exception&) {

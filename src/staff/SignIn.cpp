@@ -5,6 +5,7 @@
 #include "data/StaffTables.h"
 #include "staff/SecurityEvents.h"
 #include "staff/TSignInForm.h"
+#include "core/AccessLevels.h"
 #include "core/TextValue.h"
 
 namespace brevant::staff {
@@ -68,6 +69,10 @@ std::variant<SignedInUser, SignInRefusal> checkAndRecordSignIn(engine::SqlDataba
 
 const std::optional<SignedInUser>& signedInUser() { return current; }
 
-void setSignedInUser(std::optional<SignedInUser> user) { current = std::move(user); }
+void setSignedInUser(std::optional<SignedInUser> user)
+{
+    core::setSessionAccessLevel(user ? std::optional(user->accessLevel) : std::nullopt);
+    current = std::move(user);
+}
 
 }  // namespace brevant::staff

@@ -1,6 +1,7 @@
 #include "staff/TSecurityForm.h"
 
 #include "data/PasswordEncoding.h"
+#include "staff/AdministratorRule.h"
 #include "staff/StaffProfile.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
@@ -10,6 +11,7 @@
 #include "staff/TStaffDetailsForm.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "core/AccessLevels.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
@@ -37,13 +39,6 @@ namespace brevant::staff {
 namespace {
 
 namespace user = data::qelpword;
-
-const char* const kLevelCaptions[] = {
-    "System Administrator - access to all facilities. Including set up.",
-    "Transaction data entry.  No set up forms. Can authorise discounts and refunds",
-    "Periodic user - Front counter operations and  reports",
-    "Reports and enquiries only",
-};
 
 void warnError(QWidget* parent, const QString& message)
 {
@@ -135,7 +130,7 @@ void TSecurityForm::buildScreen()
     auto* levelLayout = new QVBoxLayout(levels);
     auto* levelGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        accessLevel[i] = new QRadioButton(QString::fromLatin1(kLevelCaptions[i]), levels);
+        accessLevel[i] = new QRadioButton(core::levelCaption(i + 1), levels);
         levelGroup->addButton(accessLevel[i], i + 1);
         levelLayout->addWidget(accessLevel[i]);
     }
@@ -250,6 +245,8 @@ void TSecurityForm::navigate(bool (engine::Table::*step)())
     if (!PasswordTable)
         return;
     (PasswordTable.get()->*step)();
+    // A password change belongs to the user it was started on.
+    bPasswordChanged = false;
     DisplayFields();
 }
 
@@ -303,7 +300,8 @@ void TSecurityForm::InitFields()
     repeatPassword->clear();
     repeatCaption->setEnabled(false);
     activePassword->setChecked(true);
-    accessLevel[2]->setChecked(true);
+    // The first user of a folder is its system administrator.
+    accessLevel[LookupTable->first() ? 2 : 0]->setChecked(true);
 }
 
 void TSecurityForm::ChangeControls()
@@ -398,11 +396,31 @@ void TSecurityForm::ConfirmClick()
         beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
         return;
     }
+    const UserAccess before = userAccessOf(*PasswordTable);
+    const UserAccess after = accessAfter(before, typed, takingPassword);
+    if (refuseLockOut(after))
+        return;
     try {
         confirmStaffSettings(*PasswordTable, typed, takingPassword, core::today());
+        logSettingChanges(before, after, takingPassword);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
+}
+
+bool TSecurityForm::refuseLockOut(const std::optional<UserAccess>& after)
+{
+    const auto refusal = lockOutRefusal(readUserAccess(*LookupTable), staffId->text(), after);
+    if (refusal)
+        beepAndWarn(this, *refusal);
+    return refusal.has_value();
+}
+
+void TSecurityForm::logSettingChanges(const UserAccess& before, const UserAccess& after, bool passwordTaken)
+{
+    for (const SecurityEvent& event :
+         settingChangeEvents(before, after, passwordTaken, firstName->text(), lastName->text()))
+        recordSecurityEvent(dataFolder_.toStdString(), event);
 }
 
 void TSecurityForm::SaveClick()
@@ -421,7 +439,16 @@ void TSecurityForm::SaveClick()
     const bool takingPassword = bPasswordChanged || bAppending;
     if (takingPassword && refuseLongPassword())
         return;
+    if (bAppending && !LookupTable->first()) {
+        if (const auto refusal = firstUserRefusal(typed)) {
+            beepAndWarn(this, *refusal);
+            return;
+        }
+    }
     const bool inserted = bAppending;
+    const std::optional<UserAccess> before = inserted ? std::nullopt : std::optional(userAccessOf(*PasswordTable));
+    if (before && refuseLockOut(accessAfter(*before, typed, takingPassword)))
+        return;
     if (!saveStaffProfile(*PasswordTable, typed, bAppending, takingPassword, core::today())) {
         beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
         return;
@@ -429,6 +456,8 @@ void TSecurityForm::SaveClick()
     bPasswordChanged = false;
     if (inserted)
         recordSecurityEvent(dataFolder_.toStdString(), {SecurityAction::UserAdded, id, typed.firstName, typed.lastName});
+    else
+        logSettingChanges(*before, accessAfter(*before, typed, takingPassword), takingPassword);
     if ((inserted || !bHasDetails) && !createPersonnelRows(StaffTable.get(), dataFolder_.toStdString(), typed, iCoyCode))
         beepAndWarn(this, QStringLiteral("Could not create staff details.  Please delete and try again."));
     DisplayFields();
@@ -442,6 +471,8 @@ void TSecurityForm::CancelClick()
         return;
     if (PasswordTable->state() != engine::Table::State::Browse)
         PasswordTable->cancel();
+    // A password change cancelled must not reach the next save with the emptied field.
+    bPasswordChanged = false;
     bAppending = false;
     ChangeControls();
     DisplayFields();
@@ -456,6 +487,8 @@ void TSecurityForm::DeleteClick()
         beepAndWarn(this, QStringLiteral("This is the default system administrator.  It cannot be deleted."));
         return;
     }
+    if (refuseLockOut(std::nullopt))
+        return;
     if (!ui::prompts().okCancel(this, QStringLiteral("Confirm deletion of staff profile.")))
         return;
     try {

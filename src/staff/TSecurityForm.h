@@ -6,6 +6,7 @@
 // table exists, an employee row (TIMCODE). Leads to the staff details and the security log.
 
 #include "engine/Table.h"
+#include "staff/AdministratorRule.h"
 #include "staff/StaffProfile.h"
 #include "ui/common/ScreenLifeCycle.h"
 
@@ -96,6 +97,10 @@ private:
     bool findStaffRow(const QString& id);
     // Refuses a new password longer than its stored form holds, with a beep, keeping the focus on it.
     bool refuseLongPassword();
+    // Refuses, with a beep and why, a change of the shown user (to `after`, or deleting it) that
+    // would leave no active system administrator with a password.
+    bool refuseLockOut(const std::optional<UserAccess>& after);
+    void logSettingChanges(const UserAccess& before, const UserAccess& after, bool passwordTaken);
 
     QString dataFolder_;
     QString settingsFile_;

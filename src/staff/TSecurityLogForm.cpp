@@ -4,6 +4,9 @@
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "staff/SecurityEvents.h"
+#include "staff/SignIn.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
@@ -85,6 +88,7 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     resize(720, 420);
     // Other programs keep writing the log: each activation lists it again. Without the log
     // there is nothing to show: the life cycle says why and closes.
+    ui::guardButtons({{clearButton, core::GuardedAction::ClearSecurityLog}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =
                                                     [this] {
                                                         connection_ = std::make_unique<engine::SqlDatabase>(
@@ -127,6 +131,12 @@ void TSecurityLogForm::ClearAllEventsClick()
         auto log = engine::Table::open(dataFolder_.toStdString(), data::seclog::kTable);
         for (bool more = log->first(); more; more = log->first())
             log->remove();
+        log.reset();
+        // The log keeps who cleared it and when.
+        const auto& user = signedInUser();
+        recordSecurityEvent(dataFolder_.toStdString(),
+                            user ? SecurityEvent{SecurityAction::LogCleared, user->userNo, user->firstName, user->lastName}
+                                 : SecurityEvent{SecurityAction::LogCleared, {}, {}, {}});
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "stock/StockLists.h"
 #include "stock/StockPickerParts.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
@@ -59,6 +60,14 @@ TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, Q
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockControlForm"));
     // Left only through "Exit", which browsing alone enables.
+    ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines},
+                      {editButton, core::GuardedAction::OpenStockLines},
+                      {saveButton, core::GuardedAction::OpenStockLines},
+                      {deleteButton, core::GuardedAction::OpenStockLines},
+                      {newGroupButton, core::GuardedAction::OpenStockLines},
+                      {editGroupButton, core::GuardedAction::OpenStockLines},
+                      {saveGroupButton, core::GuardedAction::OpenStockLines},
+                      {deleteGroupButton, core::GuardedAction::OpenStockLines}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
                                                 .close = [this] { closeTables(); },
                                                 .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});

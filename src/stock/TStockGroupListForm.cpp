@@ -8,6 +8,7 @@
 #include "stock/StockLineLookup.h"
 #include "stock/StockLists.h"
 #include "stock/StockPickerParts.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/Prompts.h"
@@ -36,6 +37,7 @@ TStockGroupListForm::TStockGroupListForm(QString dataFolder, QString settingsFil
     ui::nameGrid(grid, QStringLiteral("Groups of the stock line"));
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockGroupListForm"));
+    ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); }, .close = [this] { closeTables(); }});
 }
 

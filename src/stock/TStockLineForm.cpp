@@ -6,6 +6,7 @@
 #include "stock/StockControlDoor.h"
 #include "stock/StockLists.h"
 #include "stock/StockPickerParts.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/GridNavigator.h"
@@ -27,6 +28,7 @@ TStockLineForm::TStockLineForm(QString dataFolder, QString settingsFile, QWidget
     model_ = new ui::QueryListModel(lineListColumns(), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Stock lines"));
+    ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openList(); },
                                                 .close =
                                                     [this] {

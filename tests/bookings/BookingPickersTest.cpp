@@ -235,7 +235,8 @@ TEST_F(Pickers, StaffProfilesOpenOnlyForASystemAdministrator)
         if (c.opens) {
             EXPECT_TRUE(prompts->shown.empty()) << c.what;
         } else {
-            EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "Only a system administrator can open the staff profiles."}))
+            EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "Needs access level 1: System Administrator - access to "
+                                                                            "all facilities. Including set up."}))
                 << c.what;
         }
     }

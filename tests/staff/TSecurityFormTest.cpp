@@ -10,6 +10,8 @@
 #include "engine/FileLock.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
+#include "engine/SqlDatabase.h"
+#include "staff/SignIn.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TSecurityLogForm.h"
 #include "support/ExternalProcess.h"
@@ -32,7 +34,9 @@
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <functional>
 #include <initializer_list>
+#include <variant>
 
 using namespace brevant;
 namespace bt = brevant::test;
@@ -130,22 +134,24 @@ TEST_F(SecurityScreen, ANewUserGetsTheHighestIdPlusOneOr100OnAnEmptyTable)
     struct Case {
         std::initializer_list<const char*> users;
         const char* nextId;
+        int level;  // proposed: the first user is the administrator
     };
-    for (const Case& c : {Case{{}, "100"}, Case{{"100", "105"}, "106"}, Case{{"100", "101", "102", "103"}, "104"}}) {
+    for (const Case& c : {Case{{}, "100", 1}, Case{{"100", "105"}, "106", 3}, Case{{"100", "101", "102", "103"}, "104", 3}}) {
         keepOnlyUsers(c.users);
         auto form = open();
         form->newStaffButton->click();
         EXPECT_EQ(form->staffId->text(), c.nextId);
         EXPECT_EQ(form->staffIdNote->text(), "New staff member");
-        EXPECT_TRUE(form->accessLevel[2]->isChecked());
+        EXPECT_TRUE(form->accessLevel[c.level - 1]->isChecked()) << c.nextId;
         EXPECT_TRUE(form->activePassword->isChecked());
         form->firstName->setText("Erin");
         form->lastName->setText("Hollis");
         form->newPassword->setText("secret1");
+        form->repeatPassword->setText("secret1");
         form->saveButton->click();
         const QJsonObject saved = rowWhere(kUsers, "USERNO", c.nextId);
         EXPECT_EQ(saved["LNAME"].toString(), "Hollis") << c.nextId;
-        EXPECT_EQ(saved["ACCESLEVEL"].toInt(), 3);
+        EXPECT_EQ(saved["ACCESLEVEL"].toInt(), c.level);
         EXPECT_TRUE(saved["ACTIVE"].toBool());
         EXPECT_EQ(saved["EXPIREDATE"].toString(), "2026-12-16");
         EXPECT_FALSE(form->bAppending);
@@ -519,7 +525,7 @@ TEST_F(SecurityScreen, AddingAndDeletingAUserIsLoggedAndTheSecurityLogListsIt)
         int userNo;
         const char* purpose;
     };
-    const Expected expected[] = {{104, "New user"}, {104, "User deleted"}};
+    const Expected expected[] = {{104, "New user"}, {104, "Password changed"}, {104, "User deleted"}};
     const auto logged = bt::securityLogRowsAfter(data(), 6);
     ASSERT_EQ(logged.size(), std::size(expected));
     for (size_t i = 0; i < logged.size(); ++i) {
@@ -539,6 +545,7 @@ TEST_F(SecurityScreen, AddingAndDeletingAUserIsLoggedAndTheSecurityLogListsIt)
     const auto* model = log->grid->model();
     for (int row = 0; row < int(std::size(expected)); ++row) {
         EXPECT_EQ(model->index(row, 1).data().toString().toStdString(), "Hollis") << row;
+        EXPECT_FALSE(model->index(row, 4).data().toString().contains("secret")) << row;
         EXPECT_EQ(model->index(row, 4).data().toString().toStdString(), expected[row].purpose) << row;
     }
     log->exitButton->click();
@@ -563,4 +570,125 @@ TEST_F(SecurityScreen, AUserIsSavedAndDeletedWhileTheLogIsLockedOrMissing)
         prompts.shown.clear();
         form->exitButton->click();
     }
+}
+
+// The demo users: 100 the only active administrator with a password, 101 level 2, 102 level 3,
+// 103 inactive.
+TEST_F(SecurityScreen, NoSaveConfirmOrDeletionLeavesTheUsersWithoutAnActiveAdministrator)
+{
+    struct Step {
+        const char* what;
+        std::function<void(staff::TSecurityForm&)> change;  // on the user shown
+        QPushButton* staff::TSecurityForm::*press;
+        const char* user;
+        bool refused;
+    };
+    auto level = [](int n) { return [n](staff::TSecurityForm& f) { f.accessLevel[n - 1]->setChecked(true); }; };
+    auto inactive = [](staff::TSecurityForm& f) { f.activePassword->setChecked(false); };
+    auto emptyPassword = [](staff::TSecurityForm& f) { f.changeButton->click(); };
+    auto nothing = [](staff::TSecurityForm&) {};
+    const std::vector<Step> steps = {
+        {"100 to level 4, saved", level(4), &staff::TSecurityForm::saveButton, "100", true},
+        {"100 to level 2, confirmed", level(2), &staff::TSecurityForm::confirmButton, "100", true},
+        {"100 made inactive, saved", inactive, &staff::TSecurityForm::saveButton, "100", true},
+        {"100 with an empty password, saved", emptyPassword, &staff::TSecurityForm::saveButton, "100", true},
+        {"101 made an administrator", level(1), &staff::TSecurityForm::saveButton, "101", false},
+        {"now 100 may go to level 4", level(4), &staff::TSecurityForm::saveButton, "100", false},
+        {"and 101, the only one left, may not be deleted", nothing, &staff::TSecurityForm::deleteButton, "101", true},
+        {"nor made inactive", inactive, &staff::TSecurityForm::confirmButton, "101", true},
+    };
+    auto form = open();
+    for (const Step& step : steps) {
+        form->firstButton->click();
+        while (form->staffId->text() != step.user)
+            form->nextButton->click();
+        const QJsonObject before = rowWhere(kUsers, "USERNO", step.user);
+        step.change(*form);
+        prompts.shown.clear();
+        prompts.answers = {true};
+        (form.get()->*step.press)->click();
+        EXPECT_EQ(promptMentions("active system administrator (access level 1) with a password"), step.refused) << step.what;
+        const QJsonObject after = rowWhere(kUsers, "USERNO", step.user);
+        if (step.refused)
+            EXPECT_EQ(after, before) << step.what << ": nothing written";
+        else
+            EXPECT_NE(after, before) << step.what;
+        form->cancelButton->click();
+    }
+}
+
+TEST_F(SecurityScreen, TheFirstUserOfAFolderWithoutUsersIsAnAdministratorWhoCanSignIn)
+{
+    keepOnlyUsers({});
+    struct Attempt {
+        const char* what;
+        const char* password;
+        const char* repeat;
+        int level;
+        const char* refusal;  // "" when saved
+    };
+    const std::vector<Attempt> attempts = {
+        {"no password", "", "", 1, "needs a password"},
+        {"typed differently", "Tui_2026", "Tui_2062", 1, "Passwords do not match - re-enter!"},
+        {"level 3", "Tui_2026", "Tui_2026", 3, "access level 1"},
+        {"as it must be", "Tui_2026", "Tui_2026", 1, ""},
+    };
+    auto form = open();
+    form->newStaffButton->click();
+    EXPECT_TRUE(form->accessLevel[0]->isChecked()) << "level 1 is proposed";
+    form->firstName->setText("Aroha");
+    form->lastName->setText("Wiremu");
+    for (const Attempt& a : attempts) {
+        prompts.shown.clear();
+        form->newPassword->setText(a.password);
+        form->repeatPassword->setText(a.repeat);
+        form->accessLevel[a.level - 1]->setChecked(true);
+        form->saveButton->click();
+        if (std::string(a.refusal).empty()) {
+            EXPECT_TRUE(prompts.shown.empty()) << a.what;
+            EXPECT_FALSE(form->bAppending) << a.what;
+        } else {
+            EXPECT_TRUE(promptMentions(a.refusal)) << a.what;
+            EXPECT_TRUE(form->bAppending) << a.what << ": the entry stays";
+            EXPECT_EQ(rows(kUsers).size(), 0) << a.what;
+        }
+    }
+    const QJsonObject saved = rowWhere(kUsers, "USERNO", "100");
+    EXPECT_EQ(saved["ACCESLEVEL"].toInt(), 1);
+    EXPECT_TRUE(saved["ACTIVE"].toBool());
+    engine::SqlDatabase database(data());
+    EXPECT_TRUE(std::holds_alternative<staff::SignedInUser>(staff::checkSignIn(database, "100", "Tui_2026")));
+}
+
+TEST_F(SecurityScreen, ChangesOfLevelActiveAndPasswordAreLoggedAndNoPasswordIsInTheLog)
+{
+    core::setNow(QDateTime(kToday, QTime(11, 20)));
+    auto form = open();
+    form->nextButton->click();  // 101, level 2
+    ASSERT_EQ(form->staffId->text(), "101");
+    form->accessLevel[3]->setChecked(true);
+    form->saveButton->click();
+    form->activePassword->setChecked(false);
+    form->changeButton->click();
+    form->newPassword->setText("Kowhai_77");
+    form->repeatPassword->setText("Kowhai_77");
+    form->confirmButton->click();
+    form->accessLevel[3]->setChecked(true);  // no change: nothing logged
+    form->saveButton->click();
+
+    const std::vector<std::string> expected = {"Access level 2 to 4", "Password made inactive", "Password changed"};
+    const auto logged = bt::securityLogRowsAfter(data(), 6);
+    ASSERT_EQ(logged.size(), expected.size());
+    const std::string stored = data::GetEncryptedPassword("Kowhai_77");
+    for (size_t i = 0; i < logged.size(); ++i) {
+        EXPECT_EQ(logged[i]["PURPOSE"].toString().toStdString(), expected[i]) << i;
+        EXPECT_EQ(logged[i]["USERNO"].toInt(), 101) << i;
+        EXPECT_EQ(logged[i]["LNAME"].toString().toStdString(), "Tarrant") << i;
+        for (const QString& column : logged[i].keys()) {
+            const std::string text = logged[i][column].toVariant().toString().toStdString();
+            EXPECT_EQ(text.find("Kowhai"), std::string::npos) << column.toStdString();
+            EXPECT_EQ(text.find(stored), std::string::npos) << column.toStdString() << ": nor its stored form";
+        }
+    }
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "101")["PWORD"].toString().toStdString(), stored);
 }

@@ -1,12 +1,16 @@
 // The security log screen on a demo folder: the events newest day first, painted money green
-// with the selected row blue, "Clear all events" deleting every row at once without a question,
+// with the selected row blue, "Clear all events" deleting every row at once without a question
+// but for one saying who cleared the log and when,
 // an empty log cleared without an error, each activation listing what other programs wrote
 // meanwhile, and a log that is missing or cannot be read any more reported once as the screen
 // closes.
 
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
+#include "SecurityLogRows.h"
+#include "core/Clock.h"
 #include "staff/SecurityEvents.h"
+#include "staff/SignIn.h"
 #include "staff/TSecurityLogForm.h"
 #include "support/ExternalProcess.h"
 #include "support/PromptRecorder.h"
@@ -55,21 +59,6 @@ protected:
         return texts;
     }
 
-    // Rows of SECLOG that python3-dbf sees as not deleted.
-    int liveRowsByPython()
-    {
-        const auto result = bt::runPython(R"(
-import dbf, sys
-t = dbf.Table(sys.argv[1])
-t.open(dbf.READ_ONLY)
-print(sum(1 for r in t if not dbf.is_deleted(r)))
-t.close()
-)",
-                                          {QString::fromStdString((folder / "data" / "SECLOG.dbf").string())});
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        return std::stoi(result.out);
-    }
-
     bt::TempFolder folder;
     bt::ScopedPromptRecorder prompts;
     std::unique_ptr<staff::TSecurityLogForm> form;
@@ -103,18 +92,42 @@ TEST_F(SecurityLog, ListsTheEventsNewestDayFirstInTheOrderTheyWereWritten)
     EXPECT_TRUE(prompts->shown.empty());
 }
 
-TEST_F(SecurityLog, ClearAllEventsEmptiesTheLogAtOnceAndAgainWithoutAnError)
+TEST_F(SecurityLog, ClearAllEventsLeavesOnlyWhoClearedItAndWhenAtOnceAndAgainWithoutAnError)
 {
-    auto& f = open();
-    ASSERT_EQ(liveRowsByPython(), 6);
-    f.clearButton->click();
-    EXPECT_EQ(f.grid->model()->rowCount(), 0) << "the grid is empty at once";
-    EXPECT_EQ(liveRowsByPython(), 0);
-    f.clearButton->click();
-    EXPECT_EQ(f.grid->model()->rowCount(), 0);
-    EXPECT_TRUE(prompts->shown.empty()) << "no question and no error";
-    f.exitButton->click();
-    EXPECT_FALSE(f.isVisible());
+    struct Case {
+        const char* what;
+        std::optional<staff::SignedInUser> user;
+        int userNo;  // as the log's numeric column holds it; 0 for nobody
+        const char* firstName;
+        const char* lastName;
+    };
+    const std::vector<Case> cases = {
+        {"the administrator signed in", staff::SignedInUser{"100", "Aroha", "Wiremu", 1}, 100, "Aroha", "Wiremu"},
+        {"nobody signed in: a folder without users", std::nullopt, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        staff::setSignedInUser(c.user);
+        core::setNow(QDateTime(QDate(2026, 12, 18), QTime(8, 5, 30)));
+        auto& f = open();
+        for (int click = 0; click < 2; ++click) {
+            f.clearButton->click();
+            const auto rows = bt::securityLogRows(folder / "data");
+            ASSERT_EQ(rows.size(), 1) << c.what << ": only the clearing itself, click " << click;
+            const QJsonObject row = rows[0].toObject();
+            EXPECT_EQ(row["PURPOSE"].toString().toStdString(), "Security log cleared") << c.what;
+            EXPECT_EQ(row["USERNO"].toInt(), c.userNo) << c.what;
+            EXPECT_EQ(row["FNAME"].toString().toStdString(), c.firstName) << c.what;
+            EXPECT_EQ(row["LNAME"].toString().toStdString(), c.lastName) << c.what;
+            EXPECT_EQ(row["ENDATE"].toString().toStdString(), "2026-12-18") << c.what;
+            EXPECT_EQ(row["ENTIME"].toString().toStdString(), "08:05") << c.what;
+            EXPECT_EQ(column(4), (std::vector<std::string>{"Security log cleared"})) << c.what << ": listed at once";
+        }
+        EXPECT_TRUE(prompts->shown.empty()) << "no question and no error";
+        f.exitButton->click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    staff::setSignedInUser(std::nullopt);
+    core::setNow(QDateTime());
 }
 
 TEST_F(SecurityLog, AMissingLogIsReportedAndTheScreenCloses)

@@ -23,6 +23,7 @@ int queryCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int demoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int verifyCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int repairCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int setPasswordCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // Thrown for a wrong call; main prints the usage.
 struct UsageError {

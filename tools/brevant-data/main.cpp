@@ -31,6 +31,11 @@ const char* const kUsage =
     "  query FOLDER SQL [--int NAME=V] [--text NAME=V] [--date NAME=YYYY-MM-DD] [--float NAME=V] ...\n"
     "                                run a statement over the folder's tables with named parameters;\n"
     "                                prints the column names, then one JSON array per row\n"
+    "  set-password FOLDER USERNO [--level N] [--active] [--password-file FILE]\n"
+    "                                give a user a new password, typed twice at the terminal without\n"
+    "                                echo or read from the first line of FILE (readable by its owner\n"
+    "                                only); --level sets the access level 1 to 4, --active makes the\n"
+    "                                password active. Written to the security log, never the password\n"
     "TABLE is the path of a table file; \".dbf\" and the letter case of the name may be left out.\n"
     "VALUEs are written as dump writes them: dates YYYY-MM-DD, datetimes YYYY-MM-DDTHH:MM:SS,\n"
     "logicals true/false, numbers in decimal, null for a null value (in text columns null is a word).\n";
@@ -45,6 +50,7 @@ int main(int argc, char** argv)
         {"delete", deleteCommand}, {"pack", packCommand},     {"verify", verifyCommand},
         {"reindex", reindexCommand}, {"index", indexCommand}, {"seek", seekCommand},
         {"query", queryCommand}, {"demo", demoCommand}, {"repair", repairCommand},
+        {"set-password", setPasswordCommand},
     };
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {

@@ -1,11 +1,12 @@
 #pragma once
 
-// The mail account's password for an unattended command, read from a file that only its owner
-// may read, so that it never stands on a command line, in the environment or in a crontab.
+// A password for a command run without a window (the mail account's for unattended reminders, a
+// user's for the data tool), read from a file that only its owner may read, so that it never
+// stands on a command line, in the environment or in a crontab.
 
 #include <QString>
 
-namespace brevant::app {
+namespace brevant::core {
 
 struct PasswordFromFile {
     QString password;  // the first line, without its line break
@@ -16,4 +17,4 @@ struct PasswordFromFile {
 // (mode 0600 or stricter is required), or whose first line is empty.
 PasswordFromFile readPasswordFile(const QString& path);
 
-}  // namespace brevant::app
+}  // namespace brevant::core

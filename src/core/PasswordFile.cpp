@@ -1,4 +1,4 @@
-#include "app/PasswordFile.h"
+#include "core/PasswordFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace brevant::app {
+namespace brevant::core {
 
 PasswordFromFile readPasswordFile(const QString& path)
 {
@@ -51,4 +51,4 @@ PasswordFromFile readPasswordFile(const QString& path)
     return result;
 }
 
-}  // namespace brevant::app
+}  // namespace brevant::core
