@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -244,7 +245,10 @@ void killRepeatedly(const CrashKind& c)
         }
         ASSERT_EQ(throughTags.at("ID"), all) << "a row is missing from tag ID";
         ASSERT_EQ(throughTags.at("WRITERSEQ"), all) << "a row is missing from tag WRITERSEQ";
-        ASSERT_EQ(throughTags.at("LIVEA"), live) << "a row is missing from tag LIVEA";
+        // A change killed half way may leave a key too many here (a deleted row still listed),
+        // never one missing.
+        ASSERT_TRUE(std::includes(throughTags.at("LIVEA").begin(), throughTags.at("LIVEA").end(), live.begin(), live.end()))
+            << "a row is missing from tag LIVEA";
 
         const TableCheck check = checkTable(file);
         for (const auto& finding : check.findings)

@@ -243,7 +243,7 @@ TEST_F(DataTool, WrongCallsExitWithAMessageAndChangeNothing)
     EXPECT_NE(help.out.find("usage:"), std::string::npos);
 }
 
-TEST_F(DataTool, RepairRebuildsAnIndexThatLagsItsTableOnceNoOtherProgramHasItOpen)
+TEST_F(DataTool, AnIndexThatLagsItsLastRecordIsMendedByTheNextOpening)
 {
     ASSERT_EQ(bt::runDataTool({"index", arg(table_), "NAME", "NAME"}).exitCode, 0);
     for (const char* name : {"Ada", "Ben"})
@@ -253,11 +253,33 @@ TEST_F(DataTool, RepairRebuildsAnIndexThatLagsItsTableOnceNoOtherProgramHasItOpe
     const std::string indexBefore = bt::fileBytes(cdx);
     ASSERT_EQ(bt::runDataTool({"insert", arg(table_), "NAME=Cleo", "NOTES=lost from the index"}).exitCode, 0);
     bt::writeFile(cdx, indexBefore);
+    auto verify = bt::runDataTool({"verify", arg(folder_.path())});
+    EXPECT_NE(verify.out.find("tag NAME lacks the key of record 3"), std::string::npos) << verify.out;
+
+    const auto seek = bt::runDataTool({"seek", arg(table_), "NAME", "Cleo"});
+    EXPECT_EQ(seek.exitCode, 0) << seek.err;
+    EXPECT_NE(seek.out.find("\"recno\":3"), std::string::npos) << seek.out;
+    verify = bt::runDataTool({"verify", arg(folder_.path())});
+    EXPECT_EQ(verify.exitCode, 0) << verify.out;
+}
+
+TEST_F(DataTool, RepairRebuildsAnIndexThatDisagreesWithItsTableOnceNoOtherProgramHasItOpen)
+{
+    ASSERT_EQ(bt::runDataTool({"index", arg(table_), "NAME", "NAME"}).exitCode, 0);
+    for (const char* name : {"Ada", "Ben", "Dan", "Eve", "Fay", "Gus"})
+        ASSERT_EQ(bt::runDataTool({"insert", arg(table_), QString("NAME=") + name, "NOTES=memo"}).exitCode, 0);
+    // The first record changed while its keys stayed as they were: deeper than an opening looks.
+    const fs::path cdx = folder_ / "bookings.cdx";
+    const std::string indexBefore = bt::fileBytes(cdx);
+    ASSERT_EQ(bt::runDataTool({"update", arg(table_), "1", "NAME=Cleo"}).exitCode, 0);
+    bt::writeFile(cdx, indexBefore);
     EXPECT_EQ(bt::runDataTool({"seek", arg(table_), "NAME", "Cleo"}).exitCode, 1);
 
     auto verify = bt::runDataTool({"verify", arg(folder_.path())});
     EXPECT_EQ(verify.exitCode, 1);
-    EXPECT_NE(verify.out.find("tag NAME lacks the key of record 3"), std::string::npos) << verify.out;
+    EXPECT_NE(verify.out.find("tag NAME lacks the key of record 1"), std::string::npos) << verify.out;
+    EXPECT_NE(verify.out.find("tag NAME holds a key for record 1 that the record does not have"), std::string::npos)
+        << verify.out;
     EXPECT_NE(verify.out.find("bookings.dbf: brevant-data repair rebuilds the index"), std::string::npos) << verify.out;
 
     {
@@ -277,7 +299,7 @@ TEST_F(DataTool, RepairRebuildsAnIndexThatLagsItsTableOnceNoOtherProgramHasItOpe
     EXPECT_EQ(verify.exitCode, 0) << verify.out;
     const auto seek = bt::runDataTool({"seek", arg(table_), "NAME", "Cleo"});
     EXPECT_EQ(seek.exitCode, 0);
-    EXPECT_NE(seek.out.find("\"recno\":3"), std::string::npos) << seek.out;
+    EXPECT_NE(seek.out.find("\"recno\":1"), std::string::npos) << seek.out;
     // A sound folder gives repair nothing to do.
     const auto again = bt::runDataTool({"repair", arg(folder_.path())});
     EXPECT_EQ(again.exitCode, 0);
