@@ -29,6 +29,8 @@
 #include "jobs/TWorkTypeForm.h"
 #include "services/TListPOSServicesForm.h"
 #include "services/TPOSServiceForm.h"
+#include "services/TSetServiceForm.h"
+#include "services/TSetServiceNJForm.h"
 #include "staff/TSecurityForm.h"
 #include "staff/TSecurityLogForm.h"
 #include "staff/TSignInForm.h"
@@ -84,6 +86,10 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
          [this] { return forCompanyOne(std::make_unique<services::TPOSServiceForm>(data(), settings())); }},
         {"services list",
          [this] { return forCompanyOne(std::make_unique<services::TListPOSServicesForm>(data(), settings())); }},
+        {"service menus",
+         [this] { return forCompanyOne(std::make_unique<services::TSetServiceForm>(data(), settings())); }},
+        {"stock item service menus",
+         [this] { return forCompanyOne(std::make_unique<services::TSetServiceNJForm>(data(), settings())); }},
         {"customer list",
          [this] { return forCompanyOne(std::make_unique<customers::TClientListForm>(data(), settings())); }},
         {"customer screen",
