@@ -289,9 +289,15 @@ TEST_F(LoyaltyArrangementTest, TwoWorkstationsSavingTheSameCardNumbersAtOnceNeve
         for (QProcess& p : workstations) {
             ASSERT_TRUE(p.waitForFinished(60000));
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            size_t keptHere = 0;
             for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-                if (!line.isEmpty())
+                if (!line.isEmpty()) {
                     kept.insert(line.toLongLong());
+                    ++keptHere;
+                }
+            // Both try every number: one that ran alone would keep them all, the other none.
+            EXPECT_GT(keptHere, 0u) << "the workstations did not overlap";
+            EXPECT_LT(keptHere, size_t(kEach)) << "the workstations did not overlap";
         }
         // Each number kept by exactly one workstation, and stored exactly once.
         EXPECT_EQ(kept.size(), size_t(kEach));
