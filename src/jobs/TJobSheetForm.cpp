@@ -12,6 +12,7 @@
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/Prompts.h"
@@ -123,7 +124,6 @@ QGroupBox* TJobSheetForm::buildCustomerGroup()
 {
     customerGroup = new QGroupBox(QStringLiteral("  Select/Create customer  "), this);
     customerCode = new QLineEdit(customerGroup);
-    customerCode->setMaxLength(10);  // CLIENTS.CLICODE
     customerPicker = new QToolButton(customerGroup);
     customerPicker->setText(QStringLiteral("..."));
     customerPicker->setToolTip(QStringLiteral("Pick from the customer list"));
@@ -157,6 +157,7 @@ void TJobSheetForm::OpenTables()
     ClientCursor = engine::Table::open(folder, data::clients::kTable);
     data::linkToCompany(*ClientCursor, iCoyCode);
     ClientLink = engine::Table::open(folder, data::clients::kTable);
+    ui::limitToColumn(customerCode, *ClientLink, data::clients::CLICODE);
     setWindowTitle(kTitle + QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
 
     const QString given = sCliCode.trimmed();

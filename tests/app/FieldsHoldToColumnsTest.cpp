@@ -35,19 +35,46 @@ namespace bt = brevant::test;
 namespace {
 
 // Fields that rightly take what no column holds, by screen and field name, with the reason.
+const char* const kSearch = "a search box: what is typed is looked for, never stored";
+const char* const kLookUp = "a look-up: the code typed is looked for among the stored ones, never stored";
+const char* const kPassword = "a password: checked and stored encoded, never as typed";
+const char* const kShown = "read-only: shows what is stored, never typed into";
+const char* const kTime = "a time held to digits by its mask \"99:99:99\", the column's 8 characters";
+const char* const kMessage = "a message's part: sent as UTF-8 and stored in no table";
 const std::map<std::pair<std::string, std::string>, const char*> kNotAColumn = {
-    {{"sign-in", "Password"}, "a password is compared with its encoded form, never stored as typed"},
-    {{"security", "Current password"}, "compared with the stored password, never stored as typed"},
-    {{"security", "New password"}, "checked against the password rules and stored encoded"},
-    {{"security", "Confirm password"}, "compared with the new password, never stored"},
-    {{"customer list", "Search"}, "a search box: what it finds is matched against the columns"},
-    {{"job list", "Search"}, "a search box: what it finds is matched against the columns"},
-    {{"materials list", "Search"}, "a search box: what it finds is matched against the columns"},
-    {{"security log", "Search"}, "a search box: what it finds is matched against the columns"},
-    {{"picture file picker", "File name"}, "a file of this computer, not a column"},
-    {{"e-mail", "To"}, "addresses of one message, sent and never stored"},
-    {{"e-mail", "Subject"}, "the subject of one message, sent and never stored"},
-    {{"e-mail", "Message"}, "the text of one message, sent and never stored"},
+    {{"sign-in", "Staff id"}, kLookUp},
+    {{"sign-in", "Password"}, kPassword},
+    {{"customer list", "Last, or company, name"}, kSearch},
+    {{"customer list", "First name"}, kSearch},
+    {{"customer list", "Postal address"}, kSearch},
+    {{"customer list", "Pnone number"}, kSearch},
+    {{"customer screen", "Code"}, kSearch},
+    {{"customer screen", "Last/company Name"}, kSearch},
+    {{"contact list", "Search by last, or company, name"}, kSearch},
+    {{"contact list", "Search by postal address"}, kSearch},
+    {{"picture file picker", "File to Import is"}, "a picture file of this computer; its path is stored by the picture screen"},
+    {{"security", "New Password"}, kPassword},
+    {{"security", "Repeat"}, kPassword},
+    {{"staff list", "Search for last name"}, kSearch},
+    {{"job list", "Search Customer Code"}, kSearch},
+    {{"job list", "Search Last Name"}, kSearch},
+    {{"job list", "Search bar code"}, kSearch},
+    {{"stock group picker", "Line Code"}, kShown},
+    {{"stock group picker", "Description"}, kShown},
+    {{"e-mail", "From"}, kMessage},
+    {{"e-mail", "To"}, kMessage},
+    {{"e-mail", "CC"}, kMessage},
+    {{"e-mail", "BC"}, kMessage},
+    {{"e-mail", "Subject"}, kMessage},
+    {{"e-mail", "Message"}, "a message's text: sent as UTF-8, and kept as the standard text in a UTF-8 file"},
+    {{"e-mail", "Password"}, "the mail server's password: sent to the server, never stored"},
+    {{"e-mail", "Your user name"}, "kept in the settings file, which holds any character"},
+    {{"notes viewer", "Notes"}, kShown},
+    {{"bookings", "Search by name"}, kSearch},
+    {{"bookings", "List by staff id"}, kSearch},
+    {{"bookings", "List by reason"}, kSearch},
+    {{"bookings", "Time (24hr)"}, kTime},
+    {{"bookings", "Time (24 hr)"}, kTime},
 };
 
 // The entry fields of a window: one-line fields (not the inner line of a spin box or date
@@ -210,18 +237,22 @@ protected:
                 EXPECT_LE(textOf(field).size(), width) << what << ": pasted";
             }
 
-            // Characters the code page lacks, typed and pasted: refused, and named.
+            // Characters the code page lacks, typed and pasted: refused, and named. A field
+            // narrower than the pasted text takes its width of it, as with any text.
             for (const bool pasted : {false, true}) {
                 clearField(field);
                 const size_t before = prompts->shown.size();
                 pasted ? paste(field, foreign) : typeText(field, foreign);
                 const QString held = textOf(field);
+                const QString offered = pasted && width > 0 ? foreign.left(maxLengthOf(field)) : foreign;
                 const std::string how = pasted ? ": pasted" : ": typed";
-                for (const QString c : {QStringLiteral("Ł"), QStringLiteral("ź"), QStringLiteral("王")}) {
+                for (const QString& c : {QStringLiteral("Ł"), QStringLiteral("ź"), QStringLiteral("王")}) {
                     EXPECT_FALSE(held.contains(c)) << what << how << " " << c.toStdString() << " was taken";
-                    EXPECT_NE(messagesSince(*prompts, before).find(c.toStdString()), std::string::npos)
-                        << what << how << ": the refusal does not name " << c.toStdString() << "\n"
-                        << messagesSince(*prompts, before);
+                    if (offered.contains(c)) {
+                        EXPECT_NE(messagesSince(*prompts, before).find(c.toStdString()), std::string::npos)
+                            << what << how << ": the refusal does not name " << c.toStdString() << "\n"
+                            << messagesSince(*prompts, before);
+                    }
                 }
             }
             clearField(field);

@@ -36,11 +36,12 @@ void writeTable(const fs::path& folder, const std::vector<std::string>& names)
     table->addTag({"NAME", "NAME", "", false, 0});
 }
 
-// The names the table holds in its tag's order, each checked against its notes.
+// The names the table holds in its tag's order, each checked against its notes; opened as a
+// workstation opens it, which finishes a pack that was stopped.
 std::vector<std::string> namesIn(const fs::path& table)
 {
     std::vector<std::string> names;
-    auto t = Table::openFile(table, Table::Options{Table::Access::ReadOnly});
+    auto t = Table::openFile(table, Table::Options{Table::Access::Shared, false});
     t->setOrder("NAME");
     for (bool more = t->first(); more; more = t->next()) {
         const std::string name = t->value("NAME").asString();
