@@ -11,6 +11,7 @@
 #include "EveryScreen.h"
 #include "bookings/TVRPOSBookingsForm.h"
 #include "engine/Table.h"
+#include "support/ScreenDriving.h"
 #include "ui/common/LimitedTextBox.h"
 
 #include <QAbstractItemView>
@@ -145,17 +146,6 @@ void clearField(QWidget* field)
         qobject_cast<QTextEdit*>(field)->clear();
 }
 
-// The widget that takes a field's keys: a multi-line box takes them on its viewport.
-void typeText(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(field, &release);
-    }
-}
-
 void paste(QWidget* field, const QString& text)
 {
     QApplication::clipboard()->setText(text);
@@ -230,7 +220,7 @@ protected:
             if (width > 0) {
                 EXPECT_LE(maxLengthOf(field), width) << what;
                 clearField(field);
-                typeText(field, overLong);
+                bt::typeCharacters(field, overLong);
                 EXPECT_LE(textOf(field).size(), width) << what << ": typed";
                 clearField(field);
                 paste(field, overLong);
@@ -242,7 +232,7 @@ protected:
             for (const bool pasted : {false, true}) {
                 clearField(field);
                 const size_t before = prompts->shown.size();
-                pasted ? paste(field, foreign) : typeText(field, foreign);
+                pasted ? paste(field, foreign) : bt::typeCharacters(field, foreign);
                 const QString held = textOf(field);
                 const QString offered = pasted && width > 0 ? foreign.left(maxLengthOf(field)) : foreign;
                 const std::string how = pasted ? ": pasted" : ": typed";

@@ -21,6 +21,7 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
+#include "support/ScreenDriving.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 #include "ui/common/LimitedTextBox.h"
@@ -30,7 +31,6 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,10 +350,7 @@ TEST_F(JobScreenTest, FieldsTakeNoMoreThanTheirColumnsAndUnstorableCharactersAre
     EXPECT_EQ(f.delivery[0]->text().size(), 40);
     f.description->setText(QStringLiteral("Perm"));
     f.description->selectAll();
-    for (const QChar c : QStringLiteral("Łódź 王")) {  // as a keyboard sends them
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(f.description, &press);
-    }
+    bt::typeCharacters(f.description, QStringLiteral("Łódź 王"));
     EXPECT_EQ(f.description->text(), QStringLiteral("ód "));
     const auto texts = shown();
     ASSERT_FALSE(texts.empty());
