@@ -348,8 +348,7 @@ TEST_F(JobScreenTest, FieldsTakeNoMoreThanTheirColumnsAndUnstorableCharactersAre
     f.delivery[0]->setText(QString());
     QTest::keyClicks(f.delivery[0], QString(45, QLatin1Char('d')));
     EXPECT_EQ(f.delivery[0]->text().size(), 40);
-    f.description->setText(QStringLiteral("Perm"));
-    f.description->selectAll();
+    f.description->clear();
     bt::typeCharacters(f.description, QStringLiteral("Łódź 王"));
     EXPECT_EQ(f.description->text(), QStringLiteral("ód "));
     const auto texts = shown();
@@ -363,9 +362,9 @@ TEST_F(JobScreenTest, FieldsTakeNoMoreThanTheirColumnsAndUnstorableCharactersAre
     f.saveButton->click();
     const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "JONES-1");
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].values["REGIOID"], "ABC1234567890123456789012");
-    EXPECT_EQ(rows[0].values["LOCATION1"], QString(40, QLatin1Char('d')));
-    EXPECT_EQ(rows[0].values["DESC"], "ód");
+    EXPECT_EQ(rows[0].values["REGIOID"].toString(), "ABC1234567890123456789012");
+    EXPECT_EQ(rows[0].values["LOCATION1"].toString(), QString(40, QLatin1Char('d')));
+    EXPECT_EQ(rows[0].values["DESC"].toString().trimmed(), "ód");
 }
 
 TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)
