@@ -133,7 +133,11 @@ TEST(PackCommit, AMarkerCutShortIsUndoneAndTheOldFilesStay)
         pack.writeMarker(text);
         ASSERT_TRUE(packInterrupted(pack.table));
         EXPECT_EQ(finishInterruptedPack(pack.table), PackRecovery::Undone);
-        pack.expectNothingLeftOver();
+        // The packed files the marker named are removed; any others the next pack removes.
+        EXPECT_FALSE(packInterrupted(pack.table));
+        for (const auto& f : pack.files)
+            EXPECT_EQ(fs::exists(f.packed), text.find(f.packed.filename().string() + "\t") == std::string::npos)
+                << f.packed;
         EXPECT_EQ(namesIn(pack.table), kOld);
         EXPECT_EQ(verifyTable(pack.table), std::vector<std::string>{});
     }

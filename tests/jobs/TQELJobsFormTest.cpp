@@ -327,8 +327,9 @@ TEST_F(JobScreenTest, TheScreenDoesNotCloseWhileAddingOrEditingAndClosesOnceBack
     for (QPushButton* entry : {f.newButton, f.editButton}) {
         entry->click();
         ASSERT_FALSE(f.bBrowsing) << entry->text().toStdString();
-        f.reject();                   // Escape, and the window's close button
-        f.done(QDialog::Accepted);
+        f.reject();
+        f.close();  // the window's close button
+        QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_TRUE(f.isVisible()) << entry->text().toStdString();
         EXPECT_FALSE(f.bBrowsing) << "the entry in progress is kept";
         f.cancelButton->click();
