@@ -67,6 +67,9 @@ int main(int argc, char** argv)
             }
             if (written == customers::LoyaltyWrite::Written)
                 std::cout << number << "\n";
+            // The other workstation may take its turn: the two go through the numbers side by
+            // side instead of one finishing before the other has begun.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     } catch (const engine::EngineError& e) {
         std::cerr << e.what() << "\n";
