@@ -89,8 +89,11 @@ void TQELJobsForm::limitFieldsToColumns()
 {
     using namespace data::clijobs;
     ui::limitToColumn(customerCode, *ClientsByKey, data::clients::CLICODE);
+    // A new job's code is made from the customer's and may run past its column: "Save" refuses
+    // it with a message saying so, where a limit would cut it.
+    ui::keepToCodePage(jobCode, *JobCursor, JOBNO);
     const std::pair<QLineEdit*, const char*> fields[] = {
-        {jobCode, JOBNO},        {barCode, CLIJOBNO},      {description, DESC},     {registration, REGIOID},
+        {barCode, CLIJOBNO},      {description, DESC},     {registration, REGIOID},
         {service, REASON},       {staff, EMPCODE},         {checkedBy, CHECKBY},    {testedBy, TESTBY},
         {contact, CONTACT},      {jobType, WORKTYPE},      {delivery[0], LOCATION1}, {delivery[1], LOCATION2},
         {delivery[2], LOCATION3}, {fixedPrice, BUDGET}};

@@ -78,6 +78,12 @@ const std::map<std::pair<std::string, std::string>, const char*> kNotAColumn = {
     {{"bookings", "Time (24 hr)"}, kTime},
 };
 
+// Fields kept to their table's code page whose screen refuses text past the column at "Save",
+// with a message that says so, instead of holding it to the column's width; by screen and column.
+const std::set<std::pair<std::string, std::string>> kRefusedWhenTooLong = {
+    {"job screen", "cliJobs.JOBNO"},  // a customer's code and the job's number may run past the column
+};
+
 // The entry fields of a window: one-line fields (not the inner line of a spin box or date
 // picker), multi-line boxes and the lines of editable drop-down lists.
 std::vector<QWidget*> entryFieldsOf(QWidget& window)
@@ -217,7 +223,8 @@ protected:
             makeWritable(field, window);
 
             // Too long, typed and pasted: the field takes the column's width and not a character more.
-            if (width > 0) {
+            const bool refusedAtSave = kRefusedWhenTooLong.count({screen, column}) > 0;
+            if (width > 0 && !refusedAtSave) {
                 EXPECT_LE(maxLengthOf(field), width) << what;
                 clearField(field);
                 bt::typeCharacters(field, overLong);
@@ -234,7 +241,7 @@ protected:
                 const size_t before = prompts->shown.size();
                 pasted ? paste(field, foreign) : bt::typeCharacters(field, foreign);
                 const QString held = textOf(field);
-                const QString offered = pasted && width > 0 ? foreign.left(maxLengthOf(field)) : foreign;
+                const QString offered = pasted && width > 0 && !refusedAtSave ? foreign.left(maxLengthOf(field)) : foreign;
                 const std::string how = pasted ? ": pasted" : ": typed";
                 for (const QString& c : {QStringLiteral("Ł"), QStringLiteral("ź"), QStringLiteral("王")}) {
                     EXPECT_FALSE(held.contains(c)) << what << how << " " << c.toStdString() << " was taken";

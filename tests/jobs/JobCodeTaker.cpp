@@ -19,6 +19,7 @@
 #include "jobs/JobNumbers.h"
 #include "jobs/JobRecord.h"
 
+#include <QDate>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -53,7 +54,11 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::cout << "began " << nanoseconds() << "\n";
         long long heldFrom = 0, heldTo = 0;
-        const jobs::JobEntry entry{.code = code, .barCode = barCode, .description = QStringLiteral("Race")};
+        const jobs::JobEntry entry{.code = code,
+                                   .barCode = barCode,
+                                   .description = QStringLiteral("Race"),
+                                   .start = QDate(2026, 12, 16),
+                                   .finish = QDate(2027, 1, 15)};
         std::string failure;
         const auto written = jobs::writeJob(*jobs, entry, QStringLiteral("SMITH"), 1, true, &failure, [&] {
             heldFrom = nanoseconds();

@@ -95,6 +95,11 @@ void limitToColumn(QLineEdit* field, const engine::Table& table, std::string_vie
 {
     if (const int width = columnWidth(table, column); width > 0 && width < field->maxLength())
         field->setMaxLength(width);
+    keepToCodePage(field, table, column);
+}
+
+void keepToCodePage(QLineEdit* field, const engine::Table& table, std::string_view column)
+{
     // Limited again when the table is opened again: one guard is enough.
     delete field->findChild<QObject*>(StorableTextGuard::kName, Qt::FindDirectChildrenOnly);
     new StorableTextGuard(field, codePageOf(table));
