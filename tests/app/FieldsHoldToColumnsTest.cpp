@@ -234,21 +234,32 @@ protected:
                 EXPECT_LE(textOf(field).size(), width) << what << ": pasted";
             }
 
-            // Characters the code page lacks, typed and pasted: refused, and named. A field
-            // narrower than the pasted text takes its width of it, as with any text.
+            // Characters the code page lacks, typed and pasted: refused, and named (in the
+            // case the field gives them). What reaches the field is what fits in it: typed
+            // characters once it is full, and pasted text past its width, never get there.
+            const QString unstorable = QStringLiteral("Łź王");
+            const int room = width > 0 && !refusedAtSave ? maxLengthOf(field) : foreign.size();
             for (const bool pasted : {false, true}) {
                 clearField(field);
                 const size_t before = prompts->shown.size();
                 pasted ? paste(field, foreign) : bt::typeCharacters(field, foreign);
                 const QString held = textOf(field);
-                const QString offered = pasted && width > 0 && !refusedAtSave ? foreign.left(maxLengthOf(field)) : foreign;
+                QString offered;
+                int taken = 0;
+                for (const QChar c : foreign) {
+                    if ((pasted ? offered.size() : taken) >= room)
+                        break;
+                    offered += c;
+                    taken += unstorable.contains(c) ? 0 : 1;
+                }
                 const std::string how = pasted ? ": pasted" : ": typed";
-                for (const QString& c : {QStringLiteral("Ł"), QStringLiteral("ź"), QStringLiteral("王")}) {
-                    EXPECT_FALSE(held.contains(c)) << what << how << " " << c.toStdString() << " was taken";
+                const std::string said = messagesSince(*prompts, before);
+                for (const QChar c : unstorable) {
+                    const std::string lower = QString(c).toStdString(), upper = QString(c).toUpper().toStdString();
+                    EXPECT_FALSE(held.contains(c, Qt::CaseInsensitive)) << what << how << " " << lower << " was taken";
                     if (offered.contains(c)) {
-                        EXPECT_NE(messagesSince(*prompts, before).find(c.toStdString()), std::string::npos)
-                            << what << how << ": the refusal does not name " << c.toStdString() << "\n"
-                            << messagesSince(*prompts, before);
+                        EXPECT_TRUE(said.find(lower) != std::string::npos || said.find(upper) != std::string::npos)
+                            << what << how << ": the refusal does not name " << lower << "\n" << said;
                     }
                 }
             }

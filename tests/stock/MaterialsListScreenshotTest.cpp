@@ -13,6 +13,9 @@
 #include <QPixmap>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <set>
 
 namespace brevant::test {
@@ -28,21 +31,40 @@ TEST_F(MaterialsListTest, ScreenshotShowsTheDemoItemsInTheirColours)
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), form->size() * shot.devicePixelRatio());
     // Each row in the picture shows its colour: the current one blue, the others green, red at
-    // their warning level or yellow when discontinued.
-    const std::set<QRgb> rowColours = {ui::kBlue.rgb(), ui::kMoneyGreen.rgb(), QColor(Qt::red).rgb(),
-                                       QColor(Qt::yellow).rgb()};
-    std::multiset<QRgb> shown;
+    // their warning level or yellow when discontinued (as the style draws them, within a few
+    // shades).
+    const std::vector<std::pair<const char*, QColor>> rowColours = {
+        {"blue", ui::kBlue}, {"green", ui::kMoneyGreen}, {"red", QColor(Qt::red)}, {"yellow", QColor(Qt::yellow)}};
+    const auto colourName = [&](QRgb pixel) -> std::string {
+        for (const auto& [name, colour] : rowColours)
+            if (std::abs(qRed(pixel) - colour.red()) <= 16 && std::abs(qGreen(pixel) - colour.green()) <= 16 &&
+                std::abs(qBlue(pixel) - colour.blue()) <= 16)
+                return name;
+        return QColor(pixel).name().toStdString();
+    };
+    std::multiset<std::string> shown;
     for (int row = 0; row < form->grid->model()->rowCount(); ++row) {
         const QRect cell = form->grid->visualRect(form->grid->model()->index(row, 0));
         if (!form->grid->viewport()->rect().contains(cell))
             continue;
-        const QPoint corner = form->grid->viewport()->mapTo(form.get(), cell.topLeft() + QPoint(1, 1));
-        const QRgb colour = shot.pixelColor(corner * shot.devicePixelRatio()).rgb();
-        EXPECT_TRUE(rowColours.count(colour)) << "row " << row << ": " << QColor(colour).name().toStdString();
-        EXPECT_EQ(colour == ui::kBlue.rgb(), row == 3) << "row " << row << ": " << QColor(colour).name().toStdString();
+        // The cell's colour is the one most of its pixels have (its text and lines are fewer).
+        const QRect inPicture(form->grid->viewport()->mapTo(form.get(), cell.topLeft()) * shot.devicePixelRatio(),
+                              cell.size() * shot.devicePixelRatio());
+        std::map<QRgb, int> pixels;
+        for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
+            for (int x = inPicture.left(); x <= inPicture.right(); ++x)
+                ++pixels[shot.pixel(x, y)];
+        const std::string colour = colourName(std::max_element(pixels.begin(), pixels.end(), [](const auto& a, const auto& b) {
+                                                  return a.second < b.second;
+                                              })->first);
+        if (row == 3) {
+            EXPECT_EQ(colour, "blue") << "the current row";
+        } else {
+            EXPECT_TRUE(colour == "green" || colour == "red" || colour == "yellow") << "row " << row << ": " << colour;
+        }
         shown.insert(colour);
     }
-    EXPECT_GE(shown.count(ui::kMoneyGreen.rgb()), 1u);
+    EXPECT_GE(shown.count("green"), 1u);
     if (const QByteArray dir = qgetenv("BREVANT_SCREENSHOT_DIR"); !dir.isEmpty())
         EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("materials-list.png"))));
 }
