@@ -330,7 +330,7 @@ TEST_F(JobScreenTest, TheScreenDoesNotCloseWhileAddingOrEditingAndClosesOnceBack
         f.reject();
         f.close();  // the window's close button
         QTest::keyClick(&f, Qt::Key_Escape);
-        EXPECT_TRUE(f.isVisible()) << entry->text().toStdString();
+        ASSERT_TRUE(f.isVisible()) << entry->text().toStdString();
         EXPECT_FALSE(f.bBrowsing) << "the entry in progress is kept";
         f.cancelButton->click();
         ASSERT_TRUE(f.bBrowsing);
