@@ -354,26 +354,26 @@ TEST_F(LoyaltyScreens, TheDiscountScreenChecksTheGroupAndTheDiscountBeforeWritin
     EXPECT_TRUE(f.mode.browsing());
     // The row chosen in the grid goes, whichever it is; the others stay.
     const auto groupsShown = [&f] {
-        std::multiset<QString> groups;
+        std::multiset<std::string> groups;
         for (int row = 0; row < f.grid->model()->rowCount(); ++row)
-            groups.insert(f.grid->model()->index(row, 0).data().toString().trimmed());
+            groups.insert(f.grid->model()->index(row, 0).data().toString().trimmed().toStdString());
         return groups;
     };
     const auto groupsStored = [this] {
-        std::multiset<QString> groups;
+        std::multiset<std::string> groups;
         for (const auto& row : rowsOf(data::qmcustdisc::kFile, "SMITH"))
-            groups.insert(row.values["STKGRP"].toString().trimmed());
+            groups.insert(row.values["STKGRP"].toString().trimmed().toStdString());
         return groups;
     };
-    std::multiset<QString> left = groupsShown();
+    std::multiset<std::string> left = groupsShown();
     ASSERT_EQ(left.size(), 3u);
     for (const int row : {1, 0}) {
         f.grid->setCurrentIndex(f.grid->model()->index(row, 0));
-        const QString chosen = f.grid->model()->index(row, 0).data().toString().trimmed();
+        const std::string chosen = f.grid->model()->index(row, 0).data().toString().trimmed().toStdString();
         f.deleteButton->click();
         left.erase(left.find(chosen));
-        EXPECT_EQ(groupsShown(), left) << "deleting " << chosen.toStdString();
-        EXPECT_EQ(groupsStored(), left) << "deleting " << chosen.toStdString();
+        ASSERT_EQ(groupsShown(), left) << "deleting " << chosen;
+        ASSERT_EQ(groupsStored(), left) << "deleting " << chosen;
     }
 
     auto& empty = openDiscounts("CHEN");
