@@ -50,6 +50,23 @@ QString usageProblem(const CommandLine& line, int& aheadHours)
     return {};
 }
 
+// Exit codes of the outcomes that are not failures of the whole run (see the README); a run
+// ends with the most serious code that one of its reminders had.
+constexpr int kReminderNotMarked = 4;  // sent, but still "Open": the next run may send it again
+constexpr int kReminderBusy = 3;       // another user held the booking: it waits for the next run
+constexpr int kReminderGone = 5;       // deleted since it was listed: nothing to send
+
+int seriousness(int exitCode)
+{
+    switch (exitCode) {
+    case kReminderNotMarked: return 4;
+    case kCommandFailed: return 3;
+    case kReminderBusy: return 2;
+    case kReminderGone: return 1;
+    default: return 0;
+    }
+}
+
 // "Mrs Jones (booking 7, 2026-12-16 14:05)" for the lines the command prints.
 QString describe(const bookings::CustomerReminder& reminder)
 {
@@ -132,6 +149,10 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
             const bookings::ClaimResult result =
                 bookings::sendClaimedReminder(folder, d.reminder.bookingId, d.recno, send);
             const QString what = describe(d.reminder);
+            const auto endWith = [&exitCode](int code) {
+                if (seriousness(code) > seriousness(exitCode))
+                    exitCode = code;
+            };
             switch (result.outcome) {
             case bookings::ClaimOutcome::Sent:
                 ++sent;
@@ -141,21 +162,24 @@ int runRemindCommand(const QStringList& arguments, const QString& settingsFile, 
                 out << "Skipped " << what << ": sent already.\n";
                 break;
             case bookings::ClaimOutcome::Busy:
-                out << "Skipped " << what << ": another user is changing the booking.\n";
+                out << "Skipped " << what << ": another user is changing the booking; it waits for the next run.\n";
+                endWith(kReminderBusy);
                 break;
             case bookings::ClaimOutcome::Gone:
                 out << "Skipped " << what << ": the booking is gone.\n";
+                endWith(kReminderGone);
                 break;
             case bookings::ClaimOutcome::NotMarked:
                 ++sent;
-                err << "Sent " << what << " but could not mark it \"Sent\": " << result.error << '\n';
-                exitCode = kCommandFailed;
+                err << "Sent " << what << " but could not mark it \"Sent\", so the next run may send it again: "
+                    << result.error << '\n';
+                endWith(kReminderNotMarked);
                 break;
             case bookings::ClaimOutcome::NotSent:
                 // The server refused or cannot be reached: the others would fail the same way
                 // and wait for the next run.
                 err << "Could not send " << what << " to " << d.address << ": " << result.error << '\n';
-                exitCode = kCommandFailed;
+                endWith(kCommandFailed);
                 break;
             }
             if (result.outcome == bookings::ClaimOutcome::NotSent)

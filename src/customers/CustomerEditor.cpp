@@ -173,7 +173,7 @@ void CustomerEditor::openAndShow()
     ui::limitToColumn(altPhoneBox, *tables_.cliwip, cliwip::FAXNUM);
     ui::limitToColumn(mobileBox, *tables_.cliwip, cliwip::DESCR);
     ui::limitToColumn(emailBox, *tables_.cliwip, cliwip::EMAILID);
-    notesBox->setCodePage(ui::codePageOf(*tables_.cliwip));
+    ui::limitToColumn(notesBox, *tables_.cliwip, cliwip::NOTES);
 
     if (bAdding) {
         setWindowTitle(QStringLiteral("Adding new customer."));

@@ -8,6 +8,7 @@
 #include "engine/FolderFiles.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenButton.h"
@@ -157,6 +158,9 @@ void TClientLoyaltyForm::openTables()
     const std::filesystem::path folder = dataFolder_.toStdString();
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     LoyaltyTable = engine::Table::open(folder, data::qmloyalty::kTable);
+    ui::limitToColumn(typeBox, *LoyaltyTable, data::qmloyalty::HOLDNAME);
+    ui::limitToColumn(cardNumberBox, *LoyaltyTable, data::qmloyalty::CARDNUM);
+    ui::limitToColumn(discountBox, *LoyaltyTable, data::qmloyalty::DISCOUNT);
     discountsButton->setVisible(engine::fileExistsIgnoringCase(folder, data::qmcustdisc::kFile));
     cardTypes_ = companyCardTypes(*connection_, iCoyCode);
     typeList->clear();

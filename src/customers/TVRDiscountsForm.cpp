@@ -7,6 +7,7 @@
 #include "engine/EngineError.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
@@ -120,6 +121,8 @@ void TVRDiscountsForm::openTables()
 {
     connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
     discounts_ = customerDiscounts(*connection_, iCoyCode, sCliCode);
+    ui::limitToColumn(groupEdit, discounts_->table(), data::qmcustdisc::STKGRP);
+    ui::limitToColumn(discountEdit, discounts_->table(), data::qmcustdisc::DISCOUNT);
     mode.set(ui::EditMode::Mode::Browse);
     showRows(0);
     ChangeControls();

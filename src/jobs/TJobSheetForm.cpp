@@ -12,6 +12,7 @@
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/Prompts.h"
@@ -126,7 +127,6 @@ QGroupBox* TJobSheetForm::buildCustomerGroup()
 {
     customerGroup = new QGroupBox(QStringLiteral("  Select/Create customer  "), this);
     customerCode = new QLineEdit(customerGroup);
-    customerCode->setMaxLength(10);  // CLIENTS.CLICODE
     customerPicker = new QToolButton(customerGroup);
     customerPicker->setText(QStringLiteral("..."));
     customerPicker->setToolTip(QStringLiteral("Pick from the customer list"));
@@ -160,6 +160,7 @@ void TJobSheetForm::OpenTables()
     ClientCursor = engine::Table::open(folder, data::clients::kTable);
     data::linkToCompany(*ClientCursor, iCoyCode);
     ClientLink = engine::Table::open(folder, data::clients::kTable);
+    ui::limitToColumn(customerCode, *ClientLink, data::clients::CLICODE);
     setWindowTitle(kTitle + QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
 
     const QString given = sCliCode.trimmed();

@@ -138,6 +138,7 @@ private:
 
     // Tables, customers and jobs (TQELJobsFormData.cpp).
     void OpenTables();
+    void limitFieldsToColumns();
     void closeTables();
     void GetCompany();
     void customerCodeChanged(const QString& text);

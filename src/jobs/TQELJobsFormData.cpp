@@ -18,6 +18,7 @@
 #include "jobs/JobNumbers.h"
 #include "jobs/JobRecord.h"
 #include "ui/common/BusyPointer.h"
+#include "ui/common/ColumnEntry.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/TableNavigator.h"
@@ -69,6 +70,7 @@ void TQELJobsForm::OpenTables()
     LinkTable = engine::Table::open(folder, data::qminvcon::kTable);
     ContactTable = engine::Table::open(folder, data::contacts::kTable);
     bTablesOpen = true;
+    limitFieldsToColumns();
 
     mode.set(ui::EditMode::Mode::Browse);
     for (QLabel* label : {staffName, jobTypeDescription, serviceDescription})
@@ -81,6 +83,23 @@ void TQELJobsForm::OpenTables()
         ClientCursor->first();
         DisplayClient();
     }
+}
+
+void TQELJobsForm::limitFieldsToColumns()
+{
+    using namespace data::clijobs;
+    ui::limitToColumn(customerCode, *ClientsByKey, data::clients::CLICODE);
+    // A new job's code is made from the customer's and may run past its column: "Save" refuses
+    // it with a message saying so, where a limit would cut it.
+    ui::keepToCodePage(jobCode, *JobCursor, JOBNO);
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {barCode, CLIJOBNO},      {description, DESC},     {registration, REGIOID},
+        {service, REASON},       {staff, EMPCODE},         {checkedBy, CHECKBY},    {testedBy, TESTBY},
+        {contact, CONTACT},      {jobType, WORKTYPE},      {delivery[0], LOCATION1}, {delivery[1], LOCATION2},
+        {delivery[2], LOCATION3}, {fixedPrice, BUDGET}};
+    for (const auto& [field, column] : fields)
+        ui::limitToColumn(field, *JobCursor, column);
+    ui::limitToColumn(notes, *JobCursor, JOBNOTES);
 }
 
 void TQELJobsForm::closeTables()

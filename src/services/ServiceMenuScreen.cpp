@@ -223,10 +223,13 @@ void ServiceMenuScreen::openTables()
     HeaderTable = engine::Table::open(folder, data::vrservmenu::kTable);
     ItemTable = engine::Table::open(folder, data::vrmenu::kTable);
     ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
+    ui::limitToColumn(edService, *HeaderTable, data::vrservmenu::SERVICE);
     ui::limitToColumn(edDescr, *HeaderTable, data::vrservmenu::MENDESC);
     ui::limitToColumn(edItemDesc, *ItemTable, data::vrmenu::MENDESC);
     if (edCode)
         ui::limitToColumn(edCode, *ItemTable, data::vrmenu::MATCODE);
+    if (edUnits)
+        ui::limitToColumn(edUnits, *ItemTable, data::vrmenu::CURRENT);
     menuMode.set(ui::EditMode::Mode::Browse);
     itemMode.set(ui::EditMode::Mode::Browse);
     ChangeControls();

@@ -204,6 +204,8 @@ void TSecurityForm::openAndShowFirstUser()
     PasswordTable->setOrder(user::USERNO);
     ui::limitToColumn(firstName, *PasswordTable, user::FNAME);
     ui::limitToColumn(lastName, *PasswordTable, user::LNAME);
+    ui::limitToColumn(staffId, *PasswordTable, user::USERNO);
+    ui::limitToColumn(discountLimit, *PasswordTable, user::DISCLIMIT);
     LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
     LookupTable->setOrder(user::USERNO);
     if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {

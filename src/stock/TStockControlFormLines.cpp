@@ -31,6 +31,7 @@ void TStockControlForm::OpenTables()
     ui::limitToColumn(DescEdit, *LineCursor, data::stkline::STKDESC);
     ui::limitToColumn(GroupEdit, *GroupTable, data::stckgrp::STKGRP);
     ui::limitToColumn(GroupDescEdit, *GroupTable, data::stckgrp::GRPDESC);
+    ui::limitToColumn(PercentEdit, *GroupTable, data::stckgrp::GRPPERCENT);
     bTablesOpen = true;
     GetCompany();
     setMode(ui::EditMode::Mode::Browse, false, false);

@@ -13,6 +13,7 @@
 #include "engine/Table.h"
 #include "support/CalendarEntries.h"
 #include "support/ExternalProcess.h"
+#include "support/LockHolder.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 #include "../email/ParsedMail.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace brevant::test {
 namespace {
@@ -141,6 +143,31 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(data()))
             files[entry.path()] = fileBytes(entry.path());
         return files;
+    }
+
+    // The bookings table's file name, and the record number of a booking in it.
+    std::string bookingsFile() const
+    {
+        return engine::findFileIgnoringCase(data(), "VRBOOKING.dbf").value_or(data()).filename().string();
+    }
+    uint32_t recnoOf(int64_t id) const
+    {
+        auto table = engine::Table::open(data(), "VRBOOKING");
+        EXPECT_TRUE(table->locate("BOOKINGID", engine::Value(id)));
+        return table->recno();
+    }
+    // Waits until another process holds the record lock of `recno` (a run sending its reminder).
+    bool waitForTheRecordLock(uint32_t recno) const
+    {
+        const uint64_t offset = LockHolder::recordLock(data(), "VRBOOKING", recno);
+        const engine::PosixFile file(data() / bookingsFile(), engine::PosixFile::Mode::ReadOnly);
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (!engine::acquireLock(file, offset, 1, engine::LockType::Shared, std::chrono::milliseconds(0)))
+                return true;
+            engine::releaseLock(file, offset, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     TempFolder folder;
@@ -266,6 +293,79 @@ TEST_F(RemindCommand, AFailedSendLeavesTheBookingOpenAndSaysWhy)
         EXPECT_TRUE(server.received().empty());
         EXPECT_EQ(statuses()[id], QStringLiteral("Open"));
     }
+}
+
+TEST_F(RemindCommand, ABookingAnotherUserHoldsIsSkippedAsBusyAndTheRestAreSent)
+{
+    SmtpTestServer server;
+    route(server.serverTableLine());
+    const int64_t held = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(2 * 3600), now.addSecs(-120)});
+    const int64_t free = addBooking({"Smith", "SMITH", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-60)});
+    const uint64_t lock = LockHolder::recordLock(data(), "VRBOOKING", recnoOf(held));
+    ProcessResult result;
+    {
+        LockHolder counter(data(), bookingsFile(), lock);  // the counter is changing Mrs Jones's booking
+        result = run(arguments());
+    }
+    EXPECT_EQ(result.exitCode, 3) << result.out << result.err;
+    EXPECT_NE(result.out.find("Skipped Mrs Jones (booking " + std::to_string(held) +
+                              ", " ),
+              std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("another user is changing the booking; it waits for the next run."), std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.err, "");
+    ASSERT_EQ(server.received().size(), 1u) << "the run went on to the next booking";
+    EXPECT_EQ(server.received()[0].recipients, QStringList{"smith@mail.example"});
+    const auto status = statuses();
+    EXPECT_EQ(status.at(held), QStringLiteral("Open"));
+    EXPECT_EQ(status.at(free), QStringLiteral("Sent"));
+}
+
+TEST_F(RemindCommand, ABookingDeletedWhileTheRunSendsAnotherIsSkippedAsGone)
+{
+    // The slow server keeps the run on the first booking while the second is deleted.
+    SmtpTestServer server({.replyDelayMs = 1000});
+    route(server.serverTableLine());
+    const int64_t first = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(2 * 3600), now.addSecs(-120)});
+    const int64_t second = addBooking({"Smith", "SMITH", data::demo::kCompany, now.addSecs(3 * 3600), now.addSecs(-60)});
+    const uint32_t firstRecno = recnoOf(first);
+    auto process = start(arguments());
+    ASSERT_TRUE(waitForTheRecordLock(firstRecno)) << "the run never began sending";
+    {
+        auto table = engine::Table::open(data(), "VRBOOKING");
+        ASSERT_TRUE(table->locate("BOOKINGID", engine::Value(second)));
+        table->remove();
+    }
+    const ProcessResult result = finishProcess(*process);
+    EXPECT_EQ(result.exitCode, 5) << result.out << result.err;
+    EXPECT_NE(result.out.find("Skipped Smith (booking " + std::to_string(second)), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("the booking is gone."), std::string::npos) << result.out;
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received()[0].recipients, QStringList{"mrs.jones@mail.example"});
+    EXPECT_EQ(statuses().at(first), QStringLiteral("Sent"));
+}
+
+TEST_F(RemindCommand, AMessageTheServerTookButThatCouldNotBeMarkedSaysItMayGoAgain)
+{
+    // While the slow server holds the message, the bookings table loses its records (a disk
+    // restored from an old copy, say): the message goes, the mark cannot be written.
+    SmtpTestServer server({.replyDelayMs = 1000});
+    route(server.serverTableLine());
+    const int64_t id = addBooking({"Mrs Jones", "JONES", data::demo::kCompany, now.addSecs(2 * 3600), now.addSecs(-120)});
+    const uint32_t recno = recnoOf(id);
+    const auto file = data() / bookingsFile();
+    const std::string bytes = fileBytes(file);
+    const uint16_t headerLength = uint16_t(uint8_t(bytes[8]) | uint8_t(bytes[9]) << 8);
+    auto process = start(arguments());
+    ASSERT_TRUE(waitForTheRecordLock(recno)) << "the run never began sending";
+    std::filesystem::resize_file(file, headerLength);
+    const ProcessResult result = finishProcess(*process);
+    EXPECT_EQ(result.exitCode, 4) << result.out << result.err;
+    EXPECT_NE(result.err.find("Sent Mrs Jones (booking " + std::to_string(id)), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("but could not mark it \"Sent\", so the next run may send it again"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("Could not send"), std::string::npos) << "it was sent: " << result.err;
+    EXPECT_EQ(server.received().size(), 1u);
 }
 
 TEST_F(RemindCommand, TwoRunsAtOnceSendEachReminderExactlyOnce)

@@ -350,7 +350,7 @@ TEST_F(CustomerRecordTest, TwoWorkstationsTakingNumbersAtOnceNeverTakeTheSameOne
     second.start(BREVANT_CUSTOMER_NUMBER_TAKER, arguments);
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(second.waitForStarted(10000));
-    // Both have opened the control table and wait for the word.
+    // Both have started and wait for the word; each opens the control table once it comes.
     QThread::msleep(300);
     std::ofstream(go).put('\n');
     for (QProcess* p : {&first, &second}) {
@@ -358,13 +358,20 @@ TEST_F(CustomerRecordTest, TwoWorkstationsTakingNumbersAtOnceNeverTakeTheSameOne
         ASSERT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
     }
     std::set<int> taken;
-    for (QProcess* p : {&first, &second}) {
+    std::set<int> each[2];
+    for (int w = 0; w < 2; ++w) {
+        QProcess* p = w == 0 ? &first : &second;
         for (const QByteArray& line : p->readAllStandardOutput().split('\n')) {
             if (!line.isEmpty()) {
                 EXPECT_TRUE(taken.insert(line.toInt()).second) << "number " << line.toInt() << " taken twice";
+                each[w].insert(line.toInt());
             }
         }
     }
+    // The two took their numbers at the same time: each took some before the other's last.
+    ASSERT_FALSE(each[0].empty() || each[1].empty());
+    EXPECT_LT(*each[0].begin(), *each[1].rbegin()) << "the workstations did not overlap";
+    EXPECT_LT(*each[1].begin(), *each[0].rbegin()) << "the workstations did not overlap";
     ASSERT_EQ(taken.size(), size_t(2 * kEach));
     EXPECT_EQ(*taken.begin(), 42);
     EXPECT_EQ(*taken.rbegin(), 41 + 2 * kEach);

@@ -286,13 +286,23 @@ TEST_F(LoyaltyArrangementTest, TwoWorkstationsSavingTheSameCardNumbersAtOnceNeve
         QThread::msleep(300);
         std::ofstream(go).put('\n');
         std::multiset<int64_t> kept;
-        for (QProcess& p : workstations) {
+        long long began[2] = {}, ended[2] = {};
+        for (int w = 0; w < 2; ++w) {
+            QProcess& p = workstations[w];
             ASSERT_TRUE(p.waitForFinished(60000));
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-            for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
-                if (!line.isEmpty())
+            for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+                if (line.startsWith("began "))
+                    began[w] = line.mid(6).toLongLong();
+                else if (line.startsWith("ended "))
+                    ended[w] = line.mid(6).toLongLong();
+                else if (!line.isEmpty())
                     kept.insert(line.toLongLong());
+            }
         }
+        // The two were saving at the same time: each began before the other ended.
+        EXPECT_LT(began[0], ended[1]) << "the workstations did not overlap";
+        EXPECT_LT(began[1], ended[0]) << "the workstations did not overlap";
         // Each number kept by exactly one workstation, and stored exactly once.
         EXPECT_EQ(kept.size(), size_t(kEach));
         EXPECT_EQ(std::set<int64_t>(kept.begin(), kept.end()).size(), size_t(kEach));

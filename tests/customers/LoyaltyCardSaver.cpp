@@ -2,7 +2,8 @@
 // the i-th for the customer PREFIXi with the card number FIRST + i, each checked and written as
 // the loyalty screen's "Save" does. With MODE "add" it adds each customer's row, with "edit" it
 // changes the row the customer has. It starts once the file GO exists, so that two of them run
-// at the same time, and prints the numbers it kept.
+// at the same time, and prints the numbers it kept, then "began T" and "ended T", when it set
+// about saving after GO and when it was done, in nanoseconds of the machine's steady clock.
 //
 //   loyalty_card_saver FOLDER COMPANY MODE PREFIX FIRST COUNT GO
 //
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
         const auto gold = customers::findCardType(database, company, QStringLiteral("Gold"));
         while (!std::filesystem::exists(argv[7]))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+        const auto began = now();
         for (int i = 0; i < count; ++i) {
             const customers::LoyaltyOwner owner{company, prefix + QString::number(i)};
             const int64_t number = first + i;
@@ -67,7 +70,11 @@ int main(int argc, char** argv)
             }
             if (written == customers::LoyaltyWrite::Written)
                 std::cout << number << "\n";
+            // The other workstation may take its turn: the two go through the numbers side by
+            // side instead of one finishing before the other has begun.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        std::cout << "began " << began << "\nended " << now() << "\n";
     } catch (const engine::EngineError& e) {
         std::cerr << e.what() << "\n";
         return 1;

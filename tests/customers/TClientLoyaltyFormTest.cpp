@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace brevant::test {
 namespace {
@@ -253,8 +254,12 @@ TEST_F(LoyaltyScreens, ACompanyWithoutCardTypesGivesNoCardAndACustomerWithoutOne
 TEST_F(LoyaltyScreens, DeleteAsksFirstAndTheCardListShowsEveryCardOfTheCompany)
 {
     auto& f = openLoyalty("SMITH");
-    f.listCardsButton->setEnabled(true);
-    f.ListCardsClick();
+    // The card list is offered while the arrangement is edited, and only then.
+    EXPECT_FALSE(f.listCardsButton->isEnabled()) << "browsing";
+    f.editButton->click();
+    ASSERT_TRUE(f.listCardsButton->isVisible());
+    ASSERT_TRUE(f.listCardsButton->isEnabled());
+    f.listCardsButton->click();
     auto* list = dynamic_cast<customers::TLoyaltyListForm*>(f.openedScreen());
     ASSERT_NE(list, nullptr);
     list->FormActivate();
@@ -269,17 +274,19 @@ TEST_F(LoyaltyScreens, DeleteAsksFirstAndTheCardListShowsEveryCardOfTheCompany)
                               "Anne M Smith|Gold|1000|250.00"}));
     EXPECT_EQ(list->grid->model()->index(0, 4).data().toString(), QLocale().toString(kToday.addDays(-100), "d MMMM yyyy"));
     list->reject();
+    f.cancelButton->click();
 
+    auto& d = openLoyalty("SMITH");
     prompts->answers = {false, true};
     shown();
-    ASSERT_TRUE(f.deleteButton->isEnabled());
-    f.deleteButton->click();
+    ASSERT_TRUE(d.deleteButton->isEnabled());
+    d.deleteButton->click();
     EXPECT_EQ(shown(), Strings{"Deletion removes all customer's points. Proceed?"});
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(rowsOf(data::qmloyalty::kFile, "SMITH").size(), 1u);
-    f.deleteButton->click();
+    d.deleteButton->click();
     EXPECT_EQ(shown(), Strings{"Deletion removes all customer's points. Proceed?"});
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(rowsOf(data::qmloyalty::kFile, "SMITH").empty());
 
     // Without a row there is nothing to delete.
@@ -345,9 +352,29 @@ TEST_F(LoyaltyScreens, TheDiscountScreenChecksTheGroupAndTheDiscountBeforeWritin
     EXPECT_EQ(shown(), (Strings{"beep", "Please select a valid stock group to apply the discount to!"}));
     f.cancelButton->click();
     EXPECT_TRUE(f.mode.browsing());
-    f.deleteButton->click();
-    EXPECT_EQ(f.list().size(), 2);
-    EXPECT_EQ(rowsOf(data::qmcustdisc::kFile, "SMITH").size(), 2u);
+    // The row chosen in the grid goes, whichever it is; the others stay.
+    const auto groupsShown = [&f] {
+        std::multiset<std::string> groups;
+        for (int row = 0; row < f.grid->model()->rowCount(); ++row)
+            groups.insert(f.grid->model()->index(row, 0).data().toString().trimmed().toStdString());
+        return groups;
+    };
+    const auto groupsStored = [this] {
+        std::multiset<std::string> groups;
+        for (const auto& row : rowsOf(data::qmcustdisc::kFile, "SMITH"))
+            groups.insert(row.values["STKGRP"].toString().trimmed().toStdString());
+        return groups;
+    };
+    std::multiset<std::string> left = groupsShown();
+    ASSERT_EQ(left.size(), 3u);
+    for (const int row : {1, 0}) {
+        f.grid->setCurrentIndex(f.grid->model()->index(row, 0));
+        const std::string chosen = f.grid->model()->index(row, 0).data().toString().trimmed().toStdString();
+        f.deleteButton->click();
+        left.erase(left.find(chosen));
+        ASSERT_EQ(groupsShown(), left) << "deleting " << chosen;
+        ASSERT_EQ(groupsStored(), left) << "deleting " << chosen;
+    }
 
     auto& empty = openDiscounts("CHEN");
     empty.editButton->click();

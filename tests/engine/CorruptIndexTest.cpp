@@ -113,3 +113,38 @@ TEST(CorruptIndex, ALeafThatIsItsOwnRightSiblingEndsEveryWalkOfTheTagWithAnError
     for (const auto& walk : walks)
         EXPECT_THROW(walk(), EngineError);
 }
+
+TEST(CorruptIndex, ARecordChangedBehindTheIndexsBackIsReportedBothWays)
+{
+    // Another program rewrote record 2 without its index: the tag lacks the record's new key and
+    // holds the old one, which the record no longer has.
+    bt::TempFolder folder;
+    const auto file = folder / "names.dbf";
+    createTable(file, {{.name = "NAME", .type = 'C', .length = 10}});
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive, false});
+        for (const char* name : {"ADAMS", "BROWN", "CLARK"}) {
+            table->insert();
+            table->setValue("NAME", Value(name));
+            table->post();
+        }
+        table->addTag({"NAME", "NAME", "", false, 0});
+    }
+    EXPECT_EQ(verifyTable(file), std::vector<std::string>{});
+    const std::string bytes = bt::fileBytes(file);
+    const auto at = bytes.find("BROWN     ");
+    ASSERT_NE(at, std::string::npos);
+    overwrite(file, at, "ZIMMER    ");
+
+    const auto findings = verifyTable(file);
+    const auto found = [&](const std::string& text) {
+        for (const auto& finding : findings)
+            if (finding.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(found("tag NAME lacks the key of record 2")) << ::testing::PrintToString(findings);
+    EXPECT_TRUE(found("tag NAME holds a key for record 2 that the record does not have"))
+        << ::testing::PrintToString(findings);
+    EXPECT_EQ(findings.size(), 2u) << ::testing::PrintToString(findings);
+}

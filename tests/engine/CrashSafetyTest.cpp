@@ -8,6 +8,10 @@
 //
 // BREVANT_CRASH_KILLS sets the kills per kind (a few dozen by default; hundreds on demand) and
 // BREVANT_CRASH_SEED replays a run: every test prints the seed it used.
+//
+// Where the kills land is left to chance: a run may never stop a pack between its marker and its
+// last rename. Those moments are each stopped at on purpose in PackCommitTest; here every kill,
+// wherever it landed, must leave the table as checked above.
 
 #include "WriterRows.h"
 #include "engine/Table.h"
@@ -261,7 +265,7 @@ void killRepeatedly(const CrashKind& c)
             ++repaired;
         }
     }
-    // The one count that shows where the kills landed.
+    // Where the kills landed, for the log; a run whose kills all missed the writes checked nothing.
     std::cout << "crash test \"" << c.kind << "\": " << kills << " kills, " << committed << " changes committed, " << underWay
               << " kills left the change under way done, " << repaired << " folders repaired, " << packsFinishedOnOpen
               << " packs finished on the next open" << std::endl;

@@ -6,11 +6,17 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "jobs/JobNumbers.h"
+#include "support/StoredRows.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QThread>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <memory>
 
 namespace bt = brevant::test;
@@ -146,4 +152,80 @@ TEST_F(JobNumberUniqueness, CheckingLeavesOrderRangeRecordAndPendingEditAsTheyWe
     EXPECT_EQ(jobs->state(), Table::State::Edit);
     EXPECT_EQ(jobs->value(cj::DESC).asString(), "Changed before saving");
     jobs->cancel();
+}
+
+namespace {
+
+// What one job_code_taker printed.
+struct Taking {
+    long long began = 0, heldFrom = 0, heldTo = 0;
+    std::string outcome;
+};
+
+Taking takingOf(QProcess& process)
+{
+    Taking t;
+    std::istringstream out(process.readAllStandardOutput().toStdString());
+    std::string word;
+    while (out >> word) {
+        if (word == "began")
+            out >> t.began;
+        else if (word == "held")
+            out >> t.heldFrom >> t.heldTo;
+        else
+            t.outcome = word;
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST_F(JobNumberUniqueness, TwoWorkstationsAddingTheSameCodeOrBarCodeAtOnceAddOneJob)
+{
+    jobs.reset();
+    struct Race {
+        const char* name;
+        const char* codes[2];
+        const char* barCodes[2];
+        const char* column;  // where the one value is stored once
+        const char* value;
+    };
+    const Race races[] = {
+        {"the same code", {"SMITH-50", "SMITH-50"}, {"4006381333931", "6291041500213"}, cj::JOBNO, "SMITH-50"},
+        {"the same bar code", {"SMITH-51", "SMITH-52"}, {"9780201379624", "9780201379624"}, cj::CLIJOBNO, "9780201379624"},
+    };
+    for (const Race& race : races) {
+        SCOPED_TRACE(race.name);
+        const auto go = folder / (std::string("go-") + race.column);
+        QProcess workstations[2];
+        for (int w = 0; w < 2; ++w) {
+            workstations[w].start(BREVANT_JOB_CODE_TAKER,
+                                  {QString::fromStdString((folder / "data").string()), race.codes[w], race.barCodes[w],
+                                   "300", QString::fromStdString(go.string())});
+            ASSERT_TRUE(workstations[w].waitForStarted(10000));
+        }
+        // Both have opened the table and wait for the word.
+        QThread::msleep(300);
+        std::ofstream(go).put('\n');
+        Taking taken[2];
+        for (int w = 0; w < 2; ++w) {
+            ASSERT_TRUE(workstations[w].waitForFinished(60000));
+            ASSERT_EQ(workstations[w].exitCode(), 0) << workstations[w].readAllStandardError().toStdString();
+            taken[w] = takingOf(workstations[w]);
+        }
+        // They ran at the same moment: the second set about adding while the first held the
+        // lock, and its check waited for the lock.
+        const Taking& first = taken[0].heldFrom <= taken[1].heldFrom ? taken[0] : taken[1];
+        const Taking& second = &first == &taken[0] ? taken[1] : taken[0];
+        EXPECT_LT(second.began, first.heldTo) << "the workstations did not overlap";
+        EXPECT_GE(second.heldFrom, first.heldTo) << "both checked at once";
+        EXPECT_EQ(first.outcome, "written");
+        EXPECT_EQ(second.outcome, "taken");
+        int stored = 0;
+        for (const auto& row : bt::storedRows(folder / "data" / cj::kFile))
+            if (!row.deleted && row.values[cj::CLIENTCOY].toString().trimmed() == "SMITH-1" &&
+                row.values[race.column].toString().trimmed() == race.value)
+                ++stored;
+        EXPECT_EQ(stored, 1);
+    }
 }

@@ -242,8 +242,10 @@ TEST_F(LabelScreenTest, FunctionKeysWorkWhereverTheFocusIs)
             EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "beep", kAlreadyActive, "beep", "beep", kAlreadyActive}));
         }));
     }
-    if (f.printerList->count() == 0)
-        return;  // F2 selects a printer of the list
+    if (f.printerList->count() == 0) {
+        printQueueUnusable("no printer is installed, and F2 selects a printer of the list");
+        return;
+    }
     f.printerList->setCurrentIndex(f.printerList->count() - 1);
     QTest::keyClick(f.sizes[0][0], Qt::Key_F2);
     EXPECT_EQ(f.printerStatus->text(), "Current printer is:  " + f.printerList->currentText());
@@ -280,8 +282,10 @@ TEST_F(LabelScreenTest, PrintingWithoutSelectGoesToTheFirstPrinterOfTheList)
     const int queue = printQueueIndexOrSkip();
     if (queue < 0)
         return;
-    if (queue != 0)
-        GTEST_SKIP() << "the print queue is not the first installed printer, whose output the test cannot read";
+    if (queue != 0) {
+        printQueueUnusable("the print queue is not the first installed printer, whose output the test cannot read");
+        return;
+    }
     // A job of its own, so that its label is told from earlier ones in the queue's output.
     const QString jobNo = "T" + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
     addJob({1, "SMITH", jobNo, "4006381333931", "Queue check"});

@@ -9,6 +9,8 @@
 #include "jobs/TQELJobsForm.h"
 #include "reports/PrinterList.h"
 #include "reports/ReportPreviewWindow.h"
+#include "support/PdfPages.h"
+#include "support/PrintQueue.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowLookup.h"
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 namespace brevant::test {
@@ -206,6 +209,35 @@ TEST_F(JobSheetScreenTest, PreviewShowsTheSheetInAWindowCaptionedJobSheet)
     window->close();
     EXPECT_EQ(ui::GetHandle("Job sheet"), nullptr);
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(JobSheetScreenTest, PrintPrintsTheSelectedJobsSheetOnTheCurrentPrinter)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0)
+        return;
+    // A job of its own, so that its sheet is told from others in the queue's output.
+    const QString jobNo = "T" + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+    addJob({1, "SMITH", jobNo, "4006381333931", "Queue check sheet"});
+    reports::setCurrentPrinterIndex(queue);
+    auto& f = open(1, "SMITH");
+    int row = -1;
+    for (int r = 0; r < f.jobs().size(); ++r)
+        if (f.jobs().text(r, "JOBNO").trimmed() == jobNo)
+            row = r;
+    ASSERT_GE(row, 0);
+    f.jobGrid->setCurrentIndex(f.jobGrid->model()->index(row, 0));
+    f.printButton->click();
+    const std::filesystem::path output = waitForQueueOutput([&jobNo](const std::filesystem::path& file) {
+        return pdfText(file.string()).find(jobNo.toStdString()) != std::string::npos;
+    });
+    reports::setCurrentPrinterIndex(-1);
+    ASSERT_FALSE(output.empty()) << "no sheet of " << jobNo.toStdString() << " in " << kPrintQueueOutput;
+    const std::string text = pdfText(output.string());
+    EXPECT_NE(text.find("Queue check sheet"), std::string::npos) << text;
+    EXPECT_EQ(text.find("SMITH-1"), std::string::npos) << "only the selected job: " << text;
+    EXPECT_TRUE(shown().empty());
+    std::filesystem::remove(output);
 }
 
 TEST_F(JobSheetScreenTest, PrintAndPreviewAreRefusedWhileAJobSheetWindowIsOpen)

@@ -21,6 +21,7 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
+#include "support/ScreenDriving.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 #include "ui/common/LimitedTextBox.h"
@@ -318,6 +319,53 @@ TEST_F(JobScreenTest, EditingWritesTheShownColumnsAndLeavesTheRestAndTheLastJobN
             EXPECT_EQ(after[0].bytes[column], before[0].bytes[column]) << column.toStdString();
         }
     EXPECT_EQ(lastJobNo("JONES-1"), QStringLiteral("1"));
+}
+
+TEST_F(JobScreenTest, TheScreenDoesNotCloseWhileAddingOrEditingAndClosesOnceBackToBrowsing)
+{
+    auto& f = open("JONES");
+    for (QPushButton* entry : {f.newButton, f.editButton}) {
+        entry->click();
+        ASSERT_FALSE(f.bBrowsing) << entry->text().toStdString();
+        f.reject();
+        f.close();  // the window's close button
+        QTest::keyClick(&f, Qt::Key_Escape);
+        ASSERT_TRUE(f.isVisible()) << entry->text().toStdString();
+        EXPECT_FALSE(f.bBrowsing) << "the entry in progress is kept";
+        f.cancelButton->click();
+        ASSERT_TRUE(f.bBrowsing);
+    }
+    f.exitButton->click();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(JobScreenTest, FieldsTakeNoMoreThanTheirColumnsAndUnstorableCharactersAreRefusedByName)
+{
+    auto& f = open("JONES");
+    f.editButton->click();
+    f.registration->clear();
+    QTest::keyClicks(f.registration, QStringLiteral("ABC123456789012345678901234567"));  // 30
+    EXPECT_EQ(f.registration->text(), QStringLiteral("ABC1234567890123456789012")) << "the column holds 25";
+    f.delivery[0]->setText(QString());
+    QTest::keyClicks(f.delivery[0], QString(45, QLatin1Char('d')));
+    EXPECT_EQ(f.delivery[0]->text().size(), 40);
+    f.description->clear();
+    bt::typeCharacters(f.description, QStringLiteral("Łódź 王"));
+    EXPECT_EQ(f.description->text(), QStringLiteral("ód "));
+    const auto texts = shown();
+    ASSERT_FALSE(texts.empty());
+    for (const char* refused : {"Ł", "ź", "王"}) {
+        bool named = false;
+        for (const auto& text : texts)
+            named = named || text.find(refused) != std::string::npos;
+        EXPECT_TRUE(named) << refused << " is not named";
+    }
+    f.saveButton->click();
+    const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "JONES-1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].values["REGIOID"].toString(), "ABC1234567890123456789012");
+    EXPECT_EQ(rows[0].values["LOCATION1"].toString(), QString(40, QLatin1Char('d')));
+    EXPECT_EQ(rows[0].values["DESC"].toString().trimmed(), "ód");
 }
 
 TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)

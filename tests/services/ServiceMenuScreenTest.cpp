@@ -270,7 +270,7 @@ TEST_P(StockItemScreen, OneUnitProposedAndEachCodeOncePerMenu)
     EXPECT_TRUE(f.edUnits->isEnabled());
 }
 
-TEST_P(MenuScreen, Screenshot)
+TEST_P(MenuScreen, APictureOfTheScreenIsTakenForTheReadme)
 {
     // Set BREVANT_SCREENSHOTS to a folder to keep the pictures of the README.
     auto& f = openMenus();

@@ -1,12 +1,16 @@
 #include "MaterialsScreenSupport.h"
 
 #include "data/StockTables.h"
+#include "engine/FolderFiles.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "stock/MaterialListSnapshot.h"
 #include "stock/MaterialListStatements.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace brevant::test {
 namespace {
@@ -223,25 +227,42 @@ TEST_F(MaterialListRunTest, TheListFromMemoryIsTheStatementsListForEveryOperatio
     EXPECT_GT(compared, 200);
 }
 
-// The items are read again when the table changes: an item added by another writer, and an
-// item whose description changed in place, are listed at the next search.
+// The list answers from the items it read while the table stays as it was, and reads them again
+// when another writer changes it: an item added, and an item whose description changed in place.
 TEST_F(MaterialListRunTest, TheListFromMemoryFollowsChangesToTheTable)
 {
+    const auto file = engine::findFileIgnoringCase(dataFolder(), "MATERIALS.DBF");
+    ASSERT_TRUE(file.has_value());
+    // Items read within a file time stamp's tick of the last change are read again anyway: each
+    // reading here comes well after the change before it, so that the items are kept.
+    const auto afterTheTick = [] { std::this_thread::sleep_for(std::chrono::milliseconds(120)); };
     stock::MaterialListSnapshot items;
     MaterialListQuery query{.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
+    afterTheTick();
     EXPECT_TRUE(codesFromMemory(items, query).empty());
 
     addMaterial({.line = "HAIR", .group = "TOOLS", .code = "GD-NEW", .description = "New gadget"});
+    afterTheTick();
     query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
     EXPECT_EQ(codesFromMemory(items, query), std::vector<QString>{"GD-NEW"});
 
-    {
+    const auto renameTheNewItem = [&](const char* description) {
         auto table = engine::Table::open(dataFolder(), data::materials::kTable);
         ASSERT_TRUE(table->go(table->recordCount()));
         table->edit();
-        table->setValue(data::materials::MATDESC, engine::Value("Renamed widget"));
+        table->setValue(data::materials::MATDESC, engine::Value(description));
         table->post();
-    }
+    };
+    // A change that leaves the file's time and size as they were is not seen: the list answers
+    // from the items it keeps.
+    const auto stamp = std::filesystem::last_write_time(*file);
+    renameTheNewItem("Renamed widget");
+    std::filesystem::last_write_time(*file, stamp);
+    query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
+    EXPECT_EQ(codesFromMemory(items, query), std::vector<QString>{"GD-NEW"}) << "the items were read again";
+
+    // A change of another writer, well after the items were read, is.
+    renameTheNewItem("Renamed widget too");
     query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "gadget"};
     EXPECT_TRUE(codesFromMemory(items, query).empty());
     query = {.kind = MaterialListKind::DescriptionSearch, .searchText = "widget"};

@@ -6,10 +6,13 @@
 #include "engine/SqlDatabase.h"
 #include "stock/StockListReport.h"
 #include "support/PdfPages.h"
+#include "support/PrintQueue.h"
+#include "reports/PrinterList.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QUuid>
 
 namespace brevant::test {
 namespace {
@@ -143,6 +146,30 @@ TEST_F(MaterialsListTest, PrintListPrintsWhatTheListShowsAndNothingForAnEmptyLis
     form->printButton->click();
     EXPECT_EQ(printedReports, 1);
     EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST_F(MaterialsListTest, PrintListPrintsOnTheCurrentPrinter)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0)
+        return;
+    // An item of its own, so that this list is told from others in the queue's output.
+    const QString code = "Q" + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+    addMaterial({.line = "HAIR", .group = "TOOLS", .code = code, .description = "Queue check comb", .price = 4,
+                 .inStock = 2});
+    reports::setCurrentPrinterIndex(queue);
+    open();
+    typeInto(form->CodeEdit, code);
+    ASSERT_EQ(form->grid->model()->rowCount(), 1);
+    form->printButton->click();
+    const std::filesystem::path output = waitForQueueOutput([&code](const std::filesystem::path& file) {
+        return pdfText(file.string()).find(code.toStdString()) != std::string::npos;
+    });
+    reports::setCurrentPrinterIndex(-1);
+    ASSERT_FALSE(output.empty()) << "no list with " << code.toStdString() << " in " << kPrintQueueOutput;
+    const std::string text = pdfText(output.string());
+    EXPECT_TRUE(inOrder(text, {"List of items from selection list.", code.toStdString(), "Queue check comb"})) << text;
+    std::filesystem::remove(output);
 }
 
 }  // namespace

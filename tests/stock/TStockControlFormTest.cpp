@@ -279,8 +279,11 @@ TEST_F(StockControlScreen, ALineWithGroupsIsRefusedUntilItsGroupsAreDeleted)
     EXPECT_EQ(codes(f.grid), (QStringList{"ALE"}));
     click(f.deleteGroupButton);
     EXPECT_EQ(f.grid->model()->rowCount(), 0);
+    prompts->answers = {true, true};  // a question, were one asked, would be answered Yes
     click(f.deleteButton);
-    EXPECT_EQ(shown().size(), 1u);  // deleted at once, without a question
+    // Deleted at once, without a question: nothing was shown after the refusal above.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Cannot delete.  This line has groups.  Delete the groups first."}));
+    EXPECT_EQ(prompts->answers.size(), 2u) << "a question was asked";
     for (const bt::StoredRow& row : storedLines())
         EXPECT_TRUE(row.deleted || row.values["CNTRLCODE"].toString() != "BEER");
     // The screen shows the line before the deleted last one.

@@ -23,6 +23,13 @@ void missingQueue()
 
 }  // namespace
 
+void printQueueUnusable(const std::string& why)
+{
+    if (qEnvironmentVariableIsSet("BREVANT_REQUIRE_PRINT_QUEUE"))
+        FAIL() << "The printer queue " << kPrintQueueName.toStdString() << " cannot be used: " << why;
+    GTEST_SKIP() << why;
+}
+
 int printQueueIndexOrSkip()
 {
     const int index = reports::printerIndexOf(kPrintQueueName);

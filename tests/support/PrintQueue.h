@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace brevant::test {
 
@@ -15,6 +16,9 @@ inline const std::filesystem::path kPrintQueueOutput = "/var/spool/brevant-pdf";
 // The queue's index among the installed printers, -1 when it is not installed; then, for a test
 // or its SetUp, fails it where the queue is required (./test) or else skips it.
 int printQueueIndexOrSkip();
+// For a test that cannot use the queue as installed (`why`): fails it where the queue is
+// required (./test), or else skips it. The caller returns after it.
+void printQueueUnusable(const std::string& why);
 
 // The first complete PDF in the queue's output that `isTheJob` accepts, waited for up to a
 // minute (the queue turns each job into PostScript and back); empty when none came.

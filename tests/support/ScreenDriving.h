@@ -4,6 +4,8 @@
 // is active, typing into a box, reading and moving a grid.
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -32,6 +34,18 @@ inline void typeInto(QLineEdit* box, const QString& text)
             QTest::keyClick(box, letter.toLatin1());
         else
             box->insert(QString(letter));
+    }
+}
+
+// Types text as a keyboard does, one key a character, whatever the character (as a keyboard
+// layout or a compose key gives it).
+inline void typeCharacters(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
     }
 }
 

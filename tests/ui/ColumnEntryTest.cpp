@@ -4,6 +4,7 @@
 
 #include "engine/TableCreator.h"
 #include "support/PromptRecorder.h"
+#include "support/ScreenDriving.h"
 #include "support/TempFolder.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/LimitedTextBox.h"
@@ -50,18 +51,6 @@ struct Screen {
     ui::LimitedTextBox* box = new ui::LimitedTextBox(250, &window);
     QLineEdit* after = new QLineEdit(&window);
 };
-
-// Types text as a keyboard does, one key a character (any character, as a keyboard layout or
-// a compose key gives it).
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 std::vector<std::string> messagesOf(const bt::PromptRecorder& prompts)
 {
@@ -122,7 +111,7 @@ TEST(ColumnEntry, TypingAnUnstorableCharacterIsRefusedAndTheRestOfTheTypingGoesO
     ui::limitToColumn(screen.field, *table, "NAME");
     screen.show();
     screen.field->setFocus();
-    typeText(screen.field, QStringLiteral("Zoë Łuk"));
+    bt::typeCharacters(screen.field, QStringLiteral("Zoë Łuk"));
     EXPECT_EQ(screen.field->text(), "Zoë uk");
     EXPECT_EQ(screen.field->cursorPosition(), 6);
     ASSERT_EQ(messagesOf(*prompts).size(), 1u);

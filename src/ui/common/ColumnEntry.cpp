@@ -52,8 +52,25 @@ private:
 
 int columnWidth(const engine::Table& table, std::string_view column)
 {
+    // Text and numbers are stored as typed, so many characters wide; an integer column holds
+    // 32 bits, eleven characters with a sign; other kinds have no width as text.
     const engine::Field& field = table.field(column);
-    return field.isMemo() ? 0 : int(field.length);
+    switch (field.type) {
+    case 'C': case 'N': case 'F': case 'V':
+        return int(field.length);
+    case 'I':
+        return 11;
+    default:
+        return 0;
+    }
+}
+
+// Names the column on the field, so that a walk over a screen's fields can tell which column
+// each one is kept to.
+void nameColumn(QWidget* field, const engine::Table& table, std::string_view column)
+{
+    field->setProperty("columnFile", QString::fromStdString(table.path().string()));
+    field->setProperty("columnName", QString::fromUtf8(column.data(), qsizetype(column.size())));
 }
 
 }  // namespace
@@ -78,9 +95,15 @@ void limitToColumn(QLineEdit* field, const engine::Table& table, std::string_vie
 {
     if (const int width = columnWidth(table, column); width > 0 && width < field->maxLength())
         field->setMaxLength(width);
+    keepToCodePage(field, table, column);
+}
+
+void keepToCodePage(QLineEdit* field, const engine::Table& table, std::string_view column)
+{
     // Limited again when the table is opened again: one guard is enough.
     delete field->findChild<QObject*>(StorableTextGuard::kName, Qt::FindDirectChildrenOnly);
     new StorableTextGuard(field, codePageOf(table));
+    nameColumn(field, table, column);
 }
 
 void limitToColumn(LimitedTextBox* box, const engine::Table& table, std::string_view column)
@@ -88,6 +111,7 @@ void limitToColumn(LimitedTextBox* box, const engine::Table& table, std::string_
     if (const int width = columnWidth(table, column); width > 0 && width < box->maxLength())
         box->setMaxLength(width);
     box->setCodePage(codePageOf(table));
+    nameColumn(box, table, column);
 }
 
 }  // namespace brevant::ui

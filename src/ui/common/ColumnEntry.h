@@ -29,5 +29,9 @@ std::shared_ptr<const engine::CodePage> codePageOf(const engine::Table& table);
 // text column, and the table's code page.
 void limitToColumn(QLineEdit* field, const engine::Table& table, std::string_view column);
 void limitToColumn(LimitedTextBox* box, const engine::Table& table, std::string_view column);
+// Keeps a field to the table's code page alone, for a field whose screen refuses text longer
+// than its column with a message of its own (a job code made from a customer code may run past
+// its column, and is refused at "Save" rather than cut).
+void keepToCodePage(QLineEdit* field, const engine::Table& table, std::string_view column);
 
 }  // namespace brevant::ui
