@@ -11,6 +11,7 @@
 #include "core/AccessLevels.h"
 #include "customers/TClientLoyaltyForm.h"
 #include "customers/TContactListForm.h"
+#include "customers/TNewContactForm.h"
 #include "customers/TCustomerForm.h"
 #include "customers/TCustomerImageForm.h"
 #include "customers/TVRDiscountsForm.h"
