@@ -36,7 +36,12 @@ void Table::addMissingKeysOfLastRecords(uint32_t records)
     if (!index_)
         return;
     CdxFile::Guard indexLock(index_->file(), true);
-    for (const auto& [recno, change] : missingKeysOfLastRecords(records))
+    const auto missing = missingKeysOfLastRecords(records);
+    // Keys that seem missing from a damaged tree are no lag to mend: nothing is written into it,
+    // and verify and repair deal with it.
+    if (missing.empty() || !index_->file().check(nullptr).empty())
+        return;
+    for (const auto& [recno, change] : missing)
         index_->apply({change}, recno);
 }
 

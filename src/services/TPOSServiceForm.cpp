@@ -5,6 +5,7 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/ServiceListColumns.h"
+#include "ui/common/DetachedOnDestruction.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
@@ -86,7 +87,7 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
                                                 }});
 }
 
-TPOSServiceForm::~TPOSServiceForm() = default;
+TPOSServiceForm::~TPOSServiceForm() { ui::detachFromItsParts(this); }
 
 void TPOSServiceForm::buildScreen()
 {

@@ -72,18 +72,20 @@ SetPasswordCall parseCall(const Arguments& args)
 // One line typed at the terminal with its echo off; nothing at the end of the input.
 std::optional<std::string> readHidden(const char* prompt, std::ostream& err)
 {
-    err << prompt << std::flush;
+    // The echo goes off before the prompt shows, and nothing typed after the prompt is thrown
+    // away.
     termios saved{};
     const bool terminal = ::tcgetattr(STDIN_FILENO, &saved) == 0;
     if (terminal) {
         termios quiet = saved;
         quiet.c_lflag &= ~tcflag_t(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
+    err << prompt << std::flush;
     std::string line;
     const bool got = bool(std::getline(std::cin, line));
     if (terminal)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     err << "\n";
     if (!line.empty() && line.back() == '\r')
         line.pop_back();

@@ -21,18 +21,20 @@ int minimumOf(const GridColumns& grid, std::size_t column)
 class ResizeFitter : public QObject {
 public:
     ResizeFitter(QTableView* grid, std::vector<int> minimums)
-        : QObject(grid), grid_(grid), minimums_(std::move(minimums))
+        : QObject(grid), grid_(grid), viewport_(grid->viewport()), minimums_(std::move(minimums))
     {
     }
 
     // The viewport has its new size only after the grid's own resize handling, so it is the
     // viewport that is watched. While a grid first shows, its viewport can change size without
-    // a resize event; the width is checked again once the showing is done.
+    // a resize event; the width is checked again once the showing is done. The grid is not
+    // asked which its viewport is: the viewport's last events come while the grid is being
+    // destroyed.
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize && watched == viewport_)
             fitWhenWidthChanged();
-        else if (watched == grid_ && event->type() == QEvent::Show)
+        else if (event->type() == QEvent::Show && watched == grid_)
             QTimer::singleShot(0, this, [this] { fitWhenWidthChanged(); });
         return false;
     }
@@ -49,6 +51,7 @@ private:
     }
 
     QTableView* grid_;
+    QObject* viewport_;
     std::vector<int> minimums_;
     int fittedWidth_ = -1;
 };
