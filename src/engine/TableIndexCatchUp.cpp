@@ -47,9 +47,11 @@ void Table::addMissingKeysOfLastRecords(uint32_t records)
 
 void Table::catchUpIndex()
 {
-    if (!index_ || missingKeysOfLastRecords(kRecordsCheckedOnOpening).empty())
+    if (!index_)
         return;
     try {
+        if (missingKeysOfLastRecords(kRecordsCheckedOnOpening).empty())
+            return;
         if (access_ == Access::ReadOnly || !header_.isWritable()) {
             // A writable handle of our own mends the files as it opens, where they may be written.
             if (!filesGiven_ && header_.isWritable())
@@ -59,7 +61,8 @@ void Table::catchUpIndex()
         ScopedLock appendLock = lockHeaderToAppend();
         addMissingKeysOfLastRecords(kRecordsCheckedOnOpening);
     } catch (const EngineError&) {
-        // Locked, read only or damaged: the next opening tries again, and repair mends the rest.
+        // Locked, read only or damaged: the table opens as it is, the next opening tries again,
+        // and verify and repair deal with damage.
     }
     invalidateCache();
 }

@@ -203,7 +203,11 @@ void Table::postInsert(ScopedLock headerLock)
         headerLock = lockHeaderToAppend();
     reloadHeaderLocked();
     // A writer killed before it wrote its record's keys left them to the next one to append.
-    addMissingKeysOfLastRecords(1);
+    // Whatever stops that (a damaged tree) is this insert's to meet, or not, as before.
+    try {
+        addMissingKeysOfLastRecords(1);
+    } catch (const EngineError&) {
+    }
     const uint32_t recno = header_.recordCount() + 1;
     if (recno == 0)
         throw EngineError(EngineError::Kind::InvalidUse, file_.path(), "the table is full");
