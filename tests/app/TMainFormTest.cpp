@@ -6,6 +6,7 @@
 #include "data/DemoFolder.h"
 #include "data/TableDefinition.h"
 #include "engine/Table.h"
+#include "support/FixedClock.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
 
@@ -144,6 +145,8 @@ TEST(TMainForm, CloseClosesTheWindow)
 TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
 {
     bt::ScopedPromptRecorder prompts;
+    // The screen opens on today: the demo's day, whatever the machine's date.
+    bt::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
     bt::TempFolder folder;
     data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
     app::TMainForm form(QString::fromStdString((folder / "data").string()), true);
@@ -175,6 +178,8 @@ TEST(TMainForm, AWindowShownButNeverActivatedStillOpensBookingsForTheFirstCompan
     // No window manager, or another window took the focus: the window is shown but never
     // becomes the active window.
     bt::ScopedPromptRecorder prompts;
+    // The screen opens on today: the demo's day, whatever the machine's date.
+    bt::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
     bt::TempFolder folder;
     data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
     app::TMainForm form(QString::fromStdString((folder / "data").string()), true);
