@@ -115,9 +115,9 @@ TEST_F(PackageTest, ControlNamesTheVersionAndThePackagesOfEveryLibraryTheProgram
         // Where the loader finds each library: its folder tells this architecture's copy from others.
         const Outcome loaded = run("ldd", {installed(program)});
         ASSERT_EQ(loaded.exitCode, 0) << loaded.err.toStdString();
-        const auto needed = QRegularExpression(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]")).globalMatch(dynamic.out);
+        const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(.+)\\]"));
         int libraries = 0;
-        for (auto match = needed; match.hasNext(); ++libraries) {
+        for (auto match = needed.globalMatch(dynamic.out); match.hasNext(); ++libraries) {
             const QString library = match.next().captured(1);
             const auto found =
                 QRegularExpression(QStringLiteral("(/\\S*/%1)\\s").arg(QRegularExpression::escape(library))).match(loaded.out);
