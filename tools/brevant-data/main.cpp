@@ -1,6 +1,7 @@
 // brevant-data: the administrator's tool for a data folder of tables.
 
 #include "DataCommands.h"
+#include "core/ApplicationTitle.h"
 #include "engine/EngineError.h"
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace {
 
 const char* const kUsage =
     "usage: brevant-data COMMAND ARGUMENTS\n"
+    "       brevant-data --help | --version\n"
     "  dump TABLE [--tag NAME]       the table's structure as a JSON line, then one JSON line per record\n"
     "                                (in the tag's order with --tag)\n"
     "  insert TABLE NAME=VALUE ...   add a record; prints its record number and numbered columns\n"
@@ -55,6 +57,10 @@ int main(int argc, char** argv)
     if (argc < 2 || commands.find(argv[1]) == commands.end()) {
         if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "help")) {
             std::cout << kUsage;
+            return 0;
+        }
+        if (argc >= 2 && std::string(argv[1]) == "--version") {
+            std::cout << "brevant-data (" << brevant::core::kApplicationTitle.toStdString() << ")\n";
             return 0;
         }
         std::cerr << (argc < 2 ? "brevant-data: no command given\n" : "brevant-data: unknown command \"" + std::string(argv[1]) + "\"\n")
