@@ -15,10 +15,19 @@ const QString kAliasSection = QStringLiteral("Aliases");
 const QString kAliasKey = QStringLiteral("ZRN");
 }  // namespace
 
+bool isSystemProgramFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(folder);
+    for (const QString& system : {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")})
+        if (clean == system || clean.startsWith(system + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
 QString programFolder()
 {
     const QString beside = QCoreApplication::applicationDirPath();
-    if (QFileInfo(beside).isWritable())
+    if (!isSystemProgramFolder(beside) && QFileInfo(beside).isWritable())
         return beside;
     const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
