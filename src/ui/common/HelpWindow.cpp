@@ -222,8 +222,11 @@ void HelpWindow::pageShown(const QUrl& source)
     setWindowTitle(QStringLiteral("Help: %1").arg(core::helpPageTitle(shown)));
     const QSignalBlocker quietContents(contents);
     for (QTreeWidgetItemIterator it(contents); *it != nullptr; ++it)
-        if ((*it)->data(0, kPageRole).toString() == shown)
+        if ((*it)->data(0, kPageRole).toString() == shown) {
+            // With its heading in sight where there is room.
+            contents->scrollToItem((*it)->parent());
             contents->setCurrentItem(*it);
+        }
     const QSignalBlocker quietFound(foundPages);
     for (int row = 0; row < foundPages->count(); ++row)
         if (foundPages->item(row)->data(kPageRole).toString() == shown)
