@@ -4,6 +4,7 @@
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "core/ProgramFolder.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    ui::attachHelpTopic(this, QStringLiteral("main-window.md"));
 }
 
 TMainForm::~TMainForm() = default;

@@ -1,6 +1,7 @@
 #include "bookings/TBookingNotesForm.h"
 
 #include "ui/common/CentredWindow.h"
+#include "ui/common/HelpTopic.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,7 @@ TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
     layout->addWidget(notes, 1);
     layout->addWidget(closeButton, 0, Qt::AlignHCenter);
     resize(440, 300);
+    ui::attachHelpTopic(this, QStringLiteral("booking-notes.md"));
     ui::keepCentredOnParent(this);
 }
 

@@ -1,6 +1,7 @@
 #include "bookings/TBookingsReminderForm.h"
 
 #include "ui/common/CentredWindow.h"
+#include "ui/common/HelpTopic.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@ TBookingsReminderForm::TBookingsReminderForm(const QString& text, QWidget* paren
     layout->addWidget(nameAndNotes, 1);
     layout->addWidget(closeButton, 0, Qt::AlignHCenter);
     resize(420, 220);
+    ui::attachHelpTopic(this, QStringLiteral("reminders.md"));
     ui::keepCentredOnParent(this);
 }
 

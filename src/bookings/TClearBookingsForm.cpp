@@ -10,6 +10,7 @@
 #include "ui/common/LongDatePicker.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/ScreenColours.h"
@@ -47,6 +48,7 @@ TClearBookingsForm::TClearBookingsForm(QString dataFolder, QString, QWidget* par
     layout->addLayout(buttons);
     resize(420, 140);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("clear-bookings.md"));
     ui::keepCentredOnParent(this);
     // Without the bookings there is nothing to clear: the life cycle says why and closes.
     ui::guardButtons({{clearButton, core::GuardedAction::ClearBookings}});

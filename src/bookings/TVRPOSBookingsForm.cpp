@@ -57,12 +57,6 @@
 
 namespace brevant::bookings {
 
-namespace {
-
-constexpr int kHelpContext = 2030;
-
-}  // namespace
-
 TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent)
     : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
 {
@@ -89,7 +83,7 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));
     staffSearchPicker->setAccessibleName(QStringLiteral("Pick a staff member to list"));
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, kHelpContext);
+    ui::attachHelpTopic(this, QStringLiteral("bookings-screen.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheDay(); },
                                                 .close =

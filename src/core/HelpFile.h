@@ -1,7 +1,8 @@
 #pragma once
 
-// The application's help file. It is a setting ("Help/File" in the settings file); a shop whose
-// help file is elsewhere changes it there.
+// A shop's own compiled help file, opened by F1 in place of the program's own help pages while
+// it is there. It is a setting ("Help/File" in the settings file); a shop whose help file is
+// elsewhere changes it there.
 
 #include <QString>
 

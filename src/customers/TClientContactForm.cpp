@@ -9,6 +9,7 @@
 #include "engine/EngineError.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FunctionKeys.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -34,6 +35,7 @@ TClientContactForm::TClientContactForm(QString dataFolder, QString settingsFile,
     connect(panel->saveButton, &QPushButton::clicked, this, &TClientContactForm::SaveClick);
     connect(panel->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("contact-editor.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ContactForm"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, panel->saveButton}, {Qt::Key_F5, panel->cancelButton}});
     // The entry in progress stays as typed when the screen comes back from a message.

@@ -37,7 +37,6 @@ namespace brevant::customers {
 
 namespace {
 
-constexpr int kHelpContext = 1320;
 const QString kStartingSortOrder = QStringLiteral("DESC");
 
 }  // namespace
@@ -50,7 +49,7 @@ TClientListForm::TClientListForm(QString dataFolder, QString settingsFile, QWidg
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Customers"));
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, kHelpContext);
+    ui::attachHelpTopic(this, QStringLiteral("customer-search.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientListForm"));
     // Activation comes again each time a window opened from here closes, and lists afresh; the
     // connection and the control table stay open until the list closes.

@@ -10,6 +10,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -44,6 +45,7 @@ TClientLoyaltyForm::TClientLoyaltyForm(QString dataFolder, QString settingsFile,
 {
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("loyalty.md"));
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientLoyaltyForm"));
     // The entry in progress stays as it is when the screen comes back from a message.

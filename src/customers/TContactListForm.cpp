@@ -11,6 +11,7 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -36,6 +37,7 @@ TContactListForm::TContactListForm(QString dataFolder, QString settingsFile, QWi
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Contacts"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("contact-list.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ContactListForm"));
     // Activation comes again each time the new-contact screen closes, and lists afresh.
     ui::guardButtons({{newContactButton, core::GuardedAction::EnterContacts}});

@@ -46,7 +46,6 @@ namespace brevant::customers {
 
 namespace {
 
-constexpr int kHelpContext = 580;
 const QString kStartingSortOrder = QStringLiteral("DESC");
 constexpr int kPictureSide = 190;
 
@@ -63,7 +62,7 @@ TCustomerForm::TCustomerForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameGrid(grid, QStringLiteral("Customers"));
     ui::nameGrid(contactGrid, QStringLiteral("Contacts of the customer"));
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, kHelpContext);
+    ui::attachHelpTopic(this, QStringLiteral("customers-screen.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("CustomerForm"));
     // Activations after the first change nothing unless "Add F2" closed the tables.
     ui::guardButtons({{addButton, core::GuardedAction::EnterCustomers},

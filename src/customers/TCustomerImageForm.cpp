@@ -8,6 +8,7 @@
 #include "data/CustomerTables.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
@@ -49,6 +50,7 @@ TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile,
     connect(loadButton, &QPushButton::clicked, this, &TCustomerImageForm::LoadClick);
     connect(clearButton, &QPushButton::clicked, this, &TCustomerImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("customer-picture.md"));
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("CustomerImageForm"));
     ui::guardButtons({{loadButton, core::GuardedAction::EnterCustomers},
                       {clearButton, core::GuardedAction::EnterCustomers}});

@@ -2,6 +2,7 @@
 
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/Prompts.h"
 
@@ -84,6 +85,7 @@ TGetImageFile::TGetImageFile(QWidget* parent) : QDialog(parent)
     connect(confirmButton, &QPushButton::clicked, this, &TGetImageFile::ConfirmClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("picture-file.md"));
     setFixedSize(720, 420);
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -4,6 +4,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenButton.h"
@@ -71,6 +72,7 @@ TLoyaltyListForm::TLoyaltyListForm(QString dataFolder, QString settingsFile, QWi
     layout->addLayout(bottom);
     resize(860, 420);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("LoyaltyListForm"));
+    ui::attachHelpTopic(this, QStringLiteral("loyalty-cards.md"));
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndList(); },
                                                 .close = [this] {
                                                     model_->clear();

@@ -4,6 +4,7 @@
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/HelpTopic.h"
 
 namespace brevant::customers {
 
@@ -20,6 +21,7 @@ TNewClientForm::TNewClientForm(QString dataFolder, QWidget* parent)
                      parent)
 {
     setWindowTitle(QStringLiteral("New customer"));
+    ui::attachHelpTopic(this, QStringLiteral("new-customer.md"));
 }
 
 CustomerEditor::Tables TNewClientForm::openTables()

@@ -7,6 +7,7 @@
 #include "data/CustomerTables.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FunctionKeys.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -36,6 +37,7 @@ TNewContactForm::TNewContactForm(QString dataFolder, QString settingsFile, QWidg
     connect(panel->saveButton, &QPushButton::clicked, this, &TNewContactForm::SaveClick);
     connect(panel->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("new-contact.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("NewContactForm"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, panel->saveButton}, {Qt::Key_F5, panel->cancelButton}});
     // The entry in progress stays as typed when the screen comes back from a message.

@@ -10,6 +10,7 @@
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -48,6 +49,7 @@ TVRDiscountsForm::TVRDiscountsForm(QString dataFolder, QString settingsFile, QWi
         this);
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("group-discounts.md"));
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRDiscountsForm"));
     ui::guardButtons({{newButton, core::GuardedAction::OpenGroupDiscounts},

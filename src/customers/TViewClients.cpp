@@ -5,6 +5,7 @@
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
+#include "ui/common/HelpTopic.h"
 
 namespace brevant::customers {
 
@@ -20,6 +21,7 @@ TViewClients::TViewClients(QString dataFolder, QWidget* parent)
                           .showsLegend = true},
                      parent)
 {
+    ui::attachHelpTopic(this, QStringLiteral("customer-editor.md"));
 }
 
 CustomerEditor::Tables TViewClients::openTables()

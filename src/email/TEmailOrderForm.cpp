@@ -41,7 +41,6 @@ namespace brevant::email {
 
 namespace {
 
-constexpr int kHelpContext = 1590;
 const QString kSection = QStringLiteral("EmailOrderForm");
 const QString kNameKey = QStringLiteral("Name");
 
@@ -141,7 +140,7 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     connect(sendButton, &QPushButton::clicked, this, &TEmailOrderForm::SendMessageClick);
     connect(exitButton, &QPushButton::clicked, this, &TEmailOrderForm::ExitClick);
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, kHelpContext);
+    ui::attachHelpTopic(this, QStringLiteral("email.md"));
     ui::keepWindowPlacement(this, settingsFile_, kSection);
     // Without the company's control table the screen says why and closes. The window has no
     // close box: Escape and the window system's close requests are refused without a word;

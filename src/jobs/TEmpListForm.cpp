@@ -3,6 +3,7 @@
 #include "data/CompanyContext.h"
 #include "data/StaffTables.h"
 #include "jobs/EmployeeListColumns.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/ScreenColours.h"
 
 namespace brevant::jobs {
@@ -31,6 +32,7 @@ TEmpListForm::TEmpListForm(QString dataFolder, QString settingsFile, QWidget* pa
                           parent)
 {
     ui::setBackgroundColour(this, ui::kMoccasin);
+    ui::attachHelpTopic(this, QStringLiteral("employees.md"));
 }
 
 }  // namespace brevant::jobs

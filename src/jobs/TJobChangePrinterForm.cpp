@@ -8,6 +8,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/FunctionKeys.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
 
@@ -29,6 +30,7 @@ TJobChangePrinterForm::TJobChangePrinterForm(QString dataFolder, QWidget* parent
     buildScreen();
     GetDfltPrinter();
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("job-label.md"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, selectButton}, {Qt::Key_F7, printButton}, {Qt::Key_F8, previewButton}});
     // The tickets read the job on the screen's connection. Each time the screen comes back (a
     // preview closed, say) its size choice shows the remembered size again.

@@ -15,6 +15,7 @@
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -66,6 +67,7 @@ TJobSheetForm::TJobSheetForm(QString dataFolder, QString settingsFile, QWidget* 
     buildScreen();
     ui::nameGrid(jobGrid, QStringLiteral("Jobs of the customer"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("job-sheet.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("JobSheetForm"));
     lifeCycle_ = new ui::ScreenLifeCycle(
         this, {.open = [this] { OpenTables(); },

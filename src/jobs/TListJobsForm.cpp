@@ -10,6 +10,7 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/GridNavigator.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -45,6 +46,7 @@ TListJobsForm::TListJobsForm(QString dataFolder, QString settingsFile, QWidget* 
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Jobs"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("job-list.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListJobsForm"));
     // Later activations (after a message box, say) keep the list and the searches as they are.
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndList(); }, .close = [this] { closeTables(); }});

@@ -7,6 +7,7 @@
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/LongDatePicker.h"
 #include "ui/common/ScreenButton.h"
@@ -54,6 +55,7 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
     buildScreen();
     connectFields();
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("job-screen.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("QELJobsForm"));
     // Left only through "Exit", which browsing alone enables.
     ui::guardButtons({{newButton, core::GuardedAction::EnterJobs},

@@ -2,6 +2,7 @@
 
 #include "data/JobTables.h"
 #include "jobs/WorkTypeListColumns.h"
+#include "ui/common/HelpTopic.h"
 
 namespace brevant::jobs {
 
@@ -17,6 +18,7 @@ TWorkTypeForm::TWorkTypeForm(QString dataFolder, QString settingsFile, QWidget* 
                            .caption = [](engine::SqlDatabase&, int) { return QStringLiteral("View/Select Work Types"); }},
                           parent)
 {
+    ui::attachHelpTopic(this, QStringLiteral("work-types.md"));
 }
 
 }  // namespace brevant::jobs

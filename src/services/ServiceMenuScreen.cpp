@@ -16,6 +16,7 @@
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/GridWheelScrolling.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -74,6 +75,7 @@ ServiceMenuScreen::ServiceMenuScreen(MenuItems kind, QString dataFolder, QString
     buildScreen();
     ui::nameGrid(itemGrid, QStringLiteral("Menu items"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("service-menus.md"));
     ui::guardButtons({{newMenuButton, core::GuardedAction::OpenServiceMenus},
                       {editMenuButton, core::GuardedAction::OpenServiceMenus},
                       {saveMenuButton, core::GuardedAction::OpenServiceMenus},

@@ -9,6 +9,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/QueryListModel.h"
@@ -38,6 +39,7 @@ TListPOSServicesForm::TListPOSServicesForm(QString dataFolder, QString settingsF
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("services-list.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListPOSServicesForm"));
     ui::guardButtons({{newServiceButton, core::GuardedAction::OpenServices}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =

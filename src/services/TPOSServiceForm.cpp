@@ -42,7 +42,6 @@ namespace brevant::services {
 
 namespace {
 
-constexpr int kHelpContext = 80;
 constexpr int kCodeWidth = 30;          // SERVCODE
 constexpr int kDescriptionWidth = 250;  // SERVDESCR
 const char* const kServiceType = "POS";
@@ -62,7 +61,7 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, kHelpContext);
+    ui::attachHelpTopic(this, QStringLiteral("services.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("POSServiceForm"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, addButton},
                                 {Qt::Key_F3, editButton},

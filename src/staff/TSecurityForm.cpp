@@ -61,7 +61,7 @@ TSecurityForm::TSecurityForm(QString dataFolder, QString settingsFile, QWidget* 
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("SecurityForm"));
-    ui::attachHelpTopic(this, 930);
+    ui::attachHelpTopic(this, QStringLiteral("security.md"));
     // Without the users there is nothing to maintain: the life cycle says why and closes.
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowFirstUser(); },
                                                 .close = [this] { closeTables(); },

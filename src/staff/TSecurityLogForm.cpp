@@ -10,6 +10,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
@@ -86,6 +87,7 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     layout->addWidget(grid, 1);
     layout->addLayout(bottom);
     resize(720, 420);
+    ui::attachHelpTopic(this, QStringLiteral("security-log.md"));
     // Other programs keep writing the log: each activation lists it again. Without the log
     // there is nothing to show: the life cycle says why and closes.
     ui::guardButtons({{clearButton, core::GuardedAction::ClearSecurityLog}});

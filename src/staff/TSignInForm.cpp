@@ -6,6 +6,7 @@
 #include "core/ApplicationTitle.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 
 #include <QFormLayout>
@@ -41,6 +42,7 @@ TSignInForm::TSignInForm(engine::SqlDatabase& database, QWidget* parent) : QDial
     layout->addLayout(fields);
     layout->addLayout(buttons);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("sign-in.md"));
 
     connect(signInButton, &QPushButton::clicked, this, &TSignInForm::SignInClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,6 +12,7 @@
 #include "ui/common/ScreenColours.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -108,6 +109,7 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
     connect(saveButton, &QPushButton::clicked, this, &TStaffDetailsForm::SaveClick);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("staff-details.md"));
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("StaffDetailsForm"));
     // The table is the opener's, so there is nothing to open or close; but a row this screen
     // cannot read (an older table without one of its columns) must not be saved half-read:

@@ -11,6 +11,7 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
 #include "core/TextValue.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QEvent>
@@ -47,6 +48,7 @@ TStaffListForm::TStaffListForm(QString dataFolder, QString settingsFile, QWidget
     model_ = new ui::QueryListModel(staffListColumns(), this);
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("staff-list.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StaffListForm"));
     // Without its tables the list has nothing to offer: the life cycle says why and closes it,
     // choosing no one.

@@ -2,6 +2,7 @@
 
 #include "customers/TGetImageFile.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
@@ -57,6 +58,7 @@ TItemImageForm::TItemImageForm(QString dataFolder, QString settingsFile, QWidget
     connect(loadButton, &QPushButton::clicked, this, &TItemImageForm::LoadClick);
     connect(clearButton, &QPushButton::clicked, this, &TItemImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("stock-item-picture.md"));
     ui::keepWindowPlacement(this, settingsFile, QStringLiteral("ItemImageForm"));
     // No tables: the life cycle only shows the stored picture on the first activation.
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { showStoredPicture(); }, .close = [] {}});

@@ -18,6 +18,7 @@
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
@@ -59,6 +60,7 @@ TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, Q
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Stock items"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("materials-list.md"));
     printReport = [](reports::Report& report) { report.print(); };
     // Without a stored placement the list opens at the top left corner of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -10,6 +10,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/LongDatePicker.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenColours.h"
@@ -57,6 +58,7 @@ TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, Q
     connectControls();
     ui::nameGrid(grid, QStringLiteral("Groups of the stock line"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("stock-lines.md"));
     ui::colourEntryFieldsWhileFocused(this);
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockControlForm"));
     // Left only through "Exit", which browsing alone enables.

@@ -11,6 +11,7 @@
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/GridNavigator.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -36,6 +37,7 @@ TStockGroupListForm::TStockGroupListForm(QString dataFolder, QString settingsFil
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Groups of the stock line"));
     ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("stock-groups.md"));
     ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockGroupListForm"));
     ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); }, .close = [this] { closeTables(); }});

@@ -10,6 +10,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/GridNavigator.h"
+#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/ScreenLifeCycle.h"
@@ -28,6 +29,7 @@ TStockLineForm::TStockLineForm(QString dataFolder, QString settingsFile, QWidget
     model_ = new ui::QueryListModel(lineListColumns(), this);
     buildScreen();
     ui::nameGrid(grid, QStringLiteral("Stock lines"));
+    ui::attachHelpTopic(this, QStringLiteral("stock-line-picker.md"));
     ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines}});
     lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openList(); },
                                                 .close =

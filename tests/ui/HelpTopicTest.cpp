@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 #include "core/HelpFile.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/HelpWindow.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -44,13 +45,13 @@ protected:
             QTest::qWait(50);
         return std::filesystem::exists(file) ? test::fileBytes(file) : "(not started)";
     }
-    // A screen with the focus in a field, and its help topic attached.
-    void pressF1OnScreen(int context)
+    // A screen with the focus in a field, and its help page attached.
+    void pressF1OnScreen(const QString& page)
     {
         QWidget screen;
         auto* field = new QLineEdit(&screen);
         (new QVBoxLayout(&screen))->addWidget(field);
-        attachHelpTopic(&screen, context);
+        attachHelpTopic(&screen, page);
         screen.show();
         screen.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
@@ -67,52 +68,51 @@ private:
     QString savedHelpFile_;
 };
 
-TEST_F(HelpTopicTest, F1OpensTheScreensTopicInTheViewer)
+TEST_F(HelpTopicTest, F1OpensTheScreensTopicOfTheShopsHelpFileInTheViewer)
 {
     installViewer("xchm");
     installViewer("kchmviewer");
-    pressF1OnScreen(2030);
+    pressF1OnScreen(QStringLiteral("bookings-screen.md"));
     EXPECT_EQ(argumentsOf("xchm"), "-c\n2030\n" + helpFile_.string() + "\n");
     EXPECT_TRUE(prompts_->shown.empty());
+    EXPECT_TRUE(HelpWindow::current() == nullptr || !HelpWindow::current()->isVisible());
 }
 
-TEST_F(HelpTopicTest, AViewerWithoutTopicsOpensTheFile)
+TEST_F(HelpTopicTest, APageWithoutATopicOrAViewerWithoutTopicsOpensTheFileAtItsStart)
 {
+    installViewer("xchm");
+    pressF1OnScreen(QStringLiteral("job-screen.md"));
+    EXPECT_EQ(argumentsOf("xchm"), helpFile_.string() + "\n");
+    std::filesystem::remove(folder_ / "xchm");
     installViewer("kchmviewer");
-    pressF1OnScreen(1320);
+    pressF1OnScreen(QStringLiteral("customer-search.md"));
     EXPECT_EQ(argumentsOf("kchmviewer"), helpFile_.string() + "\n");
 }
 
-TEST_F(HelpTopicTest, TheUserIsToldWhereTheHelpFileIsExpected)
+TEST_F(HelpTopicTest, WithoutTheShopsHelpFileTheProgramsOwnHelpOpensAtTheScreensPage)
 {
-    struct Case {
-        const char* name;
-        bool fileThere;
-        bool viewerThere;
-        std::string text;
-    };
-    const std::string file = helpFile_.string();
-    const Case cases[] = {
-        {"no help file", false, true, "The help file was not found. It is expected at " + file + "."},
-        {"no viewer", true, false,
-         "No viewer for compiled help (xchm or kchmviewer) was found to open the help file " + file + "."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        prompts_->shown.clear();
-        std::filesystem::remove(folder_ / "xchm");
-        if (c.viewerThere)
-            installViewer("xchm");
-        if (c.fileThere)
-            std::ofstream(helpFile_) << "ITSF";
-        else
-            std::filesystem::remove(helpFile_);
-        pressF1OnScreen(930);
-        ASSERT_EQ(prompts_->shown.size(), 1u);
-        EXPECT_EQ(prompts_->shown[0].kind, "information");
-        EXPECT_EQ(prompts_->shown[0].text, c.text);
-        EXPECT_FALSE(std::filesystem::exists(folder_ / "xchm.args"));
+    installViewer("xchm");
+    for (const QString& missing : {QString::fromStdString((folder_ / "Orvalink.chm").string()), core::kDefaultHelpFile}) {
+        SCOPED_TRACE(missing.toStdString());
+        std::filesystem::remove(helpFile_);
+        core::setHelpFile(missing);
+        pressF1OnScreen(QStringLiteral("security.md"));
+        ASSERT_NE(HelpWindow::current(), nullptr);
+        EXPECT_TRUE(HelpWindow::current()->isVisible());
+        EXPECT_EQ(HelpWindow::current()->page(), "security.md");
+        HelpWindow::current()->close();
     }
+    EXPECT_TRUE(prompts_->shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "xchm.args"));
+}
+
+TEST_F(HelpTopicTest, TheUserIsToldWhenNoViewerCanOpenTheShopsHelpFile)
+{
+    pressF1OnScreen(QStringLiteral("bookings-screen.md"));
+    ASSERT_EQ(prompts_->shown.size(), 1u);
+    EXPECT_EQ(prompts_->shown[0].kind, "information");
+    EXPECT_EQ(prompts_->shown[0].text, "No viewer for compiled help (xchm or kchmviewer) was found to open the help file " +
+                                           helpFile_.string() + ".");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/common/HelpTopic.h"
 
 #include "core/HelpFile.h"
+#include "core/HelpPages.h"
+#include "ui/common/HelpWindow.h"
 #include "ui/common/Prompts.h"
 
 #include <QDir>
@@ -20,41 +22,48 @@ struct Viewer {
     QStringList arguments;
 };
 
-// xchm opens a topic by its context number; kchmviewer opens the file at its start.
+// xchm opens a topic by its context number; kchmviewer, and xchm for a page without a topic,
+// open the file at its start.
 std::optional<Viewer> findViewer(const QString& file, int context)
 {
-    if (const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm")); !xchm.isEmpty())
+    if (const QString xchm = QStandardPaths::findExecutable(QStringLiteral("xchm")); !xchm.isEmpty()) {
+        if (context == 0)
+            return Viewer{xchm, {file}};
         return Viewer{xchm, {QStringLiteral("-c"), QString::number(context), file}};
+    }
     if (const QString kchm = QStandardPaths::findExecutable(QStringLiteral("kchmviewer")); !kchm.isEmpty())
         return Viewer{kchm, {file}};
     return std::nullopt;
 }
 
-}  // namespace
-
-void showHelpTopic(QWidget* parent, int context)
+void openShopHelpFile(QWidget* screen, const QString& file, int context)
 {
-    const QString file = core::helpFile();
-    const QString shown = QDir::toNativeSeparators(file);
-    if (!QFileInfo(file).isFile()) {
-        prompts().message(parent, Prompts::Kind::Information,
-                          QStringLiteral("The help file was not found. It is expected at %1.").arg(shown));
-        return;
-    }
     const auto viewer = findViewer(file, context);
     if (!viewer || !QProcess::startDetached(viewer->program, viewer->arguments)) {
         prompts().message(
-            parent, Prompts::Kind::Information,
+            screen, Prompts::Kind::Information,
             QStringLiteral("No viewer for compiled help (xchm or kchmviewer) was found to open the help file %1.")
-                .arg(shown));
+                .arg(QDir::toNativeSeparators(file)));
     }
 }
 
-void attachHelpTopic(QWidget* screen, int context)
+}  // namespace
+
+void showHelpTopic(QWidget* screen, const QString& page)
+{
+    if (const QString file = core::helpFile(); QFileInfo(file).isFile()) {
+        const core::HelpPage* topic = core::findHelpPage(page);
+        openShopHelpFile(screen, file, topic ? topic->context : 0);
+        return;
+    }
+    HelpWindow::showPage(screen, page);
+}
+
+void attachHelpTopic(QWidget* screen, const QString& page)
 {
     auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), screen);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, screen, [screen, context] { showHelpTopic(screen, context); });
+    QObject::connect(shortcut, &QShortcut::activated, screen, [screen, page] { showHelpTopic(screen, page); });
 }
 
 }  // namespace brevant::ui
