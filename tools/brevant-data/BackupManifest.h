@@ -5,14 +5,14 @@
 //
 //   brevant-data backup 1
 //   taken 2025-03-01T23:30:02
-//   file 9f86d0…(64 hex digits) 4096 CLIENTS.DBF
 //   folder images
+//   file 9f86d0…(64 hex digits) 4096 CLIENTS.DBF
 //   file 3a7bd3… 20311 images/front.png
 //   end 3
 //
-// Names are relative to the data folder, with "/" between folders; in the archive each one is
-// under "data/". The count on the last line is of the lines between it and "taken", so that a
-// manifest cut short is told from a whole one.
+// Folders first, then files, each in name order. Names are relative to the data folder, with
+// "/" between folders; in the archive each one is under "data/". The count on the last line is
+// of the lines between it and "taken", so that a manifest cut short is told from a whole one.
 
 #include "BackupArchive.h"
 
