@@ -1,16 +1,13 @@
 #include "BackupArchive.h"
 
+#include "engine/PosixFile.h"
+
 #include <QCryptographicHash>
 #include <archive.h>
 #include <archive_entry.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace brevant::tools {
@@ -43,15 +40,12 @@ std::string errorOf(struct archive* a)
 
 }  // namespace
 
-ArchiveWriter::ArchiveWriter(const std::filesystem::path& file) : file_(file)
+ArchiveWriter::ArchiveWriter(const std::filesystem::path& file) : file_(file, engine::PosixFile::Mode::CreateNew)
 {
-    fd_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd_ < 0)
-        throw std::runtime_error(file.string() + ": cannot create the archive: " + std::strerror(errno));
     archive_ = archive_write_new();
     if (archive_write_set_format_zip(archive_) != ARCHIVE_OK || archive_write_zip_set_compression_deflate(archive_) != ARCHIVE_OK ||
         archive_write_set_options(archive_, "zip:hdrcharset=UTF-8") != ARCHIVE_OK ||
-        archive_write_set_bytes_in_last_block(archive_, 1) != ARCHIVE_OK || archive_write_open_fd(archive_, fd_) != ARCHIVE_OK)
+        archive_write_set_bytes_in_last_block(archive_, 1) != ARCHIVE_OK || archive_write_open_fd(archive_, file_.fd()) != ARCHIVE_OK)
         fail("cannot start the archive");
 }
 
@@ -59,45 +53,31 @@ ArchiveWriter::~ArchiveWriter()
 {
     if (archive_)
         archive_write_free(archive_);
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 void ArchiveWriter::fail(const std::string& what) const
 {
-    throw std::runtime_error(file_.string() + ": " + what + ": " + errorOf(archive_));
+    throw std::runtime_error(file_.path().string() + ": " + what + ": " + errorOf(archive_));
 }
 
 FileDigest ArchiveWriter::addFile(const std::string& name, const std::filesystem::path& source, std::time_t modified)
 {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        throw std::runtime_error(source.string() + ": cannot read: " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{in};
-    struct stat st {};
-    if (::fstat(in, &st) != 0)
-        throw std::runtime_error(source.string() + ": cannot read: " + std::strerror(errno));
-    const auto entry = newEntry(name, AE_IFREG, uint64_t(st.st_size), modified);
+    const engine::PosixFile in(source, engine::PosixFile::Mode::ReadOnly);
+    const uint64_t size = in.size();
+    const auto entry = newEntry(name, AE_IFREG, size, modified);
     if (archive_write_header(archive_, entry.get()) != ARCHIVE_OK)
         fail("cannot add " + name);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     std::vector<char> piece(kPiece);
     FileDigest digest;
-    for (;;) {
-        const ssize_t got = ::read(in, piece.data(), piece.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw std::runtime_error(source.string() + ": cannot read: " + std::strerror(errno));
+    while (digest.size < size) {
+        const size_t got = in.readAt(digest.size, piece.data(), size_t(std::min<uint64_t>(piece.size(), size - digest.size)));
         if (got == 0)
             break;
-        hash.addData(QByteArrayView(piece.data(), got));
-        if (archive_write_data(archive_, piece.data(), size_t(got)) != got)
+        hash.addData(QByteArrayView(piece.data(), qsizetype(got)));
+        if (archive_write_data(archive_, piece.data(), got) != la_ssize_t(got))
             fail("cannot add " + name);
-        digest.size += uint64_t(got);
+        digest.size += got;
     }
     if (archive_write_finish_entry(archive_) != ARCHIVE_OK)
         fail("cannot add " + name);
@@ -125,11 +105,8 @@ void ArchiveWriter::close()
 {
     if (archive_write_close(archive_) != ARCHIVE_OK)
         fail("cannot finish the archive");
-    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
-        fd_ = -1;
-        throw std::runtime_error(file_.string() + ": cannot write the archive to the disk: " + std::strerror(errno));
-    }
-    fd_ = -1;
+    file_.sync();
+    file_.close();
 }
 
 ArchiveReader::ArchiveReader(const std::filesystem::path& file) : file_(file)

@@ -3,6 +3,8 @@
 // The zip archive of a backup, written and read through libarchive: entries one after another,
 // each file's bytes streamed, so that neither side holds a whole table in memory.
 
+#include "engine/PosixFile.h"
+
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -22,7 +24,7 @@ struct FileDigest {
 
 class ArchiveWriter {
 public:
-    // Writes into `file`, which must not exist yet. Throws std::runtime_error naming it.
+    // Writes into `file`, which must not exist yet. Throws naming it.
     explicit ArchiveWriter(const std::filesystem::path& file);
     ~ArchiveWriter();
     ArchiveWriter(const ArchiveWriter&) = delete;
@@ -38,9 +40,8 @@ public:
 private:
     void fail(const std::string& what) const;
 
-    std::filesystem::path file_;
+    engine::PosixFile file_;
     struct archive* archive_ = nullptr;
-    int fd_ = -1;
 };
 
 class ArchiveReader {

@@ -9,17 +9,14 @@
 #include "engine/DurableFiles.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/PosixFile.h"
 #include "engine/TableVerifier.h"
 
 #include <QCryptographicHash>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <ostream>
 #include <set>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace brevant::tools {
 
@@ -161,32 +158,19 @@ ArchiveCheck checkArchive(const fs::path& archive)
     return check;
 }
 
-// Writes one entry's bytes as a new file `file` (never through a link), hashing them.
+// Writes one entry's bytes as a new file `file`, hashing them. A new file only: never over one
+// that is there, nor through a link.
 FileDigest writeNewFile(ArchiveReader& reader, const fs::path& file)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw std::runtime_error(file.string() + ": cannot create: " + std::strerror(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    engine::PosixFile out(file, engine::PosixFile::Mode::CreateNew);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     FileDigest digest;
     reader.read([&](const char* bytes, size_t size) {
         hash.addData(QByteArrayView(bytes, qsizetype(size)));
-        for (size_t done = 0; done < size;) {
-            const ssize_t wrote = ::write(fd, bytes + done, size - done);
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote < 0)
-                throw std::runtime_error(file.string() + ": cannot write: " + std::strerror(errno));
-            done += size_t(wrote);
-        }
+        out.writeAt(digest.size, bytes, size);
         digest.size += size;
     });
-    if (::fsync(fd) != 0)
-        throw std::runtime_error(file.string() + ": cannot write to the disk: " + std::strerror(errno));
+    out.sync();
     digest.sha256 = hexSha256(hash);
     return digest;
 }
