@@ -356,4 +356,27 @@ TEST_F(DataTool, PackRefusesATableThatIsOpenElsewhere)
     EXPECT_EQ(dump(table_).records.size(), 0u);
 }
 
+TEST_F(DataTool, QueryWithCsvWritesTheResultAsPythonsCsvModuleReadsIt)
+{
+    for (const QStringList& assignments : {QStringList{"NAME=Zoë Müller, \"Jr\"", "AMOUNT=12.5", "BORN=2001-02-03", "PAID=true",
+                                                      "NOTES=first line\nsecond, \"quoted\""},
+                                          QStringList{"NAME=Ben"}})
+        ASSERT_EQ(bt::runDataTool(QStringList{"insert", arg(table_)} + assignments).exitCode, 0);
+    const auto result = bt::runDataTool({"query", arg(folder_.path()), "SELECT NAME, AMOUNT, BORN, PAID, NOTES FROM bookings WHERE ID >= :iFirst ORDER BY ID",
+                                         "--csv", "--int", "iFirst=1"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("NAME,AMOUNT,BORN,PAID,NOTES\r\n", 0), 0u) << "no byte order mark before the titles";
+    const auto read = bt::runPython(R"(
+import sys, csv, io, json
+print(json.dumps(list(csv.reader(io.StringIO(sys.argv[1], newline=''))), ensure_ascii=False))
+)",
+                                    {QString::fromStdString(result.out)});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(read.out)).array(), QJsonDocument::fromJson(R"([
+        ["NAME", "AMOUNT", "BORN", "PAID", "NOTES"],
+        ["Zoë Müller, \"Jr\"", "12.5", "2001-02-03", "1", "first line\nsecond, \"quoted\""],
+        ["Ben", "", "", "", ""]
+    ])").array()) << read.out;
+}
+
 }  // namespace

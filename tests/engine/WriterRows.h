@@ -26,3 +26,11 @@ namespace brevant::test {
 inline std::string crashRowMemo(int seq, int edits) { return writerMemo("crash" + std::to_string(seq), edits); }
 
 }  // namespace brevant::test
+
+namespace brevant::test {
+
+// The backup tests' row `seq` after its `edits`-th edit: its label and its memo text.
+inline std::string busyRowLabel(int seq, int edits) { return std::to_string(seq) + "/" + std::to_string(edits); }
+inline std::string busyRowMemo(int seq, int edits) { return writerMemo("busy" + std::to_string(edits), seq); }
+
+}  // namespace brevant::test

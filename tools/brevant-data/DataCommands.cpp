@@ -9,6 +9,7 @@
 #include "engine/Table.h"
 #include "engine/TableRepair.h"
 #include "engine/TableVerifier.h"
+#include "export/CsvExport.h"
 
 #include <charconv>
 #include <ctime>
@@ -67,6 +68,17 @@ void assign(Table& table, const Arguments& assignments)
 }  // namespace
 
 namespace {
+
+// A statement's result as CSV, its column names for titles; no byte order mark, since the
+// output is read as a stream.
+void writeCsv(const engine::SqlResult& result, std::ostream& out)
+{
+    std::vector<exports::ExportColumn> columns;
+    for (const auto& name : result.columns)
+        columns.push_back({name});
+    exports::writeCsv(
+        out, columns, [&](const auto& row) { for (const auto& values : result.rows) row(values); }, exports::ByteOrderMark::Left);
+}
 
 void writeRecordLine(Table& table, std::ostream& out)
 {
@@ -151,8 +163,13 @@ int queryCommand(const Arguments& args, std::ostream& out, std::ostream&)
     if (args.size() < 2)
         throw UsageError{"query needs a folder and a statement"};
     engine::SqlParameters parameters;
+    bool csv = false;
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--csv") {
+            csv = true;
+            continue;
+        }
         if (i + 1 >= args.size())
             throw UsageError{option + " needs NAME=VALUE"};
         const std::string& assignment = args[++i];
@@ -181,6 +198,10 @@ int queryCommand(const Arguments& args, std::ostream& out, std::ostream&)
     }
     engine::SqlDatabase database(args[0]);
     const auto result = database.query(args[1], parameters);
+    if (csv) {
+        writeCsv(result, out);
+        return 0;
+    }
     out << "[";
     for (size_t c = 0; c < result.columns.size(); ++c)
         out << (c ? "," : "") << jsonString(result.columns[c]);

@@ -24,6 +24,9 @@ int demoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int verifyCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int repairCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int setPasswordCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int backupCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int restoreCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int verifyBackupCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // Thrown for a wrong call; main prints the usage.
 struct UsageError {

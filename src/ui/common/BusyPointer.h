@@ -3,6 +3,7 @@
 // The busy pointer over the whole program for as long as the object lives, so that it is put
 // back on every way out of a long operation.
 
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace brevant::ui {

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <cmath>
+
 namespace brevant::ui {
 
 CellFormat CellFormat::text(Blanks blanks)
@@ -60,6 +62,45 @@ QString CellFormat::written(const engine::Value& value) const
     case Blanks::TrailingDropped: return core::withoutTrailingBlanks(text);
     }
     return text;
+}
+
+engine::Value CellFormat::exported(const engine::Value& value) const
+{
+    using Stored = engine::Value::Kind;
+    if (value.isNull())
+        return value;
+    switch (kind_) {
+    case Kind::Number: {
+        if (decimals_ > 0)
+            return engine::Value(value.asDouble());
+        const double number = value.asDouble();
+        return std::isfinite(number) ? engine::Value(int64_t(std::llround(number))) : engine::Value();
+    }
+    case Kind::Date: {
+        if (value.kind() == Stored::Date || value.kind() == Stored::DateTime)
+            return value;
+        const QString text = core::textOf(value).trimmed();
+        if (const auto day = engine::Date::fromIso(text.toStdString()))
+            return engine::Value(*day);
+        return text.isEmpty() ? engine::Value() : engine::Value(text.toStdString());
+    }
+    case Kind::Text: break;
+    }
+    if (value.kind() != Stored::Text)
+        return value;
+    const QString text = written(value);
+    return text.isEmpty() ? engine::Value() : engine::Value(text.toStdString());
+}
+
+exports::ExportColumn CellFormat::exportColumn(const QString& title) const
+{
+    exports::ExportColumn column{title.toStdString()};
+    if (kind_ == Kind::Number)
+        column.decimals = decimals_;
+    // A workbook's date pattern has "m" for the month where Qt's has "M".
+    if (kind_ == Kind::Date)
+        column.dateFormat = QString(datePattern_).replace(QLatin1Char('M'), QLatin1Char('m')).toStdString();
+    return column;
 }
 
 }  // namespace brevant::ui

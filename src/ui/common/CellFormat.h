@@ -2,9 +2,12 @@
 
 // How a list cell's stored value is written in the grid: as its text (as stored, without the
 // trailing blanks, or without blanks at either end), as a number with a fixed count of decimals
-// ("0.00"), or as a date, in the locale's short form or by a pattern ("dd/MM/yyyy").
+// ("0.00"), or as a date, in the locale's short form or by a pattern ("dd/MM/yyyy"). And how it
+// is exported, as the same kind of value: a number shown with its decimals, a date shown by the
+// same pattern.
 
 #include "engine/Value.h"
+#include "export/ExportTable.h"
 
 #include <QString>
 
@@ -23,6 +26,11 @@ public:
     static CellFormat date(const QString& pattern = {});
 
     QString written(const engine::Value& value) const;
+    // The value an export writes: a number column's number (a whole one for "0"), a date
+    // column's date, a text column's text as the grid writes it; other stored kinds (numbers,
+    // logicals) as they are; empty cells as none.
+    engine::Value exported(const engine::Value& value) const;
+    exports::ExportColumn exportColumn(const QString& title) const;
 
 private:
     enum class Kind { Text, Number, Date };

@@ -60,6 +60,12 @@ const engine::Value* QueryListModel::cell(int row, int resultColumn) const
     return size_t(resultColumn) < values.size() ? &values[size_t(resultColumn)] : nullptr;
 }
 
+void QueryListModel::forEachRow(const std::function<void(int row)>& visit) const
+{
+    for (int row = 0; row < size(); ++row)
+        visit(row);
+}
+
 engine::Value QueryListModel::value(int row, std::string_view column) const
 {
     const engine::Value* found = cell(row, result_.columnIndex(std::string(column)));

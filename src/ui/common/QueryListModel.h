@@ -41,6 +41,10 @@ public:
     // Drops a row without running the query again (after its record was deleted).
     void removeResultRow(int row);
     int size() const { return int(result_.size()); }
+    const std::vector<ListColumn>& columns() const { return columns_; }
+    // Visits every row of the list in its order, each row readable by its number meanwhile;
+    // for what takes the whole list (an export), however many of its rows the grid has read.
+    void forEachRow(const std::function<void(int row)>& visit) const;
 
     // A result column of a row; null when there is no such row or column.
     engine::Value value(int row, std::string_view column) const;

@@ -1,16 +1,18 @@
 #include "ui/common/RecordGrid.h"
 
+#include "ui/common/GridExport.h"
 #include "ui/common/GridWheelScrolling.h"
+#include "ui/common/QueryListModel.h"
 
 #include <QHeaderView>
 #include <QTableView>
 
 namespace brevant::ui {
 
-QTableView* newRecordGrid(QAbstractItemModel* model, QWidget* parent)
+QTableView* newRecordGrid(QueryListModel* list, QWidget* parent)
 {
     auto* grid = new QTableView(parent);
-    grid->setModel(model);
+    grid->setModel(list);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -20,6 +22,7 @@ QTableView* newRecordGrid(QAbstractItemModel* model, QWidget* parent)
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
     grid->setPalette(palette);
     scrollGridByWheel(grid);
+    offerListExport(grid, list);
     return grid;
 }
 

@@ -2,14 +2,15 @@
 
 // The grids that list records: whole rows selected one at a time, nothing edited in place, no
 // row numbers, one line per row, the selection shown even while another control has the
-// focus, and the mouse wheel moving the current row.
+// focus, the mouse wheel moving the current row, and "Export…" (GridExport.h).
 
-class QAbstractItemModel;
 class QTableView;
 class QWidget;
 
 namespace brevant::ui {
 
-QTableView* newRecordGrid(QAbstractItemModel* model, QWidget* parent);
+class QueryListModel;
+
+QTableView* newRecordGrid(QueryListModel* list, QWidget* parent);
 
 }  // namespace brevant::ui
