@@ -33,7 +33,7 @@ std::string fixed(double value, int decimals)
 
 }  // namespace
 
-std::string csvText(const engine::Value& value, const ExportColumn& column)
+std::string csvText(const engine::Value& value, const ExportColumn& column, CsvReader reader)
 {
     using Kind = engine::Value::Kind;
     switch (value.kind()) {
@@ -46,24 +46,29 @@ std::string csvText(const engine::Value& value, const ExportColumn& column)
         return text;
     }
     case Kind::Logical: return value.asBool() ? "TRUE" : "FALSE";
+    case Kind::Text: {
+        std::string text = value.asString();
+        if (reader == CsvReader::Spreadsheet && !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+            text.insert(0, 1, '\'');
+        return text;
+    }
     case Kind::Null:
-    case Kind::Text:
     case Kind::Integer:
     case Kind::Date: break;
     }
     return value.asString();
 }
 
-void writeCsv(std::ostream& out, const std::vector<ExportColumn>& columns, const ExportRows& rows, ByteOrderMark mark)
+void writeCsv(std::ostream& out, const std::vector<ExportColumn>& columns, const ExportRows& rows, CsvReader reader)
 {
-    if (mark == ByteOrderMark::Written)
+    if (reader == CsvReader::Spreadsheet)
         out << "\xEF\xBB\xBF";
     for (size_t c = 0; c < columns.size(); ++c)
         out << (c ? "," : "") << csvField(columns[c].title);
     out << "\r\n";
     rows([&](const ExportRow& row) {
         for (size_t c = 0; c < columns.size(); ++c)
-            out << (c ? "," : "") << (c < row.size() ? csvField(csvText(row[c], columns[c])) : std::string());
+            out << (c ? "," : "") << (c < row.size() ? csvField(csvText(row[c], columns[c], reader)) : std::string());
         out << "\r\n";
     });
 }

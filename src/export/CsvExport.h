@@ -14,16 +14,18 @@
 
 namespace brevant::exports {
 
-// A byte order mark first is what makes the common spreadsheet programs read a file as UTF-8
-// rather than in the system's code page; programs that read the output as a stream are better
-// without one.
-enum class ByteOrderMark { Written, Left };
+// Who reads the file. A spreadsheet program: a byte order mark first makes it read the file as
+// UTF-8 rather than in the system's code page, and a text cell that it would take for a formula
+// (one starting with "=", "+", "-", "@", a tab or a carriage return: a customer named
+// "=HYPERLINK(...)" say) gets a "'" before it, so that it shows as the text it is and runs
+// nothing. Another program reading the output as a stream: no mark, every text as stored.
+enum class CsvReader { Spreadsheet, Program };
 
 // The field as written: quoted when it must be.
 std::string csvField(std::string_view text);
 // A cell's text in the file (before quoting).
-std::string csvText(const engine::Value& value, const ExportColumn& column);
+std::string csvText(const engine::Value& value, const ExportColumn& column, CsvReader reader = CsvReader::Program);
 
-void writeCsv(std::ostream& out, const std::vector<ExportColumn>& columns, const ExportRows& rows, ByteOrderMark mark);
+void writeCsv(std::ostream& out, const std::vector<ExportColumn>& columns, const ExportRows& rows, CsvReader reader);
 
 }  // namespace brevant::exports

@@ -89,16 +89,16 @@ TEST(CsvExport, ReadsBackWithPythonsCsvModuleCellForCell)
         {engine::Value("日本語 ☕"), engine::Value(""), engine::Value(-3.0), engine::Value(engine::Date{1899, 12, 31}),
          engine::Value()},
     };
-    for (const auto mark : {exports::ByteOrderMark::Written, exports::ByteOrderMark::Left}) {
-        SCOPED_TRACE(mark == exports::ByteOrderMark::Written ? "with a byte order mark" : "without one");
+    for (const auto reader : {exports::CsvReader::Spreadsheet, exports::CsvReader::Program}) {
+        SCOPED_TRACE(reader == exports::CsvReader::Spreadsheet ? "for a spreadsheet" : "for a program");
         bt::TempFolder folder;
         const auto file = folder / "list.csv";
         {
             std::ofstream out(file, std::ios::binary);
-            exports::writeCsv(out, columns, [&](const auto& row) { for (const auto& r : rows) row(r); }, mark);
+            exports::writeCsv(out, columns, [&](const auto& row) { for (const auto& r : rows) row(r); }, reader);
         }
         const std::string bytes = bt::fileBytes(file);
-        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0) == 0, mark == exports::ByteOrderMark::Written);
+        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0) == 0, reader == exports::CsvReader::Spreadsheet);
         EXPECT_NE(bytes.find("Member\r\n"), std::string::npos) << "records end with CR LF";
 
         const QJsonArray expected = QJsonDocument::fromJson(R"([
@@ -108,6 +108,32 @@ TEST(CsvExport, ReadsBackWithPythonsCsvModuleCellForCell)
             ["日本語 ☕", "", "-3.00", "1899-12-31", ""]
         ])").array();
         EXPECT_EQ(readWithPython(file), expected) << QJsonDocument(readWithPython(file)).toJson().toStdString();
+    }
+}
+
+TEST(CsvExport, TextASpreadsheetWouldTakeForAFormulaIsWrittenAsTextForASpreadsheetOnly)
+{
+    const ExportColumn text{"Name"};
+    const ExportColumn money{"Spent", 2};
+    const struct {
+        engine::Value value;
+        const ExportColumn& column;
+        std::string forASpreadsheet;
+        std::string forAProgram;
+    } cases[] = {
+        {engine::Value("=HYPERLINK(\"http://x\")"), text, "'=HYPERLINK(\"http://x\")", "=HYPERLINK(\"http://x\")"},
+        {engine::Value("+61 2 5550 1234"), text, "'+61 2 5550 1234", "+61 2 5550 1234"},
+        {engine::Value("-SMITH"), text, "'-SMITH", "-SMITH"},
+        {engine::Value("@SUM(A1)"), text, "'@SUM(A1)", "@SUM(A1)"},
+        {engine::Value("\tcmd"), text, "'\tcmd", "\tcmd"},
+        {engine::Value("Smith = Jones"), text, "Smith = Jones", "Smith = Jones"},
+        {engine::Value(""), text, "", ""},
+        {engine::Value(-3.5), money, "-3.50", "-3.50"},
+        {engine::Value(int64_t{-7}), text, "-7", "-7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(exports::csvText(c.value, c.column, exports::CsvReader::Spreadsheet), c.forASpreadsheet) << c.forAProgram;
+        EXPECT_EQ(exports::csvText(c.value, c.column, exports::CsvReader::Program), c.forAProgram);
     }
 }
 

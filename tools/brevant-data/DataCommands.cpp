@@ -77,7 +77,7 @@ void writeCsv(const engine::SqlResult& result, std::ostream& out)
     for (const auto& name : result.columns)
         columns.push_back({name});
     exports::writeCsv(
-        out, columns, [&](const auto& row) { for (const auto& values : result.rows) row(values); }, exports::ByteOrderMark::Left);
+        out, columns, [&](const auto& row) { for (const auto& values : result.rows) row(values); }, exports::CsvReader::Program);
 }
 
 void writeRecordLine(Table& table, std::ostream& out)

@@ -250,7 +250,7 @@ int exportList(const QTableView& grid, const QueryListModel& list, const QString
         return written;
     }
     std::ostringstream text;
-    exports::writeCsv(text, columns, rows, exports::ByteOrderMark::Written);
+    exports::writeCsv(text, columns, rows, exports::CsvReader::Spreadsheet);
     QSaveFile out(file);
     const std::string bytes = text.str();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out.commit())
