@@ -133,6 +133,9 @@ void TSettingsForm::buildScreen()
     sendTestButton = button(QStringLiteral("Send a test message F7"));
     testAnswer = note(QString());
     testAnswer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a server's answer of a few lines, whatever the layout makes of a wrapped label.
+    testAnswer->setMinimumHeight(testAnswer->fontMetrics().lineSpacing() * 4);
+    testAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* testBox = new QGroupBox(QStringLiteral("Test message"), this);
     auto* test = new QFormLayout(testBox);
     test->addRow(ui::newCaption(QStringLiteral("Send to"), testToEdit, this), testToEdit);

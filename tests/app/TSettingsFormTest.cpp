@@ -10,12 +10,16 @@
 #include "core/AccessLevels.h"
 #include "email/SmtpTestServer.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QImage>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -187,6 +191,34 @@ TEST_F(SettingsScreenTest, ATestMessageNeedsBothAddresses)
     f.testFromEdit->setText(QStringLiteral("not an address"));
     f.sendTestButton->click();
     EXPECT_EQ(f.testAnswer->text(), "Type one e-mail address to send the test message from.");
+}
+
+TEST_F(SettingsScreenTest, APictureOfTheScreenIsTakenForTheReadme)
+{
+    // Set BREVANT_SCREENSHOTS to a folder to keep the picture of the README.
+    SmtpTestServer server;
+    auto& f = open();
+    f.editButton->click();
+    f.dataFolderEdit->setText(QStringLiteral("/srv/shop-data"));
+    f.mailServersEdit->setPlainText("myshop.example=mail.myprovider.example,587,starttls,user name\n"
+                                    "brevant-shop.com=" + server.serverTableLine() +
+                                    "\n*=SMTP.{domain},25,starttls,user name");
+    f.caFileEdit->setText(testCertificates().caFile);
+    f.testToEdit->setText(QStringLiteral("owner@example.org"));
+    f.testFromEdit->setText(QStringLiteral("counter@brevant-shop.com"));
+    f.testUserEdit->setText(QStringLiteral("counter"));
+    f.testPasswordEdit->setText(QStringLiteral("Pa55-w0rd!x"));
+    f.sendTestButton->click();
+    f.caFileEdit->setText(QStringLiteral("/etc/ssl/certs/shop-ca.pem"));
+    f.mailServersEdit->setPlainText("myshop.example=mail.myprovider.example,587,starttls,user name\n"
+                                    "*=SMTP.{domain},25,starttls,user name");
+    f.layout()->activate();
+    QApplication::processEvents();
+    const QImage image = f.grab().toImage();
+    EXPECT_FALSE(image.isNull());
+    if (const char* folder = std::getenv("BREVANT_SCREENSHOTS"))
+        EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + "/settings-screen.png"));
+    f.CancelClick();
 }
 
 }  // namespace
