@@ -49,7 +49,7 @@ const std::map<std::pair<std::string, std::string>, const char*> kNotAColumn = {
     {{"customer list", "Last, or company, name"}, kSearch},
     {{"customer list", "First name"}, kSearch},
     {{"customer list", "Postal address"}, kSearch},
-    {{"customer list", "Pnone number"}, kSearch},
+    {{"customer list", "Phone number"}, kSearch},
     {{"customer screen", "Code"}, kSearch},
     {{"customer screen", "Last/company Name"}, kSearch},
     {{"contact list", "Search by last, or company, name"}, kSearch},
