@@ -31,6 +31,15 @@ protected:
         ASSERT_TRUE(reports::installedPrinterNames().isEmpty()) << "the print server should be out of reach";
     }
 
+    std::unique_ptr<jobs::TJobSheetForm> openJobSheet()
+    {
+        auto sheet = std::make_unique<jobs::TJobSheetForm>(data(), settings());
+        sheet->iCoyCode = 1;
+        sheet->sCliCode = QStringLiteral("SMITH");
+        showAndActivate(*sheet);
+        return sheet;
+    }
+
     // True when exactly one prompt was shown and it was the message saying there is no printer.
     ::testing::AssertionResult saidThereIsNoPrinter()
     {
@@ -65,10 +74,7 @@ TEST_F(NoPrinterInstalledTest, PrintListOnTheMaterialsListSaysThereIsNoPrinter)
 
 TEST_F(NoPrinterInstalledTest, JobSheetAndJobLabelPrintSayThereIsNoPrinter)
 {
-    auto sheet = std::make_unique<jobs::TJobSheetForm>(data(), settings());
-    sheet->iCoyCode = 1;
-    sheet->sCliCode = QStringLiteral("SMITH");
-    showAndActivate(*sheet);
+    auto sheet = openJobSheet();
     sheet->printButton->click();
     EXPECT_TRUE(saidThereIsNoPrinter());
     sheet->reject();
@@ -84,10 +90,7 @@ TEST_F(NoPrinterInstalledTest, JobSheetAndJobLabelPrintSayThereIsNoPrinter)
 
 TEST_F(NoPrinterInstalledTest, ThePreviewsPrintSaysThereIsNoPrinter)
 {
-    auto sheet = std::make_unique<jobs::TJobSheetForm>(data(), settings());
-    sheet->iCoyCode = 1;
-    sheet->sCliCode = QStringLiteral("SMITH");
-    showAndActivate(*sheet);
+    auto sheet = openJobSheet();
     sheet->previewButton->click();
     QPointer<reports::ReportPreviewWindow> window;
     for (QWidget* top : QApplication::topLevelWidgets())
