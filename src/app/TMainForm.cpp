@@ -1,10 +1,12 @@
 #include "app/TMainForm.h"
 
+#include "app/TSettingsForm.h"
 #include "bookings/TVRPOSBookingsForm.h"
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "core/ProgramFolder.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/AccessGuard.h"
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
@@ -29,8 +31,9 @@ TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     setFixedSize(460, 300);
 
     openBookings_ = new QPushButton(QStringLiteral("Open bookings"), this);
+    settings_ = new QPushButton(QStringLiteral("Settings"), this);
     close_ = new QPushButton(QStringLiteral("Close"), this);
-    for (auto* button : {openBookings_, close_}) {
+    for (auto* button : {openBookings_, settings_, close_}) {
         button->setMinimumSize(180, 44);
         QFont font = button->font();
         font.setPointSize(font.pointSize() + 2);
@@ -46,7 +49,9 @@ TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(2);
     layout->addWidget(openBookings_, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
+    layout->addSpacing(8);
+    layout->addWidget(settings_, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
     layout->addWidget(close_, 0, Qt::AlignHCenter);
     layout->addStretch(3);
     layout->addWidget(status_);
@@ -55,6 +60,8 @@ TMainForm::TMainForm(const QString& dataFolder, bool demo, QWidget* parent)
     openBookings_->setEnabled(false);
     connect(openBookings_, &QPushButton::clicked, this, &TMainForm::AdvSmoothButton1Click);
     connect(close_, &QPushButton::clicked, this, &TMainForm::AdvSmoothButton2Click);
+    connect(settings_, &QPushButton::clicked, this, &TMainForm::SettingsClick);
+    ui::guardButtons({{settings_, core::GuardedAction::OpenSettings}});
 
     // Centred on the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -119,6 +126,20 @@ void TMainForm::AdvSmoothButton1Click()
 }
 
 void TMainForm::AdvSmoothButton2Click() { close(); }
+
+void TMainForm::SettingsClick()
+{
+    if (ui::refusedByAccessLevel(this, core::GuardedAction::OpenSettings))
+        return;
+    // The report printer shown is that of the company read last; without one, none is shown.
+    readCompany(false);
+    auto* screen = new TSettingsForm(dataFolder_, settingsFile, this);
+    screen->iCoyCode = iCoyCode;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    screen->activateWindow();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {

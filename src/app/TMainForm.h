@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window: a small launcher that connects to the data folder, takes the current
-// company from the first control record, and offers "Open bookings" and "Close".
+// company from the first control record, and offers "Open bookings", "Settings" and "Close".
 
 #include "engine/Table.h"
 
@@ -26,6 +26,7 @@ public:
     QString settingsFile;
 
     QPushButton* openBookingsButton() const { return openBookings_; }
+    QPushButton* settingsButton() const { return settings_; }
     QPushButton* closeButton() const { return close_; }
     QLabel* statusLabel() const { return status_; }
 
@@ -38,6 +39,7 @@ protected:
 private slots:
     void AdvSmoothButton1Click();  // "Open bookings"
     void AdvSmoothButton2Click();  // "Close"
+    void SettingsClick();
 
 private:
     // Runs when the window is shown and whenever it becomes active: connect, open the control
@@ -54,6 +56,7 @@ private:
     QString lastProblem_;
     std::unique_ptr<engine::Table> CntrlTable;
     QPushButton* openBookings_ = nullptr;
+    QPushButton* settings_ = nullptr;
     QPushButton* close_ = nullptr;
     QLabel* status_ = nullptr;
 };

@@ -19,7 +19,7 @@ CellColours bookingCellColours(const BookingCell& cell)
         if (cell.sent)
             return {kReminderSentColour, black};
         if (cell.currentMinute)
-            return {QColor(Qt::red), QColor(Qt::white)};
+            return {QColor(Qt::red), black};  // white on red is too faint to read
         return {kDueTodayColour, black};
     }
     if (cell.sent)

@@ -2,7 +2,8 @@
 
 // The colours of a cell of the bookings screen's day list, decided for every cell as it is
 // painted: reminder-day rows lime (yellow once the reminder is sent), today's rows tan with
-// the booking of the current minute red, sent rows yellow, the arrival time sky blue.
+// the booking of the current minute red (with black text, which reads on red where white does
+// not), sent rows yellow, the arrival time sky blue.
 
 #include <QColor>
 

@@ -16,7 +16,7 @@ const std::pair<GuardedAction, int> kTable[] = {
     {GuardedAction::OpenGroupDiscounts, 2}, {GuardedAction::DeleteLoyalty, 2},
     {GuardedAction::EnterBookings, 3},      {GuardedAction::EnterCustomers, 3},
     {GuardedAction::EnterContacts, 3},      {GuardedAction::EnterJobs, 3},
-    {GuardedAction::SendEmail, 3},
+    {GuardedAction::SendEmail, 3},          {GuardedAction::OpenSettings, 1},
 };
 
 std::optional<int> current;

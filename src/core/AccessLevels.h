@@ -30,6 +30,7 @@ enum class GuardedAction {
     EnterContacts,         // adding, changing and deleting contacts
     EnterJobs,             // taking in and changing jobs
     SendEmail,
+    OpenSettings,          // the settings screen: data folder, mail servers, printers, password codes
 };
 
 // Every guarded action, for walking the table.

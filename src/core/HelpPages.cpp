@@ -19,6 +19,7 @@ const std::vector<HelpPage>& helpPages()
             {QStringLiteral("getting-started.md"), start},
             {QStringLiteral("sign-in.md"), start},
             {QStringLiteral("main-window.md"), start},
+            {QStringLiteral("settings.md"), start},
             {QStringLiteral("bookings-screen.md"), bookings, 2030},
             {QStringLiteral("booking-entry.md"), bookings},
             {QStringLiteral("booking-lists.md"), bookings},

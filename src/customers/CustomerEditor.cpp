@@ -81,7 +81,7 @@ void CustomerEditor::buildScreen()
     middleBox = box(kMiddleLimit);
     addRow(twin_.middleCaption, middleBox);
     lastNameBox = box(kLastNameLimit);
-    addRow(QStringLiteral("Last, or company,name [*]"), lastNameBox);
+    addRow(QStringLiteral("Last, or company, name [*]"), lastNameBox);
     for (int line = 0; line < 3; ++line) {
         address[line] = box(kAddressLimit);
         if (line == 0) {

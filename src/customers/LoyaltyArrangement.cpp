@@ -174,7 +174,7 @@ QString dollarValueText(double points, double dollarValue)
 
 QString redemptionText(double minimumPoints)
 {
-    return QStringLiteral("Mimimum points required for redemption : ") + QString::number(minimumPoints, 'f', 2);
+    return QStringLiteral("Minimum points required for redemption : ") + QString::number(minimumPoints, 'f', 2);
 }
 
 LoyaltyWrite SaveLoyalty(engine::Table& loyalty, const LoyaltyEntry& entry, const LoyaltyOwner& owner, bool adding,

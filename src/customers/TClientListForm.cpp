@@ -73,7 +73,7 @@ void TClientListForm::buildScreen()
     lastNameBox = box(QStringLiteral("Last, or company, name"), 0);
     firstNameBox = box(QStringLiteral("First name"), 1);
     postalAddressBox = box(QStringLiteral("Postal address "), 2);
-    phoneBox = box(QStringLiteral("Pnone number"), 3);
+    phoneBox = box(QStringLiteral("Phone number"), 3);
     connect(lastNameBox, &QLineEdit::textChanged, this, [this] { search(kSearchByLastName, lastNameBox); });
     connect(firstNameBox, &QLineEdit::textChanged, this, [this] { search(kSearchByFirstName, firstNameBox); });
     connect(postalAddressBox, &QLineEdit::textChanged, this,

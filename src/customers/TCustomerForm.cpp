@@ -131,7 +131,8 @@ void TCustomerForm::buildScreen()
     closedLegend = ui::newColourLegend(QStringLiteral("Customer is closed"), Qt::yellow, this);
     right->addWidget(closedLegend);
     auto* help = new QLabel(QStringLiteral("F1 - help"), this);
-    help->setStyleSheet(QStringLiteral("color: red;"));
+    // A dark red: plain red is too faint to read on the window colour.
+    help->setStyleSheet(QStringLiteral("color: #b00000;"));
     right->addWidget(help);
     top->addLayout(right);
 

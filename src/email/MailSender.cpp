@@ -63,6 +63,18 @@ std::optional<QByteArray> trustedAuthorities(CURL* curl, const QString& extraCaF
     return pem + extra.readAll();
 }
 
+// Keeps the server's last answer line. Only what comes in from the server is looked at, so the
+// login sent to it never passes through here.
+int keepServerReply(CURL*, curl_infotype type, char* data, size_t size, void* userData)
+{
+    if (type != CURLINFO_HEADER_IN)
+        return 0;
+    const QString text = QString::fromLatin1(data, qsizetype(size)).trimmed();
+    if (!text.isEmpty())
+        *static_cast<QString*>(userData) = text.split(u'\n').last().trimmed();
+    return 0;
+}
+
 QString curlError(CURLcode code, const char* errorBuffer)
 {
     return errorBuffer[0] != '\0' ? QString::fromLocal8Bit(errorBuffer).trimmed()
@@ -72,7 +84,7 @@ QString curlError(CURLcode code, const char* errorBuffer)
 }  // namespace
 
 SendResult sendMail(const OutgoingMail& mail, const SmtpServer& server, const SmtpLogin& login,
-                    const QString& extraCaFile)
+                    const QString& extraCaFile, QString* serverReply)
 {
     const auto from = parseAddressList(mail.from);
     if (from.size() != 1 || !isPlainAddress(from.front().address))
@@ -127,6 +139,12 @@ SendResult sendMail(const OutgoingMail& mail, const SmtpServer& server, const Sm
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    if (serverReply) {
+        serverReply->clear();
+        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, keepServerReply);
+        curl_easy_setopt(c, CURLOPT_DEBUGDATA, serverReply);
+        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+    }
     if (!implicitTls)
         curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);

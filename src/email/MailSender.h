@@ -29,7 +29,10 @@ struct SendResult {
     QString error;  // the mail library's own error text when not sent
 };
 
+// `serverReply`, when given, receives the server's last answer in its own words ("250 2.0.0 Ok:
+// queued", "535 5.7.8 ..."), "" when it never answered: only what the server said, never what
+// was sent to it.
 SendResult sendMail(const OutgoingMail& mail, const SmtpServer& server, const SmtpLogin& login,
-                    const QString& extraCaFile = {});
+                    const QString& extraCaFile = {}, QString* serverReply = nullptr);
 
 }  // namespace brevant::email

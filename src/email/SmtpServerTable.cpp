@@ -3,6 +3,7 @@
 #include "core/IniFile.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace brevant::email {
 
 namespace {
 
-const QString kSection = QStringLiteral("SmtpServers");
+const QString& kSection = kSmtpServersSection;
 const QString kAnyDomain = QStringLiteral("*");
 
 // Internet providers name their server by the customer's own domain, webmail providers have
@@ -27,8 +28,9 @@ const std::vector<std::pair<QString, QString>>& builtInTable()
     return table;
 }
 
-// A line "host,port,implicit|starttls,user name|from address"; nothing when it cannot be read.
-std::optional<SmtpServer> parseLine(const QString& line, const QString& domain)
+}  // namespace
+
+std::optional<SmtpServer> readSmtpServerLine(const QString& line, const QString& domain)
 {
     const QStringList fields = line.split(u',');
     if (fields.size() != 4)
@@ -59,30 +61,43 @@ std::optional<SmtpServer> parseLine(const QString& line, const QString& domain)
     return server;
 }
 
-}  // namespace
+SmtpServer smtpServerIn(const SmtpServerLines& lines, const QString& domain)
+{
+    const QString lowerDomain = domain.trimmed().toLower();
+    for (const QString& key : {lowerDomain, kAnyDomain}) {
+        if (key.isEmpty())
+            continue;
+        // The first line of a domain counts, as in the settings file.
+        const auto line = std::find_if(lines.begin(), lines.end(), [&key](const auto& entry) {
+            return entry.first.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        if (line != lines.end())
+            if (const auto server = readSmtpServerLine(line->second, lowerDomain))
+                return *server;
+    }
+    return *readSmtpServerLine(builtInTable().back().second, lowerDomain);
+}
+
+SmtpServerLines smtpServerLines(const QString& settingsFile)
+{
+    const core::IniFile ini(settingsFile);
+    return ini.hasSection(kSection) ? ini.entries(kSection) : builtInTable();
+}
 
 SmtpServer smtpServerFor(const QString& settingsFile, const QString& domain)
 {
-    const QString lowerDomain = domain.trimmed().toLower();
     core::IniFile ini(settingsFile);
     if (!ini.hasSection(kSection)) {
         for (const auto& [key, line] : builtInTable())
             ini.setValue(kSection, key, line);
         ini.save();  // a settings file that cannot be written still gets the built-in table
     }
-    for (const QString& key : {lowerDomain, kAnyDomain}) {
-        if (key.isEmpty())
-            continue;
-        if (const auto line = ini.value(kSection, key))
-            if (const auto server = parseLine(*line, lowerDomain))
-                return *server;
-    }
-    return *parseLine(builtInTable().back().second, lowerDomain);
+    return smtpServerIn(ini.entries(kSection), domain);
 }
 
 QString extraCaFile(const QString& settingsFile)
 {
-    return core::IniFile(settingsFile).value(QStringLiteral("Email"), QStringLiteral("CaFile")).value_or(QString());
+    return core::IniFile(settingsFile).value(kEmailSection, kCaFileKey).value_or(QString());
 }
 
 }  // namespace brevant::email

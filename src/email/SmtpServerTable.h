@@ -17,6 +17,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace brevant::email {
 
@@ -33,6 +35,22 @@ struct SmtpServer {
 // The server for `domain` (lower case, as after the "@" of the sender's address). A line that
 // cannot be read is passed over in favour of the "*" line, then of the built-in default.
 SmtpServer smtpServerFor(const QString& settingsFile, const QString& domain);
+
+// The lines of a server table, domain and server, in order.
+using SmtpServerLines = std::vector<std::pair<QString, QString>>;
+
+// The server for `domain` in `lines`, as smtpServerFor chooses it.
+SmtpServer smtpServerIn(const SmtpServerLines& lines, const QString& domain);
+// The section's lines as the file has them; the built-in table when it has no such section.
+SmtpServerLines smtpServerLines(const QString& settingsFile);
+// A server line ("host,port,implicit|starttls,user name|from address") read for `domain`;
+// nothing when it cannot be read.
+std::optional<SmtpServer> readSmtpServerLine(const QString& line, const QString& domain);
+
+// The section and key names of the settings.
+inline const QString kSmtpServersSection = QStringLiteral("SmtpServers");
+inline const QString kEmailSection = QStringLiteral("Email");
+inline const QString kCaFileKey = QStringLiteral("CaFile");
 
 // The "CaFile" setting, or "" when none is set.
 QString extraCaFile(const QString& settingsFile);

@@ -9,7 +9,7 @@ namespace brevant::jobs {
 ui::CellColours jobRowColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected)
 {
     if (isClosedJob(list, cell.row()))
-        return {QColor(Qt::red), ui::windowColour()};
+        return {QColor(Qt::red), Qt::black};
     return ui::standardCellColours(cell, selected);
 }
 

@@ -20,7 +20,8 @@ std::vector<ui::ListColumn> jobListColumns();
 QString jobCode(const ui::QueryListModel& list, int row);
 // A closed job; false for a row that is not there.
 bool isClosedJob(const ui::QueryListModel& list, int row);
-// A closed job red with window-coloured text, selected or not; open jobs as the standard rule.
+// A closed job red with black text (white on red is too faint to read), selected or not; open
+// jobs as the standard rule.
 ui::CellColours jobRowColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected);
 
 // Whether "Select" may pick `row`: there is such a row, the opener allows picking, and, when

@@ -1,5 +1,6 @@
 #include "jobs/TJobChangePrinterForm.h"
 
+#include "core/LabelPrinterSetting.h"
 #include "engine/EngineError.h"
 #include "jobs/JobTicketReport.h"
 #include "reports/PreviewGuard.h"
@@ -23,11 +24,12 @@
 
 namespace brevant::jobs {
 
-TJobChangePrinterForm::TJobChangePrinterForm(QString dataFolder, QWidget* parent)
+TJobChangePrinterForm::TJobChangePrinterForm(QString dataFolder, QWidget* parent, const QString& settingsFile)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dataFolder_(std::move(dataFolder))
 {
     setWindowTitle(QStringLiteral("Select printer to print project label(s)"));
     buildScreen();
+    proposeLabelPrinter(settingsFile);
     GetDfltPrinter();
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-label.md"));
@@ -79,6 +81,16 @@ void TJobChangePrinterForm::buildScreen()
     layout->addLayout(buttons);
     showPrinterKind(0);
     resize(460, 340);
+}
+
+void TJobChangePrinterForm::proposeLabelPrinter(const QString& settingsFile)
+{
+    // The list holds the installed printers in the order their indexes count them.
+    const int index = printerList->findText(core::labelPrinterSetting(settingsFile));
+    if (index < 0)
+        return;
+    printerList->setCurrentIndex(index);
+    iCurrPrntIndx = index;
 }
 
 QGroupBox* TJobChangePrinterForm::buildPrinterKinds()
@@ -163,14 +175,14 @@ void TJobChangePrinterForm::runTicket(bool preview)
 {
     if (reports::refuseWhilePreviewOpen(jobTicketCaption(), this) || !connection_)
         return;
-    // Until "Select F2" chooses one, the tickets go to printer 0: the list holds the installed
-    // printers in the order their indexes count them, so that is its first entry, the one shown
-    // selected. With no printer installed there is no printer 0 and nothing prints.
+    // Until "Select F2" chooses one, the tickets go to the printer shown selected at opening:
+    // the settings' label printer, or else printer 0, the list's first entry. With no printer
+    // installed there is no printer 0, and printing says so.
     const JobTicketInput input{iCoyCode, sJobNo, sNewPrinter, iCurrPrntIndx};
     try {
         std::unique_ptr<reports::Report> ticket = jobTicketReport(chosenTicket(), connection_->folder(), input);
         if (!preview)
-            ticket->print();
+            ticket->print(this);
         else if (auto* window = reports::showPreview(std::move(ticket), this))
             connect(window, &reports::ReportPreviewWindow::closed, this, &TJobChangePrinterForm::showRememberedSize);
     } catch (const engine::EngineError& e) {

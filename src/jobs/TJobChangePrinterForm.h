@@ -2,7 +2,8 @@
 
 // The label printing screen: one job's ticket printed or previewed on a label printer chosen from
 // the installed printers, in the layout of a label printer kind and label size. The job screen
-// opens it window-modal with open(), given the company and the text of its job code field.
+// opens it window-modal with open(), given the company and the text of its job code field. The
+// label printer of the settings file, when installed, is the one proposed.
 
 #include "engine/SqlDatabase.h"
 #include "jobs/JobTicketLayouts.h"
@@ -27,7 +28,7 @@ class TJobChangePrinterForm : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TJobChangePrinterForm(QString dataFolder, QWidget* parent = nullptr);
+    explicit TJobChangePrinterForm(QString dataFolder, QWidget* parent = nullptr, const QString& settingsFile = {});
     ~TJobChangePrinterForm() override;
 
     // Set by the opener.
@@ -67,6 +68,7 @@ protected:
 
 private:
     void buildScreen();
+    void proposeLabelPrinter(const QString& settingsFile);
     QGroupBox* buildPrinterKinds();
     void GetDfltPrinter();
     int shownPrinterKind() const;

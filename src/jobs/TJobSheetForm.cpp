@@ -292,7 +292,7 @@ void TJobSheetForm::runReport(bool preview)
         if (preview)
             reports::showPreview(std::move(report), this);
         else
-            report->print();
+            report->print(this);
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

@@ -123,7 +123,7 @@ void TQELJobsForm::openJobSheet()
 
 void TQELJobsForm::printJobLabel()
 {
-    auto* screen = new TJobChangePrinterForm(dataFolder_, this);
+    auto* screen = new TJobChangePrinterForm(dataFolder_, this, settingsFile_);
     screen->sJobNo = jobCode->text();
     childScreens_.open<TJobChangePrinterForm>(screen);
 }

@@ -1,7 +1,7 @@
 #include "reports/Report.h"
 
 #include "reports/PreviewGuard.h"
-#include "reports/PrinterList.h"
+#include "reports/PrinterForPrinting.h"
 #include "reports/ReportPreviewWindow.h"
 #include "reports/ReportRenderer.h"
 
@@ -39,14 +39,14 @@ int Report::render(QPrinter& printer)
     return renderer.run();
 }
 
-bool Report::print()
+bool Report::print(QWidget* parent)
 {
-    if (refuseWhilePreviewOpen(caption))
+    if (refuseWhilePreviewOpen(caption, parent))
         return false;
-    const QPrinterInfo info = printerAt(printerIndex);
-    if (info.isNull())
+    const std::optional<QPrinterInfo> info = printerToPrintOn(parent, printerIndex);
+    if (!info)
         return false;
-    QPrinter printer(info, QPrinter::HighResolution);
+    QPrinter printer(*info, QPrinter::HighResolution);
     setUpPrinter(printer);
     return render(printer) > 0;
 }

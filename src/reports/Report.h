@@ -50,9 +50,10 @@ public:
     void clearDataSet() { dataSet_.reset(); }
     const std::optional<engine::SqlResult>& dataSet() const { return dataSet_; }
 
-    // Prints to the printer at `printerIndex`; false when it is refused by the preview guard,
-    // the printer does not exist, or there was nothing to print.
-    bool print();
+    // Prints to the printer at `printerIndex`, or to the one the user chooses when that is no
+    // printer (see printerToPrintOn; `parent` carries the question); false when it is refused by
+    // the preview guard, no printer was chosen, or there was nothing to print.
+    bool print(QWidget* parent = nullptr);
     // Prints into a PDF file; false when there was nothing to print.
     bool printToPdf(const QString& path);
     // Gives `printer` the report's paper and document name.

@@ -1,5 +1,6 @@
 #include "reports/ReportPreviewWindow.h"
 
+#include "reports/PrinterForPrinting.h"
 #include "reports/PrinterList.h"
 #include "reports/Report.h"
 
@@ -81,10 +82,18 @@ void ReportPreviewWindow::buildToolBar()
 
 void ReportPreviewWindow::printWithDialog()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    // Without a printer of its own or a default one, the report asks which printer, or says
+    // that there is none, rather than open a print dialog with nothing chosen.
     const QPrinterInfo info = printerAt(report_->printerIndex);
-    if (!info.isNull())
-        printer.setPrinterName(info.printerName());
+    if (info.isNull()) {
+        if (const std::optional<QPrinterInfo> chosen = printerToPrintOn(this, report_->printerIndex)) {
+            QPrinter printer(*chosen, QPrinter::HighResolution);
+            print(printer);
+        }
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(info.printerName());
     report_->setUpPrinter(printer);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)

@@ -38,13 +38,19 @@ std::optional<QString> applyPasswordCodesSetting(const QString& settingsFile, co
                                                                            QStringLiteral("PasswordCodes"));
     if (!codes)
         return std::nullopt;
-    const std::string text = codes->toStdString();
-    if (const auto problem = data::passwordCodesProblem(text, *passwordColumnCodePage(dataFolder)))
+    if (const auto problem = passwordCodesProblem(*codes, dataFolder))
         return QStringLiteral("The setting [Security] PasswordCodes= in \"%1\" cannot be used: %2.  It must hold 63 "
                               "characters that the password column can store, one for each of a..z, A..Z, 0..9 and _, "
                               "or be removed to use the built-in codes.")
-            .arg(QDir::toNativeSeparators(settingsFile), QString::fromStdString(*problem));
-    data::setPasswordCodes(text);
+            .arg(QDir::toNativeSeparators(settingsFile), *problem);
+    data::setPasswordCodes(codes->toStdString());
+    return std::nullopt;
+}
+
+std::optional<QString> passwordCodesProblem(const QString& codes, const std::filesystem::path& dataFolder)
+{
+    if (const auto problem = data::passwordCodesProblem(codes.toStdString(), *passwordColumnCodePage(dataFolder)))
+        return QString::fromStdString(*problem);
     return std::nullopt;
 }
 

@@ -20,4 +20,8 @@ namespace brevant::staff {
 // absent); the message naming the setting when it cannot be used, which keeps the built-in table.
 std::optional<QString> applyPasswordCodesSetting(const QString& settingsFile, const std::filesystem::path& dataFolder);
 
+// Why `codes` cannot be the setting for the passwords of `dataFolder` ("it has 62 characters
+// instead of 63"), as the check at start finds it; nothing when it can.
+std::optional<QString> passwordCodesProblem(const QString& codes, const std::filesystem::path& dataFolder);
+
 }  // namespace brevant::staff

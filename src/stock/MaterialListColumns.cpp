@@ -45,7 +45,7 @@ ui::CellColours materialRowColours(const MaterialStockState& item, bool selected
         return {ui::kBlue, ui::windowColour()};
     if (item.warnAt == 0 || item.inStock > item.warnAt)
         return {ui::kMoneyGreen, Qt::black};
-    return {QColor(Qt::red), ui::windowColour()};
+    return {QColor(Qt::red), Qt::black};
 }
 
 ui::CellColours materialCellColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected)

@@ -27,7 +27,8 @@ struct MaterialStockState {
     double warnAt = 0;     // ITEMWARN; 0 means no warning level
 };
 // Discontinued items yellow with black text, selected or not; the selected row blue with
-// window-coloured text; items at or below their warning level red with window-coloured text;
+// window-coloured text; items at or below their warning level red with black text (white on red
+// is too faint to read);
 // the others money green with black text.
 ui::CellColours materialRowColours(const MaterialStockState& item, bool selected);
 ui::CellColours materialCellColours(const ui::QueryListModel& list, const QModelIndex& cell, bool selected);

@@ -61,7 +61,7 @@ TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, Q
     ui::nameGrid(grid, QStringLiteral("Stock items"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("materials-list.md"));
-    printReport = [](reports::Report& report) { report.print(); };
+    printReport = [this](reports::Report& report) { report.print(this); };
     // Without a stored placement the list opens at the top left corner of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());

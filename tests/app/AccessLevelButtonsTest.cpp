@@ -5,6 +5,8 @@
 
 #include "EveryScreen.h"
 
+#include "app/TMainForm.h"
+#include "app/TSettingsForm.h"
 #include "bookings/BookingEntryPanel.h"
 #include "bookings/TClearBookingsForm.h"
 #include "bookings/TVRPOSBookingsForm.h"
@@ -99,6 +101,8 @@ protected:
         auto& clearing = as<bookings::TClearBookingsForm>(open(make("clear bookings")));
         auto& log = as<staff::TSecurityLogForm>(open(make("security log")));
         auto& mail = as<email::TEmailOrderForm>(open(make("e-mail")));
+        auto& mainWindow = as<app::TMainForm>(open(make("main window")));
+        auto& settingsScreen = as<app::TSettingsForm>(open(make("settings")));
         const char* l1 = "Needs access level 1";
         const char* l2 = "Needs access level 2";
         const char* l3 = "Needs access level 3";
@@ -146,6 +150,8 @@ protected:
             {"clear bookings: Clear", clearing.clearButton, kAdministrator, l1},
             {"security log: Clear all events", log.clearButton, kAdministrator, l1},
             {"e-mail: Send message", mail.sendButton, kFrontCounter, l3},
+            {"main window: Settings", mainWindow.settingsButton(), kAdministrator, l1},
+            {"settings: Edit", settingsScreen.editButton, kAdministrator, l1},
         };
     }
 };

@@ -1,6 +1,7 @@
 #include "EveryScreen.h"
 
 #include "app/TMainForm.h"
+#include "app/TSettingsForm.h"
 #include "bookings/TBookingNotesForm.h"
 #include "bookings/TBookingsReminderForm.h"
 #include "bookings/TClearBookingsForm.h"
@@ -82,6 +83,7 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
     return {
         {"main window", [this] { return std::make_unique<app::TMainForm>(data(), true); }},
         {"sign-in", [this] { return std::make_unique<staff::TSignInForm>(*database); }},
+        {"settings", [this] { return forCompanyOne(std::make_unique<app::TSettingsForm>(data(), settings())); }},
         {"services",
          [this] { return forCompanyOne(std::make_unique<services::TPOSServiceForm>(data(), settings())); }},
         {"services list",

@@ -42,13 +42,14 @@ const char* const kPassword = "a password: checked and stored encoded, never as 
 const char* const kShown = "read-only: shows what is stored, never typed into";
 const char* const kTime = "a time held to digits by its mask \"99:99:99\", the column's 8 characters";
 const char* const kMessage = "a message's part: sent as UTF-8 and stored in no table";
+const char* const kSetting = "a line of the settings file: \"Save\" refuses by name what the file cannot store";
 const std::map<std::pair<std::string, std::string>, const char*> kNotAColumn = {
     {{"sign-in", "Staff id"}, kLookUp},
     {{"sign-in", "Password"}, kPassword},
     {{"customer list", "Last, or company, name"}, kSearch},
     {{"customer list", "First name"}, kSearch},
     {{"customer list", "Postal address"}, kSearch},
-    {{"customer list", "Pnone number"}, kSearch},
+    {{"customer list", "Phone number"}, kSearch},
     {{"customer screen", "Code"}, kSearch},
     {{"customer screen", "Last/company Name"}, kSearch},
     {{"contact list", "Search by last, or company, name"}, kSearch},
@@ -71,6 +72,14 @@ const std::map<std::pair<std::string, std::string>, const char*> kNotAColumn = {
     {{"e-mail", "Password"}, "the mail server's password: sent to the server, never stored"},
     {{"e-mail", "Your user name"}, "kept in the settings file, which holds any character"},
     {{"notes viewer", "Notes"}, kShown},
+    {{"settings", "Data folder"}, kSetting},
+    {{"settings", "Mail servers"}, kSetting},
+    {{"settings", "Certificate authority file"}, kSetting},
+    {{"settings", "Password codes"}, kSetting},
+    {{"settings", "Send to"}, kMessage},
+    {{"settings", "From"}, kMessage},
+    {{"settings", "User name"}, kMessage},
+    {{"settings", "Password"}, "the mail server's password: sent to the server, never stored"},
     {{"bookings", "Search by name"}, kSearch},
     {{"bookings", "List by staff id"}, kSearch},
     {{"bookings", "List by reason"}, kSearch},

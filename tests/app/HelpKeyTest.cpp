@@ -26,6 +26,7 @@ namespace {
 // The page each screen's help is: written out here screen by screen, as the user would look for it.
 const std::map<std::string, QString> kPageOfScreen = {
     {"main window", QStringLiteral("main-window.md")},
+    {"settings", QStringLiteral("settings.md")},
     {"sign-in", QStringLiteral("sign-in.md")},
     {"services", QStringLiteral("services.md")},
     {"services list", QStringLiteral("services-list.md")},

@@ -9,7 +9,7 @@ using namespace brevant::bookings;
 
 TEST(BookingCellColours, EveryKindOfRowGetsItsColours)
 {
-    const QColor black(Qt::black), white(Qt::white), red(Qt::red);
+    const QColor black(Qt::black), red(Qt::red);
     const QColor window = brevant::ui::windowColour();
     struct Case {
         const char* what;
@@ -27,7 +27,7 @@ TEST(BookingCellColours, EveryKindOfRowGetsItsColours)
         {"selected", cell(false, true, false, false, true, true), {brevant::ui::kBlue, window}},
         {"selected, sent", cell(false, true, false, true, false, false), {brevant::ui::kBlue, window}},
         {"selected, arrival", cell(true, true, false, false, false, false), {brevant::ui::kSkyBlue, black}},
-        {"today, current minute", cell(false, false, false, false, true, true), {red, white}},
+        {"today, current minute", cell(false, false, false, false, true, true), {red, black}},
         {"today, current minute, sent", cell(false, false, false, true, true, true), {kReminderSentColour, black}},
         {"today, other time", cell(false, false, false, false, true, false), {kDueTodayColour, black}},
         {"today, arrival", cell(true, false, false, false, true, true), {brevant::ui::kSkyBlue, black}},

@@ -32,6 +32,7 @@ const Row kRules[] = {
     {"contacts", GuardedAction::EnterContacts, {true, true, true, false}},
     {"jobs", GuardedAction::EnterJobs, {true, true, true, false}},
     {"e-mail", GuardedAction::SendEmail, {true, true, true, false}},
+    {"settings screen", GuardedAction::OpenSettings, {true, false, false, false}},
 };
 
 }  // namespace

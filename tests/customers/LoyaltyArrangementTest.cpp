@@ -218,7 +218,7 @@ TEST_F(LoyaltyArrangementTest, ChangingAnArrangementWritesItsColumnsAndLeavesThe
     EXPECT_EQ(dollarValueText(stored->points, findCardType(database, 1, "Gold")->dollarValue),
               "Accumulated dollar value :5.00");
     EXPECT_EQ(pointsText(stored->points), "Accumulated points : 250.00");
-    EXPECT_EQ(redemptionText(500), "Mimimum points required for redemption : 500.00");
+    EXPECT_EQ(redemptionText(500), "Minimum points required for redemption : 500.00");
 
     const auto before = loyaltyRowsOf("SMITH").at(0);
     auto loyalty = open(data::qmloyalty::kTable);

@@ -62,7 +62,7 @@ TEST_F(ClientListScreenTest, CarriesTheSearchBoxesLegendButtonsAndNavigator)
     for (auto* label : group->findChildren<QLabel*>())
         captions.push_back(label->text());
     EXPECT_EQ(captions, (std::vector<QString>{"Last, or company, name", "First name", "Postal address ",
-                                              "Pnone number"}));
+                                              "Phone number"}));
     for (auto* box : {form->lastNameBox, form->firstNameBox, form->postalAddressBox, form->phoneBox})
         EXPECT_EQ(box->parentWidget(), group);
 

@@ -187,7 +187,7 @@ TEST_F(LoyaltyScreens, ANewArrangementProposesCardNumbersAndRefusesTakenOnesOrTh
     EXPECT_EQ(f.stopPicker->date(), kToday.addDays(365));
     chooseType(f, "Gold");
     EXPECT_EQ(f.typeBox->text(), "Gold");
-    EXPECT_EQ(f.redemptionLabel->text(), "Mimimum points required for redemption : 500.00");
+    EXPECT_EQ(f.redemptionLabel->text(), "Minimum points required for redemption : 500.00");
     EXPECT_EQ(f.cardNumberBox->text(), "1002");  // after JONES's 1001
 
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "JobListScreenSupport.h"
 
+#include "core/IniFile.h"
 #include "jobs/JobTicketReport.h"
 #include "jobs/TJobChangePrinterForm.h"
 #include "reports/PrinterList.h"
@@ -50,9 +51,9 @@ protected:
         reports::setCurrentPrinterIndex(-1);
     }
 
-    TJobChangePrinterForm& open(const QString& jobNo = QStringLiteral("SMITH-7"))
+    TJobChangePrinterForm& open(const QString& jobNo = QStringLiteral("SMITH-7"), const QString& settings = {})
     {
-        form = std::make_unique<TJobChangePrinterForm>(dataFolderText());
+        form = std::make_unique<TJobChangePrinterForm>(dataFolderText(), nullptr, settings);
         form->iCoyCode = 1;
         form->sJobNo = jobNo;
         showActive(*form);
@@ -275,6 +276,27 @@ TEST_F(LabelScreenTest, SelectMakesTheListsPrinterCurrentAndExitRestoresTheSyste
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_EQ(reports::currentPrinterIndex(), -1);
+}
+
+// The label printer of the settings file is proposed and printed on; one that is not installed
+// leaves the first printer of the list.
+TEST_F(LabelScreenTest, TheSettingsLabelPrinterIsProposedWhenInstalled)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0)
+        return;
+    const QString settings = QString::fromStdString((folder / "labels.ini").string());
+    for (const auto& [name, proposed] : std::vector<std::pair<QString, int>>{{kPrintQueueName, queue},
+                                                                             {QStringLiteral("No such printer"), 0}}) {
+        SCOPED_TRACE(name.toStdString());
+        core::IniFile file(settings);
+        file.setValue(QStringLiteral("Printers"), QStringLiteral("LabelPrinter"), name);
+        ASSERT_TRUE(file.save());
+        auto& f = open(QStringLiteral("SMITH-7"), settings);
+        EXPECT_EQ(f.printerList->currentIndex(), proposed);
+        EXPECT_EQ(f.iCurrPrntIndx, proposed);
+        f.reject();
+    }
 }
 
 TEST_F(LabelScreenTest, PrintingWithoutSelectGoesToTheFirstPrinterOfTheList)

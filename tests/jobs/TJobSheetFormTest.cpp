@@ -240,6 +240,29 @@ TEST_F(JobSheetScreenTest, PrintPrintsTheSelectedJobsSheetOnTheCurrentPrinter)
     std::filesystem::remove(output);
 }
 
+TEST_F(JobSheetScreenTest, WithoutADefaultPrinterPrintAsksWhichPrinterAndPrintsThere)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0 || !noDefaultPrinterOrSkip())
+        return;
+    const QString jobNo = "T" + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+    addJob({1, "SMITH", jobNo, "4006381333931", "Asked printer sheet"});
+    reports::setCurrentPrinterIndex(-1);
+    auto& f = open(1, "SMITH");
+    for (int r = 0; r < f.jobs().size(); ++r)
+        if (f.jobs().text(r, "JOBNO").trimmed() == jobNo)
+            f.jobGrid->setCurrentIndex(f.jobGrid->model()->index(r, 0));
+    prompts->printerAnswers = {kPrintQueueName};
+    f.printButton->click();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "printer");
+    const std::filesystem::path output = waitForQueueOutput([&jobNo](const std::filesystem::path& file) {
+        return pdfText(file.string()).find(jobNo.toStdString()) != std::string::npos;
+    });
+    ASSERT_FALSE(output.empty()) << "no sheet of " << jobNo.toStdString() << " in " << kPrintQueueOutput;
+    std::filesystem::remove(output);
+}
+
 TEST_F(JobSheetScreenTest, PrintAndPreviewAreRefusedWhileAJobSheetWindowIsOpen)
 {
     auto& f = open(1, "SMITH");

@@ -182,8 +182,8 @@ TEST_F(JobListTest, ClosedJobsAreRedSelectedOrNotOpenJobsBlueWhenSelected)
         QColor text;
     };
     const Case cases[] = {
-        {0, false, QColor(Qt::red), ui::windowColour()},
-        {0, true, QColor(Qt::red), ui::windowColour()},
+        {0, false, QColor(Qt::red), Qt::black},
+        {0, true, QColor(Qt::red), Qt::black},
         {1, false, QColor(), QColor(Qt::black)},
         {1, true, ui::kBlue, ui::windowColour()},
     };

@@ -4,11 +4,15 @@
 #include "support/PdfPages.h"
 #include "SampleReport.h"
 
+#include "reports/PrinterForPrinting.h"
 #include "reports/PrinterList.h"
+#include "reports/ReportPreviewWindow.h"
 #include "support/PrintQueue.h"
+#include "support/PromptRecorder.h"
 #include "core/Clock.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QUuid>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -28,6 +32,15 @@ protected:
 
     int queueIndex = -1;
 };
+
+// A fresh token for a job's title, which names its output file, so that it is told from earlier jobs.
+std::string freshJobTitle() { return "brevant" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString(); }
+
+std::filesystem::path outputOfJob(const std::string& title)
+{
+    return waitForQueueOutput(
+        [&title](const std::filesystem::path& file) { return file.filename().string().find(title) != std::string::npos; });
+}
 
 TEST_F(PrintQueueTest, SampleReportPrintedByPrinterIndexComesOutOfTheQueue)
 {
@@ -54,16 +67,70 @@ TEST_F(PrintQueueTest, SampleReportPrintedByPrinterIndexComesOutOfTheQueue)
     std::filesystem::remove(output);
 }
 
-TEST_F(PrintQueueTest, PrinterIndexOutsideTheInstalledListPrintsNothing)
+TEST_F(PrintQueueTest, PrinterIndexOutsideTheInstalledListAsksWhichPrinterAndCancelPrintsNothing)
 {
+    ScopedPromptRecorder prompts;
     const int count = int(reports::installedPrinterNames().size());
     for (const int index : {count, count + 5, -2}) {
         SCOPED_TRACE(index);
         SampleReport report(manyBookings(3));
         report.printerIndex = index;
         EXPECT_TRUE(reports::printerAt(index).isNull());
+        prompts->shown.clear();
+        prompts->printerAnswers = {QString()};
         EXPECT_FALSE(report.print());
+        ASSERT_EQ(prompts->shown.size(), 1u);
+        EXPECT_EQ(prompts->shown[0].kind, "printer");
+        EXPECT_EQ(prompts->shown[0].text, reports::whichPrinterQuestion().toStdString());
+        EXPECT_EQ(prompts->offeredPrinters, reports::installedPrinterNames());
     }
+}
+
+// Without a default printer and without one chosen by the program, printing asks which printer
+// and prints there; the preview's Print too, instead of a print dialog with no printer chosen.
+TEST_F(PrintQueueTest, WithoutADefaultPrinterPrintAsksWhichAndPrintsOnTheChosenQueue)
+{
+    if (queueIndex < 0 || !noDefaultPrinterOrSkip())
+        return;
+    ScopedPromptRecorder prompts;
+    const std::string title = freshJobTitle();
+    SampleReport report(manyBookings(3));
+    report.caption = QString::fromStdString(title);
+    prompts->printerAnswers = {kPrintQueueName};
+    ASSERT_TRUE(report.print());
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "printer");
+    EXPECT_TRUE(prompts->offeredPrinters.contains(kPrintQueueName));
+    const std::filesystem::path output = outputOfJob(title);
+    ASSERT_FALSE(output.empty()) << "no output of job " << title << " in " << kPrintQueueOutput;
+    EXPECT_NE(pdfText(output.string(), 1).find("Party 01"), std::string::npos);
+    std::filesystem::remove(output);
+}
+
+TEST_F(PrintQueueTest, WithoutADefaultPrinterThePreviewsPrintAsksWhichAndPrintsOnTheChosenQueue)
+{
+    if (queueIndex < 0 || !noDefaultPrinterOrSkip())
+        return;
+    ScopedPromptRecorder prompts;
+    const std::string title = freshJobTitle();
+    auto report = std::make_unique<SampleReport>(manyBookings(3));
+    report->caption = QString::fromStdString(title);
+    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(report));
+    ASSERT_TRUE(window);
+
+    prompts->printerAnswers = {QString()};
+    window->printWithDialog();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "printer");
+
+    prompts->printerAnswers = {kPrintQueueName};
+    window->printWithDialog();
+    EXPECT_EQ(prompts->shown.size(), 2u);
+    window->close();
+    const std::filesystem::path output = outputOfJob(title);
+    ASSERT_FALSE(output.empty()) << "no output of job " << title << " in " << kPrintQueueOutput;
+    EXPECT_NE(pdfText(output.string(), 1).find("Party 03"), std::string::npos);
+    std::filesystem::remove(output);
 }
 
 }  // namespace

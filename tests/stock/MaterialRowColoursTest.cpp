@@ -17,9 +17,9 @@ TEST(MaterialRowColoursTest, DiscontinuedYellowSelectedBlueAtOrBelowTheWarningLe
         QColor text;
     };
     const Case cases[] = {
-        {"at the warning level", {.active = true, .inStock = 5, .warnAt = 5}, false, red, ui::windowColour()},
+        {"at the warning level", {.active = true, .inStock = 5, .warnAt = 5}, false, red, black},
         {"above it", {.active = true, .inStock = 6, .warnAt = 5}, false, ui::kMoneyGreen, black},
-        {"below it, negative", {.active = true, .inStock = -2, .warnAt = 5}, false, red, ui::windowColour()},
+        {"below it, negative", {.active = true, .inStock = -2, .warnAt = 5}, false, red, black},
         {"no warning level", {.active = true, .inStock = -2, .warnAt = 0}, false, ui::kMoneyGreen, black},
         {"selected at the level", {.active = true, .inStock = 5, .warnAt = 5}, true, ui::kBlue, ui::windowColour()},
         {"selected above it", {.active = true, .inStock = 6, .warnAt = 5}, true, ui::kBlue, ui::windowColour()},

@@ -172,5 +172,37 @@ TEST_F(MaterialsListTest, PrintListPrintsOnTheCurrentPrinter)
     std::filesystem::remove(output);
 }
 
+// With no default printer and no printer chosen, "Print list" asks which printer: Cancel prints
+// nothing, a printer chosen prints the list there.
+TEST_F(MaterialsListTest, WithoutADefaultPrinterPrintListAsksWhichPrinter)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0 || !noDefaultPrinterOrSkip())
+        return;
+    const QString code = "Q" + QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+    addMaterial({.line = "HAIR", .group = "TOOLS", .code = code, .description = "Asked printer comb", .price = 4,
+                 .inStock = 2});
+    reports::setCurrentPrinterIndex(-1);
+    open();
+    typeInto(form->CodeEdit, code);
+    ASSERT_EQ(form->grid->model()->rowCount(), 1);
+
+    prompts->printerAnswers = {QString()};
+    form->printButton->click();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "printer");
+    EXPECT_TRUE(prompts->offeredPrinters.contains(kPrintQueueName));
+
+    prompts->printerAnswers = {kPrintQueueName};
+    form->printButton->click();
+    EXPECT_EQ(prompts->shown.size(), 2u);
+    const std::filesystem::path output = waitForQueueOutput([&code](const std::filesystem::path& file) {
+        return pdfText(file.string()).find(code.toStdString()) != std::string::npos;
+    });
+    ASSERT_FALSE(output.empty()) << "no list with " << code.toStdString() << " in " << kPrintQueueOutput;
+    EXPECT_NE(pdfText(output.string()).find("Asked printer comb"), std::string::npos);
+    std::filesystem::remove(output);
+}
+
 }  // namespace
 }  // namespace brevant::test

@@ -3,6 +3,7 @@
 #include "reports/PrinterList.h"
 #include "support/ExternalProcess.h"
 
+#include <QPrinterInfo>
 #include <QThread>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -36,6 +37,16 @@ int printQueueIndexOrSkip()
     if (index < 0)
         missingQueue();
     return index;
+}
+
+bool noDefaultPrinterOrSkip()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    if (name.isEmpty())
+        return true;
+    printQueueUnusable("the system has a default printer (" + name.toStdString()
+                       + "); this test needs a print server without one, as scripts/start-print-server sets up");
+    return false;
 }
 
 std::filesystem::path waitForQueueOutput(const std::function<bool(const std::filesystem::path&)>& isTheJob)

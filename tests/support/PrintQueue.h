@@ -20,6 +20,10 @@ int printQueueIndexOrSkip();
 // required (./test), or else skips it. The caller returns after it.
 void printQueueUnusable(const std::string& why);
 
+// For a test of printing without a default printer: true when the system has none; otherwise
+// fails the test where the queue is required (./test) or else skips it.
+bool noDefaultPrinterOrSkip();
+
 // The first complete PDF in the queue's output that `isTheJob` accepts, waited for up to a
 // minute (the queue turns each job into PostScript and back); empty when none came.
 std::filesystem::path waitForQueueOutput(const std::function<bool(const std::filesystem::path&)>& isTheJob);

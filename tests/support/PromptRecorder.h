@@ -14,7 +14,7 @@ namespace brevant::test {
 class PromptRecorder : public ui::Prompts {
 public:
     struct Shown {
-        std::string kind;  // "information", "warning", "error", "question" or "beep"
+        std::string kind;  // "information", "warning", "error", "question", "printer" or "beep"
         std::string text;
     };
 
@@ -32,10 +32,22 @@ public:
         answers.pop_front();
         return answer;
     }
+    std::optional<QString> choosePrinter(QWidget*, const QString& text, const QStringList& printers) override
+    {
+        shown.push_back({"printer", text.toStdString()});
+        offeredPrinters = printers;
+        if (printerAnswers.empty())
+            return std::nullopt;
+        const QString answer = printerAnswers.front();
+        printerAnswers.pop_front();
+        return answer.isEmpty() ? std::nullopt : std::optional(answer);
+    }
     void beep() override { shown.push_back({"beep", ""}); }
 
     std::vector<Shown> shown;
     std::deque<bool> answers;  // the replies to the next questions, Yes = true
+    std::deque<QString> printerAnswers;  // the printers chosen at the next printer choices, "" = Cancel
+    QStringList offeredPrinters;         // what the last printer choice offered
 };
 
 // Puts a recorder in place of the real prompts for one scope.

@@ -83,7 +83,7 @@ TEST(GridRowPainting, StandardRulesColourTheSelectedRowAndTheOthers)
 
 TEST(GridRowPainting, AListRuleColoursSingleCellsAndFallsBackOnTheStandard)
 {
-    // A rule like the bookings list's: one column of the third row red with white text.
+    // A rule of its own: one column of the third row red with white text.
     PaintedGrid painted([](const QModelIndex& cell, bool selected) {
         if (cell.row() == 2 && cell.column() == 0)
             return CellColours{Qt::red, Qt::white};

@@ -32,6 +32,7 @@ class GridRowPainter : public QStyledItemDelegate {
 public:
     GridRowPainter(CellColourRule rule, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    const CellColourRule& rule() const { return rule_; }
 
 private:
     CellColourRule rule_;

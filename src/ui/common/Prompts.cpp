@@ -4,6 +4,7 @@
 #include "engine/ErrorText.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace brevant::ui {
@@ -30,6 +31,13 @@ public:
     {
         return QMessageBox::question(parent, core::kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    std::optional<QString> choosePrinter(QWidget* parent, const QString& text, const QStringList& printers) override
+    {
+        bool chosen = false;
+        const QString printer =
+            QInputDialog::getItem(parent, core::kApplicationTitle, text, printers, 0, false, &chosen);
+        return chosen && !printer.isEmpty() ? std::optional(printer) : std::nullopt;
     }
     void beep() override { QApplication::beep(); }
 };

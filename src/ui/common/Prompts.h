@@ -4,8 +4,10 @@
 // a recorder in place of the real dialogs.
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -21,6 +23,13 @@ public:
     // An OK/Cancel question; true for OK; Enter answers Cancel. Prompts that do not tell the two
     // kinds of question apart answer it as a Yes/No question.
     virtual bool okCancel(QWidget* parent, const QString& text) { return question(parent, text); }
+    // Which of `printers` to print on (the first proposed); nothing when the user cancels.
+    // Prompts that cannot show a choice print nothing.
+    virtual std::optional<QString> choosePrinter(QWidget* parent, const QString& text, const QStringList& printers)
+    {
+        (void)parent, (void)text, (void)printers;
+        return std::nullopt;
+    }
     virtual void beep() = 0;
 };
 
