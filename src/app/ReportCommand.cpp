@@ -6,13 +6,13 @@
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
-#include "jobs/JobLookups.h"
-#include "jobs/JobSheetReport.h"
-#include "jobs/JobTicketReport.h"
-#include "reports/BookingReports.h"
+#include "jobs/model/JobLookups.h"
+#include "jobs/reports/JobSheetReport.h"
+#include "jobs/reports/JobTicketReport.h"
+#include "bookings/reports/BookingReports.h"
 #include "reports/PrinterList.h"
-#include "stock/StockLineLookup.h"
-#include "stock/StockListReport.h"
+#include "stock/model/StockLineLookup.h"
+#include "stock/reports/StockListReport.h"
 
 #include <QDir>
 #include <QFile>

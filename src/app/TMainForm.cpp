@@ -1,6 +1,6 @@
 #include "app/TMainForm.h"
 
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "core/ProgramFolder.h"

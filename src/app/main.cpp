@@ -2,8 +2,8 @@
 // command line; otherwise the help file, the task bar, the title; the data folder; the password
 // codes; signing in; the main window.
 
-#include "jobs/JobScreenOffer.h"
-#include "stock/StockScreensOffer.h"
+#include "jobs/screens/JobScreenOffer.h"
+#include "stock/screens/StockScreensOffer.h"
 #include "app/DataFolderChoice.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
@@ -11,8 +11,8 @@
 #include "app/ReportCommand.h"
 #include "core/ProgramFolder.h"
 #include "app/TMainForm.h"
-#include "staff/PasswordCodesSetting.h"
-#include "staff/SignIn.h"
+#include "staff/model/PasswordCodesSetting.h"
+#include "staff/screens/SignIn.h"
 #include "core/ApplicationTitle.h"
 #include "core/Clock.h"
 #include "core/HelpFile.h"

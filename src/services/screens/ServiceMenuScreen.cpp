@@ -1,0 +1,676 @@
+#include "services/screens/ServiceMenuScreen.h"
+
+#include "core/TextValue.h"
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "data/ServiceTables.h"
+#include "engine/EngineError.h"
+#include "services/model/ServiceLookup.h"
+#include "stock/screens/StockItemPicker.h"
+#include "services/screens/TListPOSServicesForm.h"
+#include "services/screens/TPOSServiceForm.h"
+#include "ui/common/AccessGuard.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/GridNavigator.h"
+#include "ui/common/GridRowPainting.h"
+#include "ui/common/GridWheelScrolling.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/QueryListModel.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/ScreenLifeCycle.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brevant::services {
+
+namespace {
+
+constexpr int kServiceCodeWidth = 30;  // SERVICE of VRSERVMENU
+
+const char* const kMenuQuery = "SELECT *, _RECNO FROM VRSERVMENU\n"
+                               "WHERE COYCODE =:iCoyCode";
+const char* const kItemQuery = "SELECT *, _RECNO FROM VRMENU\n"
+                               "WHERE COYCODE =:iCoyCode\n"
+                               "AND SERVCODE =:sServCode";
+
+struct Captions {
+    QString title, itemBox, itemPanel, newItem, editItem;
+};
+
+Captions captionsOf(MenuItems kind)
+{
+    if (kind == MenuItems::Descriptions)
+        return {QStringLiteral("Maintain reasons settings for:  "), QStringLiteral("  Service details  "),
+                QStringLiteral("  Maintain service description "), QStringLiteral("New description"),
+                QStringLiteral("Edit description")};
+    return {QStringLiteral("Maintain reason settings for:  "), QStringLiteral("  Service items  "),
+            QStringLiteral("  Maintain service items "), QStringLiteral("New item"), QStringLiteral("Edit item")};
+}
+
+}  // namespace
+
+ServiceMenuScreen::ServiceMenuScreen(MenuItems kind, QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), kind_(kind), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(captionsOf(kind_).title);
+    menuModel_ = new ui::QueryListModel({{.title = QStringLiteral("Service"), .resultColumn = data::vrservmenu::SERVICE}},
+                                        this);
+    itemModel_ = new ui::QueryListModel(
+        {{.title = QStringLiteral("Description"),
+          .resultColumn = data::vrmenu::MENDESC,
+          .format = core::CellFormat::text(core::CellFormat::Blanks::TrailingDropped)}},
+        this);
+    buildScreen();
+    ui::nameGrid(itemGrid, QStringLiteral("Menu items"));
+    ui::nameFieldsByTheirCaptions(this);
+    ui::guardButtons({{newMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {editMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {saveMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {deleteMenuButton, core::GuardedAction::OpenServiceMenus},
+                      {newItemButton, core::GuardedAction::OpenServiceMenus},
+                      {editItemButton, core::GuardedAction::OpenServiceMenus},
+                      {saveItemButton, core::GuardedAction::OpenServiceMenus},
+                      {deleteItemButton, core::GuardedAction::OpenServiceMenus}});
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
+}
+
+ServiceMenuScreen::~ServiceMenuScreen() = default;
+
+void ServiceMenuScreen::buildScreen()
+{
+    const Captions captions = captionsOf(kind_);
+    auto button = [this](const QString& caption, void (ServiceMenuScreen::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(30);
+        if (slot != nullptr)
+            connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    auto field = [this](int width) {
+        auto* f = new QLineEdit(this);
+        f->setMaxLength(width);
+        ui::colourWhileFocused(f);
+        return f;
+    };
+
+    edService = field(kServiceCodeWidth);
+    serviceListButton = new QToolButton(this);
+    serviceListButton->setText(QStringLiteral("..."));
+    serviceLabel = new QLabel(this);
+    edDescr = field(250);
+    connect(edService, &QLineEdit::textChanged, this, &ServiceMenuScreen::ServiceChanged);
+    connect(serviceListButton, &QToolButton::clicked, this, &ServiceMenuScreen::ServiceListClick);
+
+    // The headers are walked, not listed: the list behind the navigator stays out of sight.
+    menuList = ui::newRecordGrid(menuModel_, this);
+    menuList->setVisible(false);
+    menuNavigator = new ui::GridNavigator(menuList, this, [this] { showCurrentMenu(); });
+
+    auto* serviceRow = new QHBoxLayout;
+    serviceRow->addWidget(edService, 1);
+    serviceRow->addWidget(serviceListButton);
+    serviceRow->addWidget(serviceLabel, 1);
+    auto* header = new QFormLayout;
+    header->addRow(ui::newCaption(QStringLiteral("Service code :"), edService, this), serviceRow);
+    header->addRow(ui::newCaption(QStringLiteral("Description :"), edDescr, this), edDescr);
+    auto* navigatorRow = new QHBoxLayout;
+    navigatorRow->addWidget(menuNavigator);
+    navigatorRow->addStretch(1);
+    header->addRow(QString(), navigatorRow);
+
+    itemBox = new QGroupBox(captions.itemBox, this);
+    itemGrid = ui::newRecordGrid(itemModel_, itemBox);
+    itemGrid->horizontalHeader()->setStretchLastSection(true);
+    ui::paintGridRows(itemGrid);
+    if (kind_ == MenuItems::Descriptions)
+        ui::scrollGridByWheel(itemGrid);
+    connect(itemGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (bBrowsing())
+            DisplayMenuDetails();
+    });
+    itemNavigator = new ui::GridNavigator(itemGrid, itemBox, [this] { DisplayMenuDetails(); });
+    auto* itemBoxLayout = new QVBoxLayout(itemBox);
+    itemBoxLayout->addWidget(itemGrid, 1);
+    itemBoxLayout->addWidget(itemNavigator, 0, Qt::AlignLeft);
+
+    itemPanel = new QGroupBox(captions.itemPanel, this);
+    auto* panelFields = new QFormLayout(itemPanel);
+    if (kind_ == MenuItems::StockItems) {
+        edCode = field(50);
+        stockListButton = new QToolButton(itemPanel);
+        stockListButton->setText(QStringLiteral("..."));
+        connect(edCode, &QLineEdit::textChanged, this, &ServiceMenuScreen::CodeChanged);
+        connect(edCode, &QLineEdit::editingFinished, this, &ServiceMenuScreen::CodeLeft);
+        connect(stockListButton, &QToolButton::clicked, this, &ServiceMenuScreen::StockListClick);
+        auto* codeRow = new QHBoxLayout;
+        codeRow->addWidget(edCode, 1);
+        codeRow->addWidget(stockListButton);
+        panelFields->addRow(ui::newCaption(QStringLiteral("Item Code :"), edCode, itemPanel), codeRow);
+    }
+    edItemDesc = field(200);
+    panelFields->addRow(ui::newCaption(QStringLiteral("Description :"), edItemDesc, itemPanel), edItemDesc);
+    if (kind_ == MenuItems::StockItems) {
+        edUnits = field(11);
+        panelFields->addRow(ui::newCaption(QStringLiteral("No. of items :"), edUnits, itemPanel), edUnits);
+    }
+
+    newMenuButton = button(QStringLiteral("New service"), &ServiceMenuScreen::NewMenuClick);
+    editMenuButton = button(QStringLiteral("Edit service"), &ServiceMenuScreen::EditMenuClick);
+    saveMenuButton = button(QStringLiteral("Save"), &ServiceMenuScreen::SaveMenu);
+    cancelMenuButton = button(QStringLiteral("Cancel"), &ServiceMenuScreen::CancelMenuClick);
+    deleteMenuButton = button(QStringLiteral("Delete"), &ServiceMenuScreen::DeleteMenuClick);
+    newItemButton = button(captions.newItem, &ServiceMenuScreen::NewItemClick);
+    editItemButton = button(captions.editItem, &ServiceMenuScreen::EditItemClick);
+    saveItemButton = button(QStringLiteral("Save"), &ServiceMenuScreen::SaveMenuDetails);
+    cancelItemButton = button(QStringLiteral("Cancel"), &ServiceMenuScreen::CancelItemClick);
+    deleteItemButton = button(QStringLiteral("Delete"), &ServiceMenuScreen::DeleteItemClick);
+    backButton = button(QStringLiteral("Back"), nullptr);
+    connect(backButton, &QPushButton::clicked, this, &QDialog::close);
+    for (auto* b : {saveMenuButton, cancelMenuButton, deleteMenuButton})
+        b->setAccessibleName(b->text() + QStringLiteral(" service"));
+    for (auto* b : {saveItemButton, cancelItemButton, deleteItemButton})
+        b->setAccessibleName(b->text() + QStringLiteral(" item"));
+
+    auto* menuButtons = new QVBoxLayout;
+    for (auto* b : {newMenuButton, editMenuButton, saveMenuButton, cancelMenuButton, deleteMenuButton})
+        menuButtons->addWidget(b);
+    menuButtons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(header, 1);
+    top->addLayout(menuButtons);
+
+    auto* itemButtons = new QVBoxLayout;
+    for (auto* b : {newItemButton, editItemButton, saveItemButton, cancelItemButton, deleteItemButton})
+        itemButtons->addWidget(b);
+    itemButtons->addStretch();
+    itemButtons->addWidget(backButton);
+    auto* itemSide = new QVBoxLayout;
+    itemSide->addWidget(itemBox, 1);
+    itemSide->addWidget(itemPanel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(itemSide, 1);
+    bottom->addLayout(itemButtons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom, 1);
+    resize(720, 520);
+}
+
+void ServiceMenuScreen::FormActivate() { lifeCycle_->openOnce(); }
+
+void ServiceMenuScreen::openTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    {
+        auto control = engine::Table::open(folder, data::qmcntrl::kTable);
+        control->setOrder(data::qmcntrl::COYCODE);
+        setWindowTitle(captionsOf(kind_).title + QString::fromStdString(data::companyName(*control, iCoyCode)));
+    }
+    HeaderTable = engine::Table::open(folder, data::vrservmenu::kTable);
+    ItemTable = engine::Table::open(folder, data::vrmenu::kTable);
+    ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
+    ui::limitToColumn(edService, *HeaderTable, data::vrservmenu::SERVICE);
+    ui::limitToColumn(edDescr, *HeaderTable, data::vrservmenu::MENDESC);
+    ui::limitToColumn(edItemDesc, *ItemTable, data::vrmenu::MENDESC);
+    if (edCode)
+        ui::limitToColumn(edCode, *ItemTable, data::vrmenu::MATCODE);
+    if (edUnits)
+        ui::limitToColumn(edUnits, *ItemTable, data::vrmenu::CURRENT);
+    menuMode.set(ui::EditMode::Mode::Browse);
+    itemMode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    SetMenuEdits();
+    InitFields();
+    runMenus(std::nullopt, 0);
+    SetMenuDetailEdits();
+}
+
+void ServiceMenuScreen::closeTables()
+{
+    menuModel_->clear();
+    itemModel_->clear();
+    HeaderTable.reset();
+    ItemTable.reset();
+    ServiceTable.reset();
+    connection_.reset();
+}
+
+int ServiceMenuScreen::currentMenu() const
+{
+    if (menuModel_->size() == 0)
+        return -1;
+    const int row = menuList->currentIndex().row();
+    return row >= 0 && row < menuModel_->size() ? row : 0;
+}
+
+int ServiceMenuScreen::currentItem() const
+{
+    if (itemModel_->size() == 0)
+        return -1;
+    const int row = itemGrid->currentIndex().row();
+    return row >= 0 && row < itemModel_->size() ? row : 0;
+}
+
+QString ServiceMenuScreen::currentService() const
+{
+    const int row = currentMenu();
+    return row < 0 ? QString() : menuModel_->text(row, data::vrservmenu::SERVICE);
+}
+
+void ServiceMenuScreen::runMenus(std::optional<uint32_t> recno, int row)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode);
+    menuModel_->setResult(connection_->query(kMenuQuery, parameters));
+    if (recno)
+        row = menuModel_->rowOfRecordNumber(*recno);
+    row = std::min(std::max(row, 0), menuModel_->size() - 1);
+    if (row >= 0)
+        menuList->setCurrentIndex(menuModel_->index(row, 0));
+    showCurrentMenu();
+}
+
+void ServiceMenuScreen::showCurrentMenu()
+{
+    const QString service = currentService();
+    if (edService->text() == service)
+        DisplayMenu();  // no change to show it
+    else
+        edService->setText(service);
+}
+
+void ServiceMenuScreen::ServiceChanged()
+{
+    if (!bAddMenu) {
+        DisplayMenu();
+        return;
+    }
+    const QString code = core::withoutTrailingBlanks(edService->text());
+    if (code.isEmpty() || !hasServices(*connection_, iCoyCode)) {
+        saveMenuButton->setEnabled(false);
+        return;
+    }
+    if (const auto description = menuServiceDescription(*connection_, kind_, iCoyCode, code)) {
+        serviceLabel->setText(*description);
+        edDescr->setText(*description);
+        saveMenuButton->setEnabled(true);
+    } else {
+        serviceLabel->setText(kNoSuchReason);
+        saveMenuButton->setEnabled(false);
+    }
+}
+
+void ServiceMenuScreen::DisplayMenu()
+{
+    if (!connection_)
+        return;
+    const int row = currentMenu();
+    if (row < 0) {
+        InitFields();
+        itemModel_->clear();
+        DisplayMenuDetails();
+        return;
+    }
+    edDescr->setText(menuModel_->text(row, data::vrservmenu::MENDESC));
+    serviceLabel->clear();
+    ShowMenuItems();
+}
+
+void ServiceMenuScreen::ShowMenuItems() { runItems(); }
+
+void ServiceMenuScreen::runItems(std::optional<uint32_t> recno)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(menuItemServiceCode(currentService())));
+    itemModel_->setResult(connection_->query(kItemQuery, parameters));
+    const int row = recno ? itemModel_->rowOfRecordNumber(*recno) : 0;
+    if (itemModel_->size() > 0)
+        itemGrid->setCurrentIndex(itemModel_->index(std::max(row, 0), 0));
+    DisplayMenuDetails();
+}
+
+void ServiceMenuScreen::InitFields()
+{
+    edService->blockSignals(true);
+    edService->clear();
+    edService->blockSignals(false);
+    serviceLabel->clear();
+    edDescr->clear();
+}
+
+void ServiceMenuScreen::DisplayMenuDetails()
+{
+    const int row = currentItem();
+    if (row < 0) {
+        InitDetFields();
+        return;
+    }
+    edItemDesc->setText(itemModel_->text(row, data::vrmenu::MENDESC));
+    if (kind_ == MenuItems::StockItems) {
+        edCode->blockSignals(true);
+        edCode->setText(itemModel_->text(row, data::vrmenu::MATCODE));
+        edCode->blockSignals(false);
+        edUnits->setText(QString::number(itemModel_->value(row, data::vrmenu::CURRENT).asInt()));
+    }
+}
+
+void ServiceMenuScreen::InitDetFields()
+{
+    edItemDesc->clear();
+    if (kind_ == MenuItems::StockItems) {
+        edCode->blockSignals(true);
+        edCode->clear();
+        edCode->blockSignals(false);
+        edUnits->setText(QStringLiteral("1"));
+    }
+}
+
+void ServiceMenuScreen::ChangeControls()
+{
+    const bool browsing = bBrowsing();
+    for (QWidget* control : std::initializer_list<QWidget*>{backButton, newMenuButton, editMenuButton,
+                                                            deleteMenuButton, menuNavigator, newItemButton,
+                                                            editItemButton, deleteItemButton})
+        control->setEnabled(browsing);
+    cancelMenuButton->setEnabled(menuMode.entering());
+    if (!menuMode.entering())
+        saveMenuButton->setEnabled(false);
+    else if (bEditMenu)
+        saveMenuButton->setEnabled(true);
+    saveItemButton->setEnabled(itemMode.entering());
+    cancelItemButton->setEnabled(itemMode.entering());
+    itemBox->setVisible(!bAddMenu);
+    itemBox->setEnabled(browsing);
+    itemPanel->setVisible(itemMode.entering());
+    itemPanel->setEnabled(itemMode.entering());
+}
+
+void ServiceMenuScreen::SetMenuEdits()
+{
+    edService->setEnabled(bAddMenu);
+    serviceListButton->setEnabled(bAddMenu);
+    edDescr->setEnabled(menuMode.entering());
+    if (bAddMenu)
+        edService->setFocus();
+    else if (bEditMenu)
+        edDescr->setFocus();
+}
+
+void ServiceMenuScreen::SetMenuDetailEdits()
+{
+    const bool entering = itemMode.entering();
+    edItemDesc->setEnabled(entering);
+    if (kind_ == MenuItems::StockItems) {
+        edCode->setEnabled(bAddMenuDet);
+        stockListButton->setEnabled(bAddMenuDet);
+        edUnits->setEnabled(entering);
+        if (bAddMenuDet)
+            edCode->setFocus();
+        else if (bEditMenuDet)
+            edItemDesc->setFocus();
+    } else if (entering) {
+        edItemDesc->setFocus();
+    }
+}
+
+void ServiceMenuScreen::NewMenuClick()
+{
+    menuMode.set(ui::EditMode::Mode::Add);
+    bCanCont = false;
+    ChangeControls();
+    InitFields();
+    InitDetFields();
+    SetMenuEdits();
+    saveMenuButton->setEnabled(false);
+}
+
+void ServiceMenuScreen::EditMenuClick()
+{
+    if (currentMenu() < 0)
+        return;  // nothing to edit
+    menuMode.set(ui::EditMode::Mode::Edit);
+    bCanCont = true;
+    ChangeControls();
+    SetMenuEdits();
+}
+
+void ServiceMenuScreen::CancelMenuClick()
+{
+    menuMode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    SetMenuEdits();
+    showCurrentMenu();
+}
+
+bool ServiceMenuScreen::CheckMenuDupl()
+{
+    return services::CheckMenuDupl(*connection_, iCoyCode, core::withoutTrailingBlanks(edService->text()));
+}
+
+void ServiceMenuScreen::SaveMenu()
+{
+    const QString code = core::withoutTrailingBlanks(edService->text());
+    if (const auto refusal = checkMenuHeader(*connection_, kind_, iCoyCode, code, bAddMenu)) {
+        if (!refusal->message.isEmpty())
+            ui::refuse(this, refusal->message);
+        return;
+    }
+    std::optional<uint32_t> editRecord;
+    if (bEditMenu) {
+        const int row = currentMenu();
+        if (row >= 0)
+            editRecord = menuModel_->recordNumber(row);
+        if (!editRecord) {
+            ui::refuse(this, kSaveWentWrong);
+            return;
+        }
+    }
+    const auto saved = services::SaveMenu(*HeaderTable, iCoyCode, code, edDescr->text(), editRecord);
+    if (!saved) {
+        ui::refuse(this, kSaveWentWrong);
+        return;
+    }
+    UpdateMenuStat(QStringLiteral("CH"));
+    menuMode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    SetMenuEdits();
+    try {
+        runMenus(*saved);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void ServiceMenuScreen::UpdateMenuStat(const QString& status)
+{
+    services::UpdateMenuStat(*ServiceTable, kind_, iCoyCode, core::withoutTrailingBlanks(edService->text()), status);
+}
+
+bool ServiceMenuScreen::DeleteMenuDetails()
+{
+    return services::DeleteMenuDetails(*ItemTable, menuItemRecords(*connection_, iCoyCode, currentService()));
+}
+
+void ServiceMenuScreen::DeleteMenuClick()
+{
+    const int row = currentMenu();
+    if (row < 0) {
+        ui::refuse(this, kNothingToDelete);
+        return;
+    }
+    const auto recno = menuModel_->recordNumber(row);
+    if (!recno || !deleteMenu(*connection_, *HeaderTable, *ItemTable, *ServiceTable, kind_, iCoyCode, *recno)) {
+        ui::refuse(this, kMenuNotDeleted);
+        try {
+            runItems();  // some items may be gone
+        } catch (const engine::EngineError& e) {
+            ui::showError(this, e);
+        }
+        return;
+    }
+    try {
+        runMenus(std::nullopt, row);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void ServiceMenuScreen::NewItemClick()
+{
+    if (currentMenu() < 0)
+        return;  // an item belongs to a menu
+    itemMode.set(ui::EditMode::Mode::Add);
+    bCanCont = false;
+    InitDetFields();
+    ChangeControls();
+    SetMenuDetailEdits();
+}
+
+void ServiceMenuScreen::EditItemClick()
+{
+    if (currentItem() < 0)
+        return;
+    itemMode.set(ui::EditMode::Mode::Edit);
+    bCanCont = true;
+    ChangeControls();
+    SetMenuDetailEdits();
+}
+
+void ServiceMenuScreen::CancelItemClick()
+{
+    itemMode.set(ui::EditMode::Mode::Browse);
+    bCanCont = false;
+    ChangeControls();
+    SetMenuDetailEdits();
+    DisplayMenuDetails();
+}
+
+void ServiceMenuScreen::SaveMenuDetails()
+{
+    MenuItemEntry entry{edCode ? edCode->text() : QString(), edItemDesc->text(), edUnits ? edUnits->text() : QString()};
+    std::vector<QString> menuCodes;
+    for (int row = 0; row < itemModel_->size(); ++row)
+        menuCodes.push_back(itemModel_->text(row, data::vrmenu::MATCODE));
+    if (kind_ == MenuItems::StockItems && bAddMenuDet)
+        bCanCont = CheckDupitem(menuCodes, core::withoutTrailingBlanks(entry.code));
+    if (const auto refusal = checkMenuItem(kind_, entry, bAddMenuDet, menuCodes)) {
+        ui::refuse(this, refusal->message, refusal->beeps);
+        return;
+    }
+    const int menuRow = currentMenu();
+    const int itemRow = currentItem();
+    std::optional<uint32_t> editRecord;
+    if (bEditMenuDet && itemRow >= 0)
+        editRecord = itemModel_->recordNumber(itemRow);
+    std::optional<uint32_t> saved;
+    if (menuRow >= 0 && (bAddMenuDet || editRecord))
+        saved = services::SaveMenuDetails(*ItemTable, kind_, iCoyCode, currentService(),
+                                          menuModel_->value(menuRow, data::vrservmenu::MENUID).asInt(), entry,
+                                          editRecord);
+    if (!saved) {
+        ui::refuse(this, kSaveWentWrong);
+        return;
+    }
+    itemMode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    SetMenuDetailEdits();
+    try {
+        runItems(*saved);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void ServiceMenuScreen::DeleteItemClick()
+{
+    const int row = currentItem();
+    const auto recno = row < 0 ? std::nullopt : itemModel_->recordNumber(row);
+    if (!recno || !services::DeleteMenuDetails(*ItemTable, {*recno})) {
+        ui::refuse(this, kItemNotDeleted);
+        return;
+    }
+    try {
+        runItems();
+        if (itemModel_->size() > 0)
+            itemGrid->setCurrentIndex(itemModel_->index(std::min(row, itemModel_->size() - 1), 0));
+        DisplayMenuDetails();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void ServiceMenuScreen::ServiceListClick()
+{
+    auto* list = new TListPOSServicesForm(dataFolder_, settingsFile_, this);
+    list->iCoyCode = iCoyCode;
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    connect(list, &QDialog::finished, this, [this, list] {
+        const QString code = list->sServiceCode.trimmed();
+        if (bAddMenu && !code.isEmpty())
+            edService->setText(code);
+    });
+    list->open();
+}
+
+std::optional<QString> ServiceMenuScreen::materialDescription(const QString& code)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sMatCode", core::textValue(code));
+    const auto found =
+        connection_->query("SELECT MATDESC FROM MATERIALS WHERE COYCODE =:iCoyCode AND MATCODE =:sMatCode", parameters);
+    if (found.empty())
+        return std::nullopt;
+    return core::withoutTrailingBlanks(core::textOf(found.rows[0][0]));
+}
+
+void ServiceMenuScreen::CodeChanged()
+{
+    if (!bAddMenuDet)
+        return;
+    const QString code = core::withoutTrailingBlanks(edCode->text());
+    if (code.isEmpty())
+        return;
+    if (const auto description = materialDescription(code))
+        edItemDesc->setText(*description);
+}
+
+void ServiceMenuScreen::CodeLeft()
+{
+    // Said once the code is typed, not at every key.
+    if (!bAddMenuDet)
+        return;
+    const QString code = core::withoutTrailingBlanks(edCode->text());
+    if (!code.isEmpty() && !materialDescription(code))
+        ui::refuse(this, kItemNotFound);
+}
+
+void ServiceMenuScreen::StockListClick()
+{
+    if (const auto code = stock::pickStockCode(this, dataFolder_, settingsFile_, iCoyCode, itemMode.entering())) {
+        edCode->setText(*code);
+        if (bAddMenuDet && !code->isEmpty() && !materialDescription(*code))
+            ui::refuse(this, kItemNotFound);
+    }
+}
+
+void ServiceMenuScreen::done(int result)
+{
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
+}
+
+}  // namespace brevant::services
