@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
 #include "data/CompanyContext.h"
+#include "data/ControlTables.h"
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
@@ -231,7 +232,7 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     try {
         engine::Table::Options readOnly;
         readOnly.access = engine::Table::Access::ReadOnly;
-        const auto control = engine::Table::open(folder.toStdString(), "QMCntrl.DBF", readOnly);
+        const auto control = engine::Table::open(folder.toStdString(), data::qmcntrl::kFile, readOnly);
         const auto company = data::firstCompanyCode(*control);
         if (!company)
             return fail(QStringLiteral("The control table has no company."));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The printer that booking reports go to: the company's REPORTPRN in "VRGlobal.dbf" when the
-// folder has that file and the name is not blank, found by name among the installed printers.
+// The printer that booking reports go to: the company's REPORTPRN in VRGLOBAL when the
+// folder has that table and the name is not blank, found by name among the installed printers.
 
 #include "engine/Table.h"
 

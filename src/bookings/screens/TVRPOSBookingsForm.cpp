@@ -6,6 +6,7 @@
 #include "bookings/model/BookingSave.h"
 #include "bookings/screens/DayListColumns.h"
 #include "customers/model/CustomerLookup.h"
+#include "data/FolderSides.h"
 #include "ui/common/QueryListModel.h"
 #include "bookings/model/ReminderDue.h"
 #include "bookings/model/ReminderMail.h"
@@ -21,7 +22,6 @@
 #include "data/ServiceTables.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 #include "bookings/reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
@@ -308,7 +308,8 @@ void TVRPOSBookingsForm::openTables()
     dayList_ = std::make_unique<DayList>(*connection_, iCoyCode);
     reminderList_ = std::make_unique<DayList>(*connection_, iCoyCode);
 
-    if (engine::fileExistsIgnoringCase(folder, "VRGlobal.dbf")) {
+    const data::FolderSides sides = data::folderSides(folder);
+    if (sides.reportPrinter) {
         GlobalTable = linked(data::vrglobal::kTable);
         const ReportPrinter printer = reportPrinterFrom(*GlobalTable);
         sA4Name = printer.name;
@@ -318,7 +319,7 @@ void TVRPOSBookingsForm::openTables()
     }
 
     hasUsers_ = staff::hasUsers(*connection_);
-    staffReminderButton->setVisible(engine::fileExistsIgnoringCase(folder, "VRStaff.dbf"));
+    staffReminderButton->setVisible(sides.staffDetails);
 }
 
 void TVRPOSBookingsForm::closeTables()

@@ -6,11 +6,12 @@
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "data/KeyedRows.h"
+#include "data/Ledgers.h"
 #include "data/TablePacking.h"
-#include "engine/FolderFiles.h"
 
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace brevant::customers {
 
@@ -18,22 +19,20 @@ namespace {
 
 std::string keyOf(const CustomerToDelete& customer) { return customer.clientCoy.trimmed().toStdString(); }
 
-bool present(const CustomerToDelete& customer, const char* file)
-{
-    return engine::fileExistsIgnoringCase(customer.folder, file);
-}
-
 // The customer's rows of a table that files them under the customer key.
 void deleteCustomersRows(const CustomerToDelete& customer, const char* table)
 {
     data::deleteRowsWithKey(customer.folder, table, "CLIENTCOY", keyOf(customer));
 }
 
-bool anyUnbilled(const CustomerToDelete& customer, const char* table, const char* file, const char* flag)
+void deleteCustomersRows(const CustomerToDelete& customer, const data::Ledger& ledger)
 {
-    return present(customer, file) &&
-           data::anyRowWithKey(customer.folder, table, "CLIENTCOY", keyOf(customer),
-                               [flag](const engine::Table& row) { return row.value(flag).asInt() == 0; });
+    data::deleteLedgerRows(customer.folder, ledger, data::FiledBy::Customer, keyOf(customer));
+}
+
+bool holdsTheCustomer(const CustomerToDelete& customer, const data::Ledger& ledger)
+{
+    return data::anyRowHoldingDeletion(customer.folder, ledger, data::FiledBy::Customer, keyOf(customer));
 }
 
 // The journal rows stay; only the customer's code and job code go from them.
@@ -57,30 +56,16 @@ void ClearFromJournal(const CustomerToDelete& customer)
 void DeleteJobs(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::clijobs::kTable); }
 
 // The time, material and plant ledgers, each when its file is there.
-void DeleteTSEntries(const CustomerToDelete& customer)
-{
-    if (present(customer, data::tsledger::kFile))
-        deleteCustomersRows(customer, data::tsledger::kTable);
-}
-
-void DeleteMatEntries(const CustomerToDelete& customer)
-{
-    if (present(customer, data::matledg::kFile))
-        deleteCustomersRows(customer, data::matledg::kTable);
-}
-
-void DeletePltEntries(const CustomerToDelete& customer)
-{
-    if (present(customer, data::pltledger::kFile))
-        deleteCustomersRows(customer, data::pltledger::kTable);
-}
+void DeleteTSEntries(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::timesheet); }
+void DeleteMatEntries(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::materials); }
+void DeletePltEntries(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::plant); }
 
 // Each invoice after its lines, which INVDETAIL files under the invoice's INVCLICOY.
 void DeleteInvoices(const CustomerToDelete& customer)
 {
-    auto invoices = engine::Table::open(customer.folder, data::qminvoice::kTable);
-    auto lines = engine::Table::open(customer.folder, data::invdetail::kTable);
-    for (const uint32_t invoice : data::rowsWithKey(*invoices, data::qminvoice::CLIENTCOY, keyOf(customer))) {
+    auto invoices = engine::Table::open(customer.folder, data::ledgers::invoices.table);
+    auto lines = engine::Table::open(customer.folder, data::ledgers::invoiceLines.table);
+    for (const uint32_t invoice : data::rowsWithKey(*invoices, data::ledgers::invoices.customerKey, keyOf(customer))) {
         if (!invoices->go(invoice) || invoices->isDeleted())
             continue;
         const std::string invoiceKey = core::trimmedText(*invoices, data::qminvoice::INVCLICOY).toStdString();
@@ -89,9 +74,9 @@ void DeleteInvoices(const CustomerToDelete& customer)
     }
 }
 
-void DeleteWriteOffs(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::writeoff::kTable); }
-void DeleteDebtors(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::debtors::kTable); }
-void DeletePayments(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::tranjou::kTable); }
+void DeleteWriteOffs(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::writeOffs); }
+void DeleteDebtors(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::debtors); }
+void DeletePayments(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::ledgers::payments); }
 void DeleteContacts(const CustomerToDelete& customer) { deleteCustomersRows(customer, data::contacts::kTable); }
 
 // The customer's own row of a table, when it has one; no other row goes in its place.
@@ -106,16 +91,11 @@ void deleteOwnRow(const CustomerToDelete& customer, const char* table)
 
 bool CheckUnbilledEntries(const CustomerToDelete& customer)
 {
-    return anyUnbilled(customer, data::tsledger::kTable, data::tsledger::kFile, data::tsledger::BILLED) ||
-           anyUnbilled(customer, data::matledg::kTable, data::matledg::kFile, data::matledg::MATBILLED) ||
-           anyUnbilled(customer, data::pltledger::kTable, data::pltledger::kFile, data::pltledger::BILLED);
+    return holdsTheCustomer(customer, data::ledgers::timesheet) || holdsTheCustomer(customer, data::ledgers::materials) ||
+           holdsTheCustomer(customer, data::ledgers::plant);
 }
 
-bool CheckDepPayments(const CustomerToDelete& customer)
-{
-    return data::anyRowWithKey(customer.folder, data::tranjou::kTable, data::tranjou::CLIENTCOY, keyOf(customer),
-                               [](const engine::Table& row) { return row.value(data::tranjou::DEPOSITED).asInt() == 1; });
-}
+bool CheckDepPayments(const CustomerToDelete& customer) { return holdsTheCustomer(customer, data::ledgers::payments); }
 
 bool deletionBlocked(const CustomerToDelete& customer)
 {
@@ -151,14 +131,16 @@ void ClearUpTables(const CustomerToDelete& customer)
 {
     // The job ledgers only once the jobs themselves could be packed.
     if (customer.bHasJobs && data::PackTheTable(customer.folder, data::clijobs::kTable)) {
-        for (const auto& [table, file] : {std::pair{data::tsledger::kTable, data::tsledger::kFile},
-                                          std::pair{data::pltledger::kTable, data::pltledger::kFile},
-                                          std::pair{data::matledg::kTable, data::matledg::kFile}})
-            if (present(customer, file))
-                data::PackTheTable(customer.folder, table);
+        const data::FolderSides sides = data::folderSides(customer.folder);
+        for (const data::Ledger& ledger : {data::ledgers::timesheet, data::ledgers::plant, data::ledgers::materials})
+            if (data::holdsLedger(sides, ledger))
+                data::PackTheTable(customer.folder, ledger.table);
     }
-    data::packTables(customer.folder, {data::qminvoice::kTable, data::invdetail::kTable, data::writeoff::kTable,
-                                       data::debtors::kTable, data::tranjou::kTable});
+    std::vector<std::string> ledgers;
+    for (const data::Ledger& ledger : {data::ledgers::invoices, data::ledgers::invoiceLines, data::ledgers::writeOffs,
+                                       data::ledgers::debtors, data::ledgers::payments})
+        ledgers.push_back(ledger.table);
+    data::packTables(customer.folder, ledgers);
 }
 
 }  // namespace brevant::customers

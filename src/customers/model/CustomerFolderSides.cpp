@@ -4,30 +4,20 @@
 #include "data/CompanyContext.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
-#include "data/KeyedRows.h"
-#include "engine/FolderFiles.h"
+#include "data/FolderSides.h"
+#include "data/Ledgers.h"
 
 namespace brevant::customers {
 
-namespace {
-
-// The files are tested as the other workstations name them.
-constexpr const char* kJobSideFile = "Timcode.dbf";
-constexpr const char* kLoyaltyFile = "QMLoyalty.dbf";
-constexpr const char* kCashBookFile = "QMReg.dbf";
-
-}  // namespace
-
 CustomerFolderSides customerFolderSides(engine::SqlDatabase& database, int iCoyCode)
 {
-    return {.bHasJobs = engine::fileExistsIgnoringCase(database.folder(), kJobSideFile),
-            .bHasLoyalty = engine::fileExistsIgnoringCase(database.folder(), kLoyaltyFile),
-            .bHasCash = CheckQM(database, iCoyCode)};
+    const data::FolderSides sides = data::folderSides(database.folder());
+    return {.bHasJobs = sides.jobSide, .bHasLoyalty = sides.loyalty, .bHasCash = CheckQM(database, iCoyCode)};
 }
 
 bool CheckQM(engine::SqlDatabase& database, int iCoyCode)
 {
-    if (!engine::fileExistsIgnoringCase(database.folder(), kCashBookFile))
+    if (!data::folderSides(database.folder()).cashBook)
         return false;
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode);
@@ -39,20 +29,11 @@ bool CheckQM(engine::SqlDatabase& database, int iCoyCode)
 
 bool CheckSystems(const std::filesystem::path& folder, const QString& cliCode, const QString& clientCoy)
 {
-    struct Ledger {
-        const char* table;
-        const char* file;
-    };
-    static constexpr Ledger kLedgers[] = {{data::tsledger::kTable, "TSLedger.dbf"},
-                                          {data::matledg::kTable, "MatLedg.dbf"},
-                                          {data::pltledger::kTable, "PltLedger.dbf"}};
     const std::string code = cliCode.trimmed().toStdString();
-    for (const Ledger& ledger : kLedgers) {
-        if (!engine::fileExistsIgnoringCase(folder, ledger.file))
-            continue;
+    for (const data::Ledger& ledger : {data::ledgers::timesheet, data::ledgers::materials, data::ledgers::plant}) {
         // The ledger's rows of the customer key, then its code in them.
-        if (data::anyRowWithKey(folder, ledger.table, "CLIENTCOY", clientCoy.trimmed().toStdString(),
-                                [&](const engine::Table& row) { return core::sameTrimmedText(row.value("CLICODE"), code); }))
+        if (data::anyLedgerRow(folder, ledger, data::FiledBy::Customer, clientCoy.trimmed().toStdString(),
+                               [&](const engine::Table& row) { return core::sameTrimmedText(row.value("CLICODE"), code); }))
             return true;
     }
     return false;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the data folder holds around a customer, as the customer screen decides it: the job
-// side ("TimCode.dbf"), the loyalty side ("QMLoyalty.dbf"), the cash book ("QMReg.dbf" with
-// account details for the company), and whether a customer has time, material or plant ledger
+// side, the loyalty side and the cash book with account details for the company (the sides as
+// data::FolderSides finds them), and whether a customer has time, material or plant ledger
 // entries, which keep the screen's deletion button out of sight.
 
 #include "engine/SqlDatabase.h"

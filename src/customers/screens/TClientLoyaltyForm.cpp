@@ -1,11 +1,11 @@
 #include "customers/screens/TClientLoyaltyForm.h"
 
+#include "data/FolderSides.h"
 #include "core/Clock.h"
 #include "customers/screens/TLoyaltyListForm.h"
 #include "customers/screens/TVRDiscountsForm.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
@@ -161,7 +161,7 @@ void TClientLoyaltyForm::openTables()
     ui::limitToColumn(typeBox, *LoyaltyTable, data::qmloyalty::HOLDNAME);
     ui::limitToColumn(cardNumberBox, *LoyaltyTable, data::qmloyalty::CARDNUM);
     ui::limitToColumn(discountBox, *LoyaltyTable, data::qmloyalty::DISCOUNT);
-    discountsButton->setVisible(engine::fileExistsIgnoringCase(folder, data::qmcustdisc::kFile));
+    discountsButton->setVisible(data::folderSides(folder).discounts);
     cardTypes_ = companyCardTypes(*connection_, iCoyCode);
     typeList->clear();
     for (const CardType& type : cardTypes_)

@@ -2,9 +2,9 @@
 
 #include "core/TextValue.h"
 #include "data/CompanyContext.h"
+#include "data/FolderSides.h"
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 
 namespace brevant::services {
 
@@ -36,7 +36,7 @@ bool beginChange(engine::Table& table, std::optional<uint32_t> editRecord)
 
 MenuItems menuItemsOf(const std::filesystem::path& dataFolder)
 {
-    return engine::fileExistsIgnoringCase(dataFolder, "TimCode.dbf") ? MenuItems::Descriptions
+    return data::folderSides(dataFolder).jobSide ? MenuItems::Descriptions
                                                                       : MenuItems::StockItems;
 }
 

@@ -14,7 +14,7 @@
 
 namespace brevant::services {
 
-// Folders with the job side ("TimCode.dbf") keep free descriptions as items and build menus only
+// Folders with the job side (TIMCODE) keep free descriptions as items and build menus only
 // for "POS" services; the others keep stock items and build menus for any service.
 enum class MenuItems { Descriptions, StockItems };
 MenuItems menuItemsOf(const std::filesystem::path& dataFolder);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The service menu screen whose items are free descriptions, for folders with the job side
-// ("TimCode.dbf"); menus are built only for "POS" services.
+// (TIMCODE); menus are built only for "POS" services.
 
 #include "services/screens/ServiceMenuScreen.h"
 

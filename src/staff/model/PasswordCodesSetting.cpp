@@ -20,7 +20,7 @@ namespace {
 std::unique_ptr<engine::CodePage> passwordColumnCodePage(const std::filesystem::path& dataFolder)
 {
     try {
-        if (engine::fileExistsIgnoringCase(dataFolder, "QELPWORD.DBF")) {
+        if (engine::fileExistsIgnoringCase(dataFolder, data::qelpword::kFile)) {
             auto users = engine::Table::open(dataFolder, data::qelpword::kTable);
             return std::make_unique<engine::CodePage>(users->codePage().mark());
         }

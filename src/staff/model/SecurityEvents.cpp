@@ -1,7 +1,7 @@
 #include "staff/model/SecurityEvents.h"
 
+#include "data/FolderSides.h"
 #include "data/StaffTables.h"
-#include "engine/FolderFiles.h"
 #include "engine/Table.h"
 #include "core/Clock.h"
 #include "core/DateValue.h"
@@ -71,7 +71,7 @@ QString securityEventText(const SecurityEvent& event)
 
 bool recordSecurityEvent(const std::filesystem::path& dataFolder, const SecurityEvent& event)
 {
-    if (!engine::fileExistsIgnoringCase(dataFolder, "SECLOG.dbf"))
+    if (!data::folderSides(dataFolder).securityLog)
         return false;
     try {
         auto log = engine::Table::open(dataFolder, kTable);

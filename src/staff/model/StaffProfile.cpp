@@ -1,11 +1,11 @@
 #include "staff/model/StaffProfile.h"
 
+#include "data/FolderSides.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 
 namespace brevant::staff {
 
@@ -142,7 +142,7 @@ bool createPersonnelRows(engine::Table* staff, const std::filesystem::path& data
     } catch (const engine::EngineError&) {
         return false;
     }
-    if (engine::fileExistsIgnoringCase(dataFolder, "TimCode.dbf"))
+    if (data::folderSides(dataFolder).jobSide)
         return createEmployee(dataFolder, entry, iCoyCode);
     return true;
 }

@@ -53,7 +53,7 @@ bool saveStaffProfile(engine::Table& users, const StaffProfileEntry& entry, bool
 bool confirmStaffSettings(engine::Table& users, const StaffProfileEntry& entry, bool passwordTaken, const QDate& today);
 
 // Makes sure the user has a personnel row in `staff` (VRSTAFF, when the folder has it) and, once
-// one is added and the folder has "TimCode.dbf", an employee row for the company. False when a
+// one is added and the folder has the job side (TIMCODE), an employee row for the company. False when a
 // table refuses.
 bool createPersonnelRows(engine::Table* staff, const std::filesystem::path& dataFolder, const StaffProfileEntry& entry,
                          int iCoyCode);

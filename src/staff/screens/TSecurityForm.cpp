@@ -1,11 +1,11 @@
 #include "staff/screens/TSecurityForm.h"
 
+#include "data/FolderSides.h"
 #include "data/PasswordEncoding.h"
 #include "staff/model/AdministratorRule.h"
 #include "staff/model/StaffProfile.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 #include "staff/model/SecurityEvents.h"
 #include "staff/screens/TSecurityLogForm.h"
 #include "staff/screens/TStaffDetailsForm.h"
@@ -208,7 +208,7 @@ void TSecurityForm::openAndShowFirstUser()
     ui::limitToColumn(discountLimit, *PasswordTable, user::DISCLIMIT);
     LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
     LookupTable->setOrder(user::USERNO);
-    if (engine::fileExistsIgnoringCase(folder, "VRStaff.dbf")) {
+    if (data::folderSides(folder).staffDetails) {
         StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
         StaffTable->setOrder(data::vrstaff::STAFFID);
     } else {

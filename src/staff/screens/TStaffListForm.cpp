@@ -1,8 +1,8 @@
 #include "staff/screens/TStaffListForm.h"
 
+#include "data/FolderSides.h"
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
-#include "engine/FolderFiles.h"
 #include "staff/screens/StaffListColumns.h"
 #include "ui/common/QueryListModel.h"
 #include "staff/screens/StaffPanel.h"
@@ -126,7 +126,7 @@ void TStaffListForm::openTables()
     const std::filesystem::path folder = dataFolder_.toStdString();
     connection_ = std::make_unique<engine::SqlDatabase>(folder);
     // Personnel details are an optional part of the folder.
-    withPersonnel_ = engine::fileExistsIgnoringCase(folder, "VRStaff.dbf");
+    withPersonnel_ = data::folderSides(folder).staffDetails;
 }
 
 void TStaffListForm::closeTables()
