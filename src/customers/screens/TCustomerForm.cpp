@@ -7,7 +7,7 @@
 #include "customers/screens/ContactListColumns.h"
 #include "customers/model/CustomerFolderSides.h"
 #include "customers/model/CustomerRecord.h"
-#include "customers/screens/JobScreenDoor.h"
+#include "jobs/model/JobScreenRequest.h"
 #include "core/TextValue.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -16,6 +16,7 @@
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColourLegend.h"
+#include "ui/common/Doors.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/FunctionKeys.h"
@@ -259,7 +260,7 @@ void TCustomerForm::openTables()
     bHasJobs = sides.bHasJobs;
     bHasCash = sides.bHasCash;
     jobsButton->setVisible(bHasJobs);
-    jobsButton->setEnabled(hasJobScreen());
+    jobsButton->setEnabled(ui::hasDoor<jobs::JobScreenRequest>());
     salesLoyaltyButton->setVisible(sides.bHasLoyalty);
     customerListButton->setEnabled(!bFromClList);
     ByClientCode();

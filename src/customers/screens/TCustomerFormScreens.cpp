@@ -7,7 +7,8 @@
 #include "customers/screens/ClientListColumns.h"
 #include "customers/model/CustomerDeletion.h"
 #include "customers/model/CustomerPhotoColumn.h"
-#include "customers/screens/JobScreenDoor.h"
+#include "jobs/model/JobScreenRequest.h"
+#include "ui/common/Doors.h"
 #include "customers/screens/TClientContactForm.h"
 #include "customers/screens/TClientListForm.h"
 #include "customers/screens/TClientLoyaltyForm.h"
@@ -150,14 +151,12 @@ void TCustomerForm::JobsClick()
     const int row = currentRow();
     if (row < 0)
         return;
-    QDialog* screen = makeJobScreen({.dataFolder = dataFolder_,
-                                     .settingsFile = settingsFile_,
-                                     .iCoyCode = iCoyCode,
-                                     .cliCode = currentCode(),
-                                     .customerClosed = isClosedClient(*model_, row)},
-                                    this);
-    if (screen)
-        childScreens_.open<QDialog>(screen, {});
+    childScreens_.remember(ui::openThroughDoor(jobs::JobScreenRequest{.dataFolder = dataFolder_,
+                                                                      .settingsFile = settingsFile_,
+                                                                      .iCoyCode = iCoyCode,
+                                                                      .cliCode = currentCode(),
+                                                                      .customerClosed = isClosedClient(*model_, row)},
+                                              this));
 }
 
 void TCustomerForm::SalesLoyaltyClick()

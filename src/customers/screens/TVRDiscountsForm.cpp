@@ -2,12 +2,13 @@
 
 #include "core/TextValue.h"
 #include "customers/model/GroupDiscount.h"
-#include "stock/screens/StockGroupPicker.h"
+#include "stock/model/StockPicks.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/Prompts.h"
@@ -178,7 +179,7 @@ void TVRDiscountsForm::ChangeControls()
 {
     const bool entering = mode.entering();
     entryBox->setEnabled(entering);
-    pickGroupButton->setEnabled(entering && stock::stockGroupPickerReady());
+    pickGroupButton->setEnabled(entering && ui::hasDoor<stock::StockGroupPick>());
     grid->setEnabled(!entering);
     for (QPushButton* button : {exitButton, newButton, editButton, deleteButton})
         button->setEnabled(!entering);
@@ -210,8 +211,11 @@ void TVRDiscountsForm::GroupBoxChange()
 
 void TVRDiscountsForm::PickGroupClick()
 {
-    stock::pickStockGroup({.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode, .sLineCode = {}},
-                   this, [this](const QString& code) { groupEdit->setText(code); });
+    ui::openThroughDoor(stock::StockGroupPick{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode},
+                        this, [this](const std::optional<QString>& group) {
+                            if (group)
+                                groupEdit->setText(*group);
+                        });
 }
 
 void TVRDiscountsForm::NewClick()

@@ -19,16 +19,16 @@ QString captionFor(engine::SqlDatabase& folder, int iCoyCode)
 }  // namespace
 
 TEmpListForm::TEmpListForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : ui::CompanyPickList(std::move(dataFolder), std::move(settingsFile),
-                          {.placementSection = QStringLiteral("EmpListForm"),
-                           .listName = QStringLiteral("Employees and vehicles"),
-                           .selectCaption = QStringLiteral("&Select"),
-                           .exitCaption = QStringLiteral("E&xit"),
-                           .columns = employeeListColumns(),
-                           .statement = employeeListStatement(),
-                           .codeColumn = data::timcode::EMPCODE,
-                           .caption = captionFor},
-                          parent)
+    : ui::PickList(std::move(dataFolder), std::move(settingsFile),
+                   {.placementSection = QStringLiteral("EmpListForm"),
+                    .listName = QStringLiteral("Employees and vehicles"),
+                    .selectCaption = QStringLiteral("&Select"),
+                    .exitCaption = QStringLiteral("E&xit"),
+                    .columns = employeeListColumns(),
+                    .statement = employeeListStatement(),
+                    .codeOf = ui::trimmedCode(data::timcode::EMPCODE),
+                    .caption = captionFor},
+                   parent)
 {
     ui::setBackgroundColour(this, ui::kMoccasin);
 }

@@ -4,11 +4,11 @@
 // screen opens it window-modal with open(), enables `selectButton` only while adding or editing
 // a job, and reads `bSelected` and `CodeHolder` (the EMPCODE) when it finishes.
 
-#include "ui/common/CompanyPickList.h"
+#include "ui/common/PickList.h"
 
 namespace brevant::jobs {
 
-class TEmpListForm : public ui::CompanyPickList {
+class TEmpListForm : public ui::PickList {
 public:
     TEmpListForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
 };

@@ -6,16 +6,14 @@
 namespace brevant::jobs {
 
 TWorkTypeForm::TWorkTypeForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : ui::CompanyPickList(std::move(dataFolder), std::move(settingsFile),
-                          {.placementSection = QStringLiteral("WorkTypeForm"),
-                           .listName = QStringLiteral("Work types"),
-                           .selectCaption = QStringLiteral("Select"),
-                           .exitCaption = QStringLiteral("Exit"),
-                           .columns = workTypeListColumns(),
-                           .statement = workTypeListStatement(),
-                           .codeColumn = data::jobtype::TYPECODE,
-                           .caption = [](engine::SqlDatabase&, int) { return QStringLiteral("View/Select Work Types"); }},
-                          parent)
+    : ui::PickList(std::move(dataFolder), std::move(settingsFile),
+                   {.placementSection = QStringLiteral("WorkTypeForm"),
+                    .listName = QStringLiteral("Work types"),
+                    .columns = workTypeListColumns(),
+                    .statement = workTypeListStatement(),
+                    .codeOf = ui::trimmedCode(data::jobtype::TYPECODE),
+                    .caption = ui::fixedCaption(QStringLiteral("View/Select Work Types"))},
+                   parent)
 {
 }
 

@@ -4,11 +4,11 @@
 // opens it window-modal with open(), enables `selectButton` only while adding or editing a job,
 // and reads `bSelected` and `CodeHolder` (the TYPECODE) when it finishes.
 
-#include "ui/common/CompanyPickList.h"
+#include "ui/common/PickList.h"
 
 namespace brevant::jobs {
 
-class TWorkTypeForm : public ui::CompanyPickList {
+class TWorkTypeForm : public ui::PickList {
 public:
     TWorkTypeForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
 };

@@ -6,12 +6,13 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/model/ServiceLookup.h"
-#include "stock/screens/StockItemPicker.h"
+#include "stock/model/StockPicks.h"
 #include "services/screens/TListPOSServicesForm.h"
 #include "services/screens/TPOSServiceForm.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
@@ -416,7 +417,7 @@ void ServiceMenuScreen::SetMenuDetailEdits()
     edItemDesc->setEnabled(entering);
     if (kind_ == MenuItems::StockItems) {
         edCode->setEnabled(bAddMenuDet);
-        stockListButton->setEnabled(bAddMenuDet);
+        stockListButton->setEnabled(bAddMenuDet && ui::hasDoor<stock::StockCodePick>());
         edUnits->setEnabled(entering);
         if (bAddMenuDet)
             edCode->setFocus();
@@ -660,11 +661,15 @@ void ServiceMenuScreen::CodeLeft()
 
 void ServiceMenuScreen::StockListClick()
 {
-    if (const auto code = stock::pickStockCode(this, dataFolder_, settingsFile_, iCoyCode, itemMode.entering())) {
+    const stock::StockCodePick request{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode,
+                                       .canSelect = itemMode.entering()};
+    ui::openThroughDoor(request, this, [this](const std::optional<QString>& code) {
+        if (!code)
+            return;
         edCode->setText(*code);
         if (bAddMenuDet && !code->isEmpty() && !materialDescription(*code))
             ui::refuse(this, kItemNotFound);
-    }
+    });
 }
 
 void ServiceMenuScreen::done(int result)

@@ -16,6 +16,8 @@
 #include "data/DemoFolder.h"
 #include "data/JobTables.h"
 #include "engine/Table.h"
+#include "jobs/model/JobScreenRequest.h"
+#include "support/Doors.h"
 #include "support/LockHolder.h"
 #include "support/PictureFiles.h"
 #include "support/PromptRecorder.h"
@@ -175,6 +177,8 @@ TEST_F(CustomerScreenTest, OpensOnTheCompanysCustomersByCodeDescendingWithTheFir
 
 TEST_F(CustomerScreenTest, ButtonsFollowTheFolderAndTheOpener)
 {
+    // The customer screen alone: the job side has not opened its door.
+    const bt::ShutDoor<jobs::JobScreenRequest> noJobSide;
     struct Case {
         const char* what;
         std::vector<std::string> removed;

@@ -7,14 +7,12 @@
 #include "jobs/screens/TQELJobsForm.h"
 
 #include "core/Clock.h"
-#include "customers/screens/JobScreenDoor.h"
 #include "customers/screens/TCustomerForm.h"
 #include "data/DemoFolder.h"
 #include "data/DemoRows.h"
 #include "data/JobTables.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
-#include "jobs/screens/JobScreenOffer.h"
 #include "support/PromptRecorder.h"
 #include "support/StoredRows.h"
 #include "support/TableHolder.h"
@@ -60,7 +58,6 @@ protected:
         if (form)
             form->reject();
         form.reset();
-        customers::setJobScreenMaker({});
         core::setNow(QDateTime());
     }
 
@@ -241,7 +238,7 @@ TEST_F(JobDeletionTest, OpenedFromTheCustomerScreenTheLedgersAreFreeToPack)
 {
     // The customer screen behind the job screen has looked at the ledgers for its delete button;
     // it keeps none of them open.
-    jobs::offerJobScreen();
+    // The job screen through its door, opened by the tests' shared setup as at start-up.
     customers::TCustomerForm customers(QString::fromStdString(dataFolder().string()),
                                        QString::fromStdString((folder / "x.ini").string()));
     customers.iCoyCode = 1;

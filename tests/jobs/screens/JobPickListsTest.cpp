@@ -22,7 +22,7 @@
 namespace brevant::test {
 namespace {
 
-using PickList = ui::CompanyPickList;
+using PickList = ui::PickList;
 
 struct Screen {
     const char* name;

@@ -1,12 +1,12 @@
 // The customer screen's "Jobs F7" opens the job screen on the selected customer once the job side
 // has offered it, and not before.
 
-#include "customers/screens/JobScreenDoor.h"
 #include "customers/screens/TCustomerForm.h"
-#include "jobs/screens/JobScreenOffer.h"
+#include "jobs/screens/JobDoors.h"
 #include "jobs/screens/TQELJobsForm.h"
 
 #include "data/DemoFolder.h"
+#include "support/Doors.h"
 #include "support/PromptRecorder.h"
 #include "support/TempFolder.h"
 
@@ -27,7 +27,6 @@ namespace {
 class JobScreenDoorTest : public ::testing::Test {
 protected:
     JobScreenDoorTest() { data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16}); }
-    ~JobScreenDoorTest() override { customers::setJobScreenMaker({}); }
 
     std::unique_ptr<customers::TCustomerForm> openCustomers()
     {
@@ -47,6 +46,8 @@ protected:
 
     bt::TempFolder folder;
     bt::ScopedPromptRecorder prompts;
+    // The door shut until the job side opens it, and as it was again after the test.
+    bt::ShutDoor<jobs::JobScreenRequest> noJobSide;
 };
 
 TEST_F(JobScreenDoorTest, JobsOpensTheJobScreenOnTheSelectedCustomerByButtonOrF7)
@@ -56,7 +57,7 @@ TEST_F(JobScreenDoorTest, JobsOpensTheJobScreenOnTheSelectedCustomerByButtonOrF7
     EXPECT_FALSE(shut->jobsButton->isEnabled()) << "no job side offered";
     shut->reject();
 
-    jobs::offerJobScreen();
+    ui::setDoor<jobs::JobScreenRequest>(jobs::openJobScreen);
     for (const bool byKey : {false, true}) {
         auto screen = openCustomers();
         const QString code = byKey ? QStringLiteral("CHEN") : QStringLiteral("NGATA");

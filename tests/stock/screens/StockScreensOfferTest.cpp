@@ -1,12 +1,12 @@
-// The stock screens offered at start-up to the screens they build on: the customers' discount
-// screen picks its group from the stock group picker through the door the stock side opens.
+// The stock screens offered to the screens they build on: the customers' discount screen picks
+// its group from the stock group picker through the door the stock side opens.
 
 #include "StockLineScreensSupport.h"
 
-#include "stock/screens/StockGroupPicker.h"
-#include "stock/screens/StockItemPicker.h"
-#include "stock/screens/StockScreensOffer.h"
+#include "stock/model/StockPicks.h"
+#include "stock/screens/StockDoors.h"
 #include "stock/screens/TStockGroupListForm.h"
+#include "support/Doors.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,25 +19,23 @@ namespace {
 
 class StockScreensOffer : public bt::StockLineScreensTest {
 protected:
-    void TearDown() override
-    {
-        stock::setStockGroupPicker({});
-        stock::setStockCodePicker({});
-    }
+    // Shut until the test opens them; as they were again afterwards.
+    bt::ShutDoor<stock::StockGroupPick> groupDoor;
+    bt::ShutDoor<stock::StockCodePick> codeDoor;
 };
 
 TEST_F(StockScreensOffer, TheGroupPickerHandsTheChosenGroupThroughTheDoorOrNothingOnExit)
 {
-    EXPECT_FALSE(stock::stockGroupPickerReady());
-    stock::offerStockScreens();
-    ASSERT_TRUE(stock::stockGroupPickerReady());
+    EXPECT_FALSE(ui::hasDoor<stock::StockGroupPick>());
+    ui::setDoor<stock::StockGroupPick>(stock::openStockGroupPicker);
+    ASSERT_TRUE(ui::hasDoor<stock::StockGroupPick>());
     QWidget opener;
     opener.show();
     for (const bool select : {true, false}) {
         SCOPED_TRACE(select);
         std::optional<QString> handed;
-        stock::pickStockGroup({dataFolderText(), settingsFile(), 1, "NAIL"}, &opener,
-                                  [&handed](const QString& group) { handed = group; });
+        ui::openThroughDoor(stock::StockGroupPick{dataFolderText(), settingsFile(), 1, "NAIL"}, &opener,
+                            [&handed](const std::optional<QString>& group) { handed = group; });
         auto* picker = opener.findChild<stock::TStockGroupListForm*>();
         ASSERT_NE(picker, nullptr);
         QApplication::processEvents();  // the picker lists its groups when it becomes active
