@@ -18,7 +18,8 @@ std::optional<FoundService> findService(engine::SqlDatabase& database, int iCoyC
     if (found.empty())
         return std::nullopt;
     const auto& row = found.rows[0];
-    return FoundService{core::textOf(row[0]).trimmed(), core::textOf(row[1]).trimmed(), row[2].asInt() != 0};
+    return FoundService{core::textOf(row[0]).trimmed(), core::withoutTrailingBlanks(core::textOf(row[0])),
+                        core::textOf(row[1]).trimmed(), row[2].asInt() != 0};
 }
 
 bool hasServices(engine::SqlDatabase& database, int iCoyCode)

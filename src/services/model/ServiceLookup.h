@@ -1,7 +1,8 @@
 #pragma once
 
-// A typed service code looked up among the company's services, whatever their type, as the
-// bookings screen's reason fields and lists do.
+// A typed service code looked up among the company's services, whatever their type unless one
+// is asked for, as the bookings screen's reason fields and lists, the job screen and the menu
+// screens do.
 
 #include "engine/SqlDatabase.h"
 
@@ -11,9 +12,10 @@
 namespace brevant::services {
 
 struct FoundService {
-    QString description;  // SERVDESCR
-    QString startTime;    // STARTTIME, blank when the service has none
-    bool hasMenu = false;  // HASMENU: the service has a standard menu
+    QString description;        // SERVDESCR without blanks at either end
+    QString storedDescription;  // SERVDESCR as stored, without its trailing blanks
+    QString startTime;          // STARTTIME, blank when the service has none
+    bool hasMenu = false;       // HASMENU: the service has a standard menu
 };
 
 // The service whose SERVCODE is exactly `code`; with `type`, only a service of that SERVTYPE.

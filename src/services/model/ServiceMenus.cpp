@@ -5,13 +5,14 @@
 #include "data/FolderSides.h"
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
+#include "services/model/ServiceList.h"
+#include "services/model/ServiceLookup.h"
 
 namespace brevant::services {
 
 namespace {
 
 constexpr int kItemServiceCodeWidth = 25;  // SERVCODE of VRMENU
-const char* const kServiceType = "POS";
 
 bool goToLive(engine::Table& table, uint32_t recno)
 {
@@ -32,12 +33,39 @@ bool beginChange(engine::Table& table, std::optional<uint32_t> editRecord)
     return true;
 }
 
+void cancelPending(engine::Table& table)
+{
+    if (table.state() != engine::Table::State::Browse)
+        table.cancel();
+}
+
 }  // namespace
 
 MenuItems menuItemsOf(const std::filesystem::path& dataFolder)
 {
-    return data::folderSides(dataFolder).jobSide ? MenuItems::Descriptions
-                                                                      : MenuItems::StockItems;
+    return data::folderSides(dataFolder).jobSide ? MenuItems::Descriptions : MenuItems::StockItems;
+}
+
+const std::string& menuHeadersStatement()
+{
+    static const std::string statement = "SELECT *, _RECNO FROM VRSERVMENU\n"
+                                         "WHERE COYCODE =:iCoyCode";
+    return statement;
+}
+
+const std::string& menuItemsStatement()
+{
+    static const std::string statement = "SELECT *, _RECNO FROM VRMENU\n"
+                                         "WHERE COYCODE =:iCoyCode\n"
+                                         "AND SERVCODE =:sServCode";
+    return statement;
+}
+
+engine::SqlParameters menuItemsParameters(int iCoyCode, const QString& serviceCode)
+{
+    engine::SqlParameters parameters;
+    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(menuItemServiceCode(serviceCode)));
+    return parameters;
 }
 
 QString menuItemServiceCode(const QString& serviceCode)
@@ -48,17 +76,11 @@ QString menuItemServiceCode(const QString& serviceCode)
 std::optional<QString> menuServiceDescription(engine::SqlDatabase& database, MenuItems kind, int iCoyCode,
                                               const QString& serviceCode)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(serviceCode));
-    std::string sql = "SELECT SERVDESCR FROM VRSERVICE WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode";
-    if (kind == MenuItems::Descriptions) {
-        sql += " AND SERVTYPE =:sServType";
-        parameters.set("sServType", engine::Value(kServiceType));
-    }
-    const auto found = database.query(sql, parameters);
-    if (found.empty())
+    const auto found =
+        findService(database, iCoyCode, serviceCode, kind == MenuItems::Descriptions ? kServiceType : nullptr);
+    if (!found)
         return std::nullopt;
-    return core::withoutTrailingBlanks(core::textOf(found.rows[0][0]));
+    return found->storedDescription;
 }
 
 bool CheckMenuDupl(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode)
@@ -71,27 +93,27 @@ bool CheckMenuDupl(engine::SqlDatabase& database, int iCoyCode, const QString& s
                .asInt() > 0;
 }
 
-std::optional<MenuRefusal> checkMenuHeader(engine::SqlDatabase& database, MenuItems kind, int iCoyCode,
-                                           const QString& serviceCode, bool adding)
+std::optional<MenuWrite> checkMenuHeader(engine::SqlDatabase& database, MenuItems kind, int iCoyCode,
+                                         const QString& serviceCode, bool adding)
 {
     if (serviceCode.isEmpty())
-        return MenuRefusal{};
+        return MenuWrite::refused({}, MenuField::Service);
     if (!adding)
         return std::nullopt;  // an edited menu keeps its service
     if (!menuServiceDescription(database, kind, iCoyCode, serviceCode))
-        return MenuRefusal{kNoSuchReason};
+        return MenuWrite::refused(kNoSuchReason, MenuField::Service);
     if (CheckMenuDupl(database, iCoyCode, serviceCode))
-        return MenuRefusal{kAlreadyHasMenu};
+        return MenuWrite::refused(kAlreadyHasMenu, MenuField::Service);
     return std::nullopt;
 }
 
-std::optional<uint32_t> SaveMenu(engine::Table& headers, int iCoyCode, const QString& serviceCode,
-                                 const QString& description, std::optional<uint32_t> editRecord)
+MenuWrite SaveMenu(engine::Table& headers, int iCoyCode, const QString& serviceCode, const QString& description,
+                   std::optional<uint32_t> editRecord)
 {
     using namespace data::vrservmenu;
     try {
         if (!beginChange(headers, editRecord))
-            return std::nullopt;
+            return MenuWrite::refused(kSaveWentWrong);
         headers.postChange([&] {
             if (!editRecord) {
                 headers.setValue(COYCODE, engine::Value(iCoyCode));
@@ -99,14 +121,15 @@ std::optional<uint32_t> SaveMenu(engine::Table& headers, int iCoyCode, const QSt
             }
             headers.setValue(MENDESC, core::textValue(description));
         });
-        return headers.recno();
-    } catch (const engine::EngineError&) {
-        return std::nullopt;
+        return MenuWrite::written(headers.recno());
+    } catch (const engine::EngineError& e) {
+        cancelPending(headers);
+        return MenuWrite::failed(e, kSaveWentWrong);
     }
 }
 
-bool UpdateMenuStat(engine::Table& services, MenuItems kind, int iCoyCode, const QString& serviceCode,
-                    const QString& status)
+MenuStep UpdateMenuStat(engine::Table& services, MenuItems kind, int iCoyCode, const QString& serviceCode,
+                        const QString& status)
 {
     using namespace data::vrservice;
     const int hasMenu = status == QStringLiteral("CH") ? 1 : 0;
@@ -118,29 +141,35 @@ bool UpdateMenuStat(engine::Table& services, MenuItems kind, int iCoyCode, const
                 continue;
             services.edit();
             services.postChange([&] { services.setValue(HASMENU, engine::Value(hasMenu)); });
-            return true;
+            return MenuStep::written(services.recno());
         }
-    } catch (const engine::EngineError&) {
-        // The menu stands without its mark; nothing is said.
+        return MenuStep::refused({});
+    } catch (const engine::EngineError& e) {
+        cancelPending(services);
+        return MenuStep::failed(e);
     }
-    return false;
 }
 
 std::vector<uint32_t> menuItemRecords(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(menuItemServiceCode(serviceCode)));
-    const auto found = database.query("SELECT _RECNO FROM VRMENU\n"
-                                      "WHERE COYCODE =:iCoyCode\n"
-                                      "AND SERVCODE =:sServCode",
-                                      parameters);
+    const auto found = database.query(menuItemsStatement(), menuItemsParameters(iCoyCode, serviceCode));
+    const int recno = found.columnIndex("_RECNO");
     std::vector<uint32_t> records;
     for (const auto& row : found.rows)
-        records.push_back(uint32_t(row[0].asInt()));
+        records.push_back(uint32_t(row[size_t(recno)].asInt()));
     return records;
 }
 
-bool DeleteMenuDetails(engine::Table& items, const std::vector<uint32_t>& records)
+std::vector<QString> menuItemCodes(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode)
+{
+    const auto found = database.query(menuItemsStatement(), menuItemsParameters(iCoyCode, serviceCode));
+    std::vector<QString> codes;
+    for (size_t row = 0; row < found.rows.size(); ++row)
+        codes.push_back(core::withoutTrailingBlanks(core::cellText(found, row, data::vrmenu::MATCODE)));
+    return codes;
+}
+
+MenuStep DeleteMenuDetails(engine::Table& items, const std::vector<uint32_t>& records)
 {
     try {
         for (uint32_t recno : records) {
@@ -148,29 +177,43 @@ bool DeleteMenuDetails(engine::Table& items, const std::vector<uint32_t>& record
                 continue;  // already gone
             items.remove();
         }
-        return true;
-    } catch (const engine::EngineError&) {
-        return false;
+        return MenuStep::written();
+    } catch (const engine::EngineError& e) {
+        return MenuStep::failed(e);
     }
 }
 
-bool deleteMenu(engine::SqlDatabase& database, engine::Table& headers, engine::Table& items,
-                engine::Table& services, MenuItems kind, int iCoyCode, uint32_t headerRecord)
+MenuStep deleteMenuItem(engine::Table& items, std::optional<uint32_t> item)
+{
+    try {
+        if (!item || !goToLive(items, *item))
+            return MenuStep::refused(kItemNotDeleted);
+        items.remove();
+        return MenuStep::written(*item);
+    } catch (const engine::EngineError& e) {
+        return MenuStep::failed(e, kItemNotDeleted);
+    }
+}
+
+MenuStep deleteMenu(engine::SqlDatabase& database, engine::Table& headers, engine::Table& items,
+                    engine::Table& services, MenuItems kind, int iCoyCode, uint32_t headerRecord)
 {
     using namespace data::vrservmenu;
     try {
         if (!goToLive(headers, headerRecord) || headers.value(COYCODE).asInt() != iCoyCode)
-            return false;
+            return MenuStep::refused(kMenuNotDeleted);
         const QString serviceCode = core::storedText(headers, SERVICE);
-        if (!DeleteMenuDetails(items, menuItemRecords(database, iCoyCode, serviceCode)))
-            return false;
+        const MenuStep details = DeleteMenuDetails(items, menuItemRecords(database, iCoyCode, serviceCode));
+        if (details.isFailed())
+            return MenuStep::failed(*details.error(), kMenuNotDeleted);
+        // The menu goes whether or not its service's mark could be cleared.
         UpdateMenuStat(services, kind, iCoyCode, serviceCode, QStringLiteral("DEL"));
         if (!goToLive(headers, headerRecord))
-            return false;
+            return MenuStep::refused(kMenuNotDeleted);
         headers.remove();
-        return true;
-    } catch (const engine::EngineError&) {
-        return false;
+        return MenuStep::written(headerRecord);
+    } catch (const engine::EngineError& e) {
+        return MenuStep::failed(e, kMenuNotDeleted);
     }
 }
 
@@ -189,36 +232,35 @@ std::optional<int> wholeUnits(const QString& typed)
     return ok ? std::optional<int>(units) : std::nullopt;
 }
 
-std::optional<ItemRefusal> checkMenuItem(MenuItems kind, const MenuItemEntry& entry, bool adding,
-                                         const std::vector<QString>& menuCodes)
+std::optional<ItemWrite> checkMenuItem(MenuItems kind, const MenuItemEntry& entry, bool adding,
+                                       const std::vector<QString>& menuCodes)
 {
     if (kind == MenuItems::Descriptions) {
         if (core::withoutTrailingBlanks(entry.description).isEmpty())
-            return ItemRefusal{kNoDescription};
+            return ItemWrite::refused(kNoDescription, ItemField::Description);
         return std::nullopt;
     }
     const QString code = core::withoutTrailingBlanks(entry.code);
     if (code.isEmpty())
-        return ItemRefusal{kNoItemCode, 2};
+        return ItemWrite::refused(kNoItemCode, ItemField::Code);
     if (adding && !CheckDupitem(menuCodes, code))
-        return ItemRefusal{kItemTwice};
+        return ItemWrite::refused(kItemTwice, ItemField::Code);
     return std::nullopt;
 }
 
-std::optional<uint32_t> SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode,
-                                        const QString& serviceCode, int64_t menuId, const MenuItemEntry& entry,
-                                        std::optional<uint32_t> editRecord)
+ItemWrite SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode, const QString& serviceCode,
+                          int64_t menuId, const MenuItemEntry& entry, std::optional<uint32_t> editRecord)
 {
     using namespace data::vrmenu;
     std::optional<int> units;
     if (kind == MenuItems::StockItems) {
         units = wholeUnits(entry.units);
         if (!units)
-            return std::nullopt;
+            return ItemWrite::refused(kSaveWentWrong, ItemField::Units);
     }
     try {
         if (!beginChange(items, editRecord))
-            return std::nullopt;
+            return ItemWrite::refused(kSaveWentWrong);
         items.postChange([&] {
             if (!editRecord) {
                 items.setValue(COYCODE, engine::Value(iCoyCode));
@@ -232,9 +274,10 @@ std::optional<uint32_t> SaveMenuDetails(engine::Table& items, MenuItems kind, in
                 items.setValue(CURRENT, engine::Value(*units));
             items.setValue(KITCHENPR, engine::Value(0));
         });
-        return items.recno();
-    } catch (const engine::EngineError&) {
-        return std::nullopt;
+        return ItemWrite::written(items.recno());
+    } catch (const engine::EngineError& e) {
+        cancelPending(items);
+        return ItemWrite::failed(e, kSaveWentWrong);
     }
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 
-// Standard service menus without their screen: which kind of item a folder's menus hold, what a
-// header or an item save refuses, and the writes to VRSERVMENU (headers), VRMENU (items) and
-// HASMENU of VRSERVICE. The two menu screens map their fields to and from these.
+// Standard service menus without their screen: which kind of item a folder's menus hold, the
+// menus' list statements, what a header or an item save refuses (with the field to focus), and
+// the writes to VRSERVMENU (headers), VRMENU (items) and HASMENU of VRSERVICE, each answering
+// with the one result of every write (the engine's words with its failures). The two menu
+// screens map their fields to and from these.
 
+#include "core/WriteResult.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 
 #include <QString>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace brevant::services {
@@ -31,6 +35,19 @@ inline const QString kNoItemCode = QStringLiteral("Please enter, or select, an i
 inline const QString kItemNotFound = QStringLiteral("Could not find this item.");
 inline const QString kItemTwice = QStringLiteral("This item is already part of the service reason.");
 
+// A header's fields, and an item's.
+enum class MenuField { Service, Description };
+enum class ItemField { Code, Description, Units };
+using MenuWrite = core::WriteResult<MenuField>;
+using ItemWrite = core::WriteResult<ItemField>;
+using MenuStep = core::WriteResult<core::NoField>;
+
+// The company's menu headers (":iCoyCode"), and the items of one service's menu (":iCoyCode",
+// ":sServCode", the item service code), in table order with their record numbers.
+const std::string& menuHeadersStatement();
+const std::string& menuItemsStatement();
+engine::SqlParameters menuItemsParameters(int iCoyCode, const QString& serviceCode);
+
 // VRMENU keeps 25 characters of a service code (VRSERVICE and VRSERVMENU keep 30): the code an
 // item of the service's menu carries, and by which the menu's items are found.
 QString menuItemServiceCode(const QString& serviceCode);
@@ -44,37 +61,40 @@ std::optional<QString> menuServiceDescription(engine::SqlDatabase& database, Men
 // menu, whatever kind of items it holds and whether it has any yet.
 bool CheckMenuDupl(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode);
 
-// Why a header cannot be saved: an empty code (nothing said), a code that is no service, a
-// service that already has a menu (only when adding). Nothing when it may be written.
-struct MenuRefusal {
-    QString message;  // empty: refused without a word
-};
-std::optional<MenuRefusal> checkMenuHeader(engine::SqlDatabase& database, MenuItems kind, int iCoyCode,
-                                           const QString& serviceCode, bool adding);
+// Why a header cannot be saved: an empty code (refused without a word), a code that is no
+// service, a service that already has a menu (only when adding). Nothing when it may be written.
+std::optional<MenuWrite> checkMenuHeader(engine::SqlDatabase& database, MenuItems kind, int iCoyCode,
+                                         const QString& serviceCode, bool adding);
 
 // Writes a header: a new one (`editRecord` empty) gets the company and the service code, and the
-// table gives it its MENUID; every save writes the description. Returns the header's record
-// number, or nothing when the write failed (the pending change is cancelled).
-std::optional<uint32_t> SaveMenu(engine::Table& headers, int iCoyCode, const QString& serviceCode,
-                                 const QString& description, std::optional<uint32_t> editRecord);
+// table gives it its MENUID; every save writes the description. Answers the header's record;
+// anything not written is cancelled.
+MenuWrite SaveMenu(engine::Table& headers, int iCoyCode, const QString& serviceCode, const QString& description,
+                   std::optional<uint32_t> editRecord);
 
 // HASMENU of the company's service `serviceCode` ("POS" only where items are descriptions):
 // "CH" sets it to 1, "DEL" to 0. Exactly one service is changed, the first found in table
-// order; a failure is dropped (the header or the deletion stands). True when it was written.
-bool UpdateMenuStat(engine::Table& services, MenuItems kind, int iCoyCode, const QString& serviceCode,
-                    const QString& status);
+// order; refused without a word when there is none. The header or the deletion stands whatever
+// this answers.
+MenuStep UpdateMenuStat(engine::Table& services, MenuItems kind, int iCoyCode, const QString& serviceCode,
+                        const QString& status);
 
 // The record numbers of the company's items of the service's menu, in table order.
 std::vector<uint32_t> menuItemRecords(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode);
 
-// Deletes the items (records of VRMENU) one by one; a failure stops it. True when all went.
-bool DeleteMenuDetails(engine::Table& items, const std::vector<uint32_t>& records);
+// The stock codes (MATCODE) of the items of the service's menu, in table order.
+std::vector<QString> menuItemCodes(engine::SqlDatabase& database, int iCoyCode, const QString& serviceCode);
+
+// Deletes the items (records of VRMENU) one by one; a failure stops it.
+MenuStep DeleteMenuDetails(engine::Table& items, const std::vector<uint32_t>& records);
+
+// Deletes one item (record `item` of VRMENU); refused when there is none.
+MenuStep deleteMenuItem(engine::Table& items, std::optional<uint32_t> item);
 
 // Deletes a menu: its items first (stopping at a failure, which leaves the header), then
-// HASMENU of its service cleared, then the header (record `headerRecord` of VRSERVMENU). True
-// when the header is gone.
-bool deleteMenu(engine::SqlDatabase& database, engine::Table& headers, engine::Table& items,
-                engine::Table& services, MenuItems kind, int iCoyCode, uint32_t headerRecord);
+// HASMENU of its service cleared, then the header (record `headerRecord` of VRSERVMENU).
+MenuStep deleteMenu(engine::SqlDatabase& database, engine::Table& headers, engine::Table& items,
+                    engine::Table& services, MenuItems kind, int iCoyCode, uint32_t headerRecord);
 
 // What the item panel holds.
 struct MenuItemEntry {
@@ -83,15 +103,11 @@ struct MenuItemEntry {
     QString units;        // CURRENT as typed, stock items only
 };
 
-// Why an item cannot be saved: no description (description items); no code, with two beeps, or
-// a code already in the menu when adding (stock items). `menuCodes` are the MATCODEs of the
-// menu's items. Nothing when it may be written.
-struct ItemRefusal {
-    QString message;
-    int beeps = 1;
-};
-std::optional<ItemRefusal> checkMenuItem(MenuItems kind, const MenuItemEntry& entry, bool adding,
-                                         const std::vector<QString>& menuCodes);
+// Why an item cannot be saved: no description (description items); no code, or a code already
+// in the menu when adding (stock items). `menuCodes` are the MATCODEs of the menu's items
+// (menuItemCodes). Nothing when it may be written.
+std::optional<ItemWrite> checkMenuItem(MenuItems kind, const MenuItemEntry& entry, bool adding,
+                                       const std::vector<QString>& menuCodes);
 
 // True when no code of the menu equals `code` exactly.
 bool CheckDupitem(const std::vector<QString>& menuCodes, const QString& code);
@@ -101,10 +117,9 @@ std::optional<int> wholeUnits(const QString& typed);
 
 // Writes an item: a new one (`editRecord` empty) gets the company, the menu's service code (25
 // characters), the header's MENUID and, for stock items, the stock code; every save writes the
-// description, for stock items the units, and KITCHENPR 0. Returns the record number, or nothing
-// when the write failed (units not a whole number included); the pending change is cancelled.
-std::optional<uint32_t> SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode,
-                                        const QString& serviceCode, int64_t menuId, const MenuItemEntry& entry,
-                                        std::optional<uint32_t> editRecord);
+// description, for stock items the units, and KITCHENPR 0. Answers the item's record; units that
+// are not a whole number are refused as a failed save; anything not written is cancelled.
+ItemWrite SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode, const QString& serviceCode,
+                          int64_t menuId, const MenuItemEntry& entry, std::optional<uint32_t> editRecord);
 
 }  // namespace brevant::services

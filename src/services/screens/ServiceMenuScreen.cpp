@@ -6,12 +6,13 @@
 #include "data/ServiceTables.h"
 #include "engine/EngineError.h"
 #include "services/model/ServiceLookup.h"
-#include "stock/model/StockPicks.h"
 #include "services/screens/TListPOSServicesForm.h"
-#include "services/screens/TPOSServiceForm.h"
+#include "stock/model/MaterialLookup.h"
+#include "stock/model/StockPicks.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridNavigator.h"
@@ -20,7 +21,7 @@
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -39,12 +40,6 @@ namespace {
 
 constexpr int kServiceCodeWidth = 30;  // SERVICE of VRSERVMENU
 
-const char* const kMenuQuery = "SELECT *, _RECNO FROM VRSERVMENU\n"
-                               "WHERE COYCODE =:iCoyCode";
-const char* const kItemQuery = "SELECT *, _RECNO FROM VRMENU\n"
-                               "WHERE COYCODE =:iCoyCode\n"
-                               "AND SERVCODE =:sServCode";
-
 struct Captions {
     QString title, itemBox, itemPanel, newItem, editItem;
 };
@@ -62,7 +57,7 @@ Captions captionsOf(MenuItems kind)
 }  // namespace
 
 ServiceMenuScreen::ServiceMenuScreen(MenuItems kind, QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), kind_(kind), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent), kind_(kind)
 {
     setWindowTitle(captionsOf(kind_).title);
     menuModel_ = new ui::QueryListModel({{.title = QStringLiteral("Service"), .resultColumn = data::vrservmenu::SERVICE}},
@@ -83,7 +78,12 @@ ServiceMenuScreen::ServiceMenuScreen(MenuItems kind, QString dataFolder, QString
                       {editItemButton, core::GuardedAction::OpenServiceMenus},
                       {saveItemButton, core::GuardedAction::OpenServiceMenus},
                       {deleteItemButton, core::GuardedAction::OpenServiceMenus}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
+    setSteps({.open = [this] { openTables(); },
+              .close =
+                  [this] {
+                      menuModel_->clear();
+                      itemModel_->clear();
+                  }});
 }
 
 ServiceMenuScreen::~ServiceMenuScreen() = default;
@@ -210,27 +210,22 @@ void ServiceMenuScreen::buildScreen()
     resize(720, 520);
 }
 
-void ServiceMenuScreen::FormActivate() { lifeCycle_->openOnce(); }
-
 void ServiceMenuScreen::openTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    {
-        auto control = engine::Table::open(folder, data::qmcntrl::kTable);
-        control->setOrder(data::qmcntrl::COYCODE);
-        setWindowTitle(captionsOf(kind_).title + QString::fromStdString(data::companyName(*control, iCoyCode)));
-    }
-    HeaderTable = engine::Table::open(folder, data::vrservmenu::kTable);
-    ItemTable = engine::Table::open(folder, data::vrmenu::kTable);
-    ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
-    ui::limitToColumn(edService, *HeaderTable, data::vrservmenu::SERVICE);
-    ui::limitToColumn(edDescr, *HeaderTable, data::vrservmenu::MENDESC);
-    ui::limitToColumn(edItemDesc, *ItemTable, data::vrmenu::MENDESC);
+    connection();
+    engine::Table& control = table(data::qmcntrl::kTable);
+    control.setOrder(data::qmcntrl::COYCODE);
+    setWindowTitle(captionsOf(kind_).title + QString::fromStdString(data::companyName(control, iCoyCode)));
+    const engine::Table& headers = table(data::vrservmenu::kTable);
+    const engine::Table& items = table(data::vrmenu::kTable);
+    table(data::vrservice::kTable);
+    ui::limitToColumn(edService, headers, data::vrservmenu::SERVICE);
+    ui::limitToColumn(edDescr, headers, data::vrservmenu::MENDESC);
+    ui::limitToColumn(edItemDesc, items, data::vrmenu::MENDESC);
     if (edCode)
-        ui::limitToColumn(edCode, *ItemTable, data::vrmenu::MATCODE);
+        ui::limitToColumn(edCode, items, data::vrmenu::MATCODE);
     if (edUnits)
-        ui::limitToColumn(edUnits, *ItemTable, data::vrmenu::CURRENT);
+        ui::limitToColumn(edUnits, items, data::vrmenu::CURRENT);
     menuMode.set(ui::EditMode::Mode::Browse);
     itemMode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
@@ -240,30 +235,23 @@ void ServiceMenuScreen::openTables()
     SetMenuDetailEdits();
 }
 
-void ServiceMenuScreen::closeTables()
+int ServiceMenuScreen::currentMenu() const { return ui::currentRow(menuList).value_or(-1); }
+
+int ServiceMenuScreen::currentItem() const { return ui::currentRow(itemGrid).value_or(-1); }
+
+QWidget* ServiceMenuScreen::fieldOf(MenuField field) const
 {
-    menuModel_->clear();
-    itemModel_->clear();
-    HeaderTable.reset();
-    ItemTable.reset();
-    ServiceTable.reset();
-    connection_.reset();
+    return field == MenuField::Service ? static_cast<QWidget*>(edService) : edDescr;
 }
 
-int ServiceMenuScreen::currentMenu() const
+QWidget* ServiceMenuScreen::fieldOf(ItemField field) const
 {
-    if (menuModel_->size() == 0)
-        return -1;
-    const int row = menuList->currentIndex().row();
-    return row >= 0 && row < menuModel_->size() ? row : 0;
-}
-
-int ServiceMenuScreen::currentItem() const
-{
-    if (itemModel_->size() == 0)
-        return -1;
-    const int row = itemGrid->currentIndex().row();
-    return row >= 0 && row < itemModel_->size() ? row : 0;
+    switch (field) {
+    case ItemField::Code: return edCode;
+    case ItemField::Description: return edItemDesc;
+    case ItemField::Units: return edUnits;
+    }
+    return nullptr;
 }
 
 QString ServiceMenuScreen::currentService() const
@@ -276,7 +264,7 @@ void ServiceMenuScreen::runMenus(std::optional<uint32_t> recno, int row)
 {
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode);
-    menuModel_->setResult(connection_->query(kMenuQuery, parameters));
+    menuModel_->setResult(connection().query(menuHeadersStatement(), parameters));
     if (recno)
         row = menuModel_->rowOfRecordNumber(*recno);
     row = std::min(std::max(row, 0), menuModel_->size() - 1);
@@ -301,11 +289,11 @@ void ServiceMenuScreen::ServiceChanged()
         return;
     }
     const QString code = core::withoutTrailingBlanks(edService->text());
-    if (code.isEmpty() || !hasServices(*connection_, iCoyCode)) {
+    if (code.isEmpty() || !hasServices(connection(), iCoyCode)) {
         saveMenuButton->setEnabled(false);
         return;
     }
-    if (const auto description = menuServiceDescription(*connection_, kind_, iCoyCode, code)) {
+    if (const auto description = menuServiceDescription(connection(), kind_, iCoyCode, code)) {
         serviceLabel->setText(*description);
         edDescr->setText(*description);
         saveMenuButton->setEnabled(true);
@@ -317,8 +305,8 @@ void ServiceMenuScreen::ServiceChanged()
 
 void ServiceMenuScreen::DisplayMenu()
 {
-    if (!connection_)
-        return;
+    if (!hasConnection())
+        return;  // before the opening, or after the close
     const int row = currentMenu();
     if (row < 0) {
         InitFields();
@@ -335,9 +323,7 @@ void ServiceMenuScreen::ShowMenuItems() { runItems(); }
 
 void ServiceMenuScreen::runItems(std::optional<uint32_t> recno)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServCode", core::textValue(menuItemServiceCode(currentService())));
-    itemModel_->setResult(connection_->query(kItemQuery, parameters));
+    itemModel_->setResult(connection().query(menuItemsStatement(), menuItemsParameters(iCoyCode, currentService())));
     const int row = recno ? itemModel_->rowOfRecordNumber(*recno) : 0;
     if (itemModel_->size() > 0)
         itemGrid->setCurrentIndex(itemModel_->index(std::max(row, 0), 0));
@@ -459,15 +445,15 @@ void ServiceMenuScreen::CancelMenuClick()
 
 bool ServiceMenuScreen::CheckMenuDupl()
 {
-    return services::CheckMenuDupl(*connection_, iCoyCode, core::withoutTrailingBlanks(edService->text()));
+    return services::CheckMenuDupl(connection(), iCoyCode, core::withoutTrailingBlanks(edService->text()));
 }
 
 void ServiceMenuScreen::SaveMenu()
 {
     const QString code = core::withoutTrailingBlanks(edService->text());
-    if (const auto refusal = checkMenuHeader(*connection_, kind_, iCoyCode, code, bAddMenu)) {
-        if (!refusal->message.isEmpty())
-            ui::refuse(this, refusal->message);
+    const auto field = [this](MenuField f) { return fieldOf(f); };
+    if (const auto refusal = checkMenuHeader(connection(), kind_, iCoyCode, code, bAddMenu)) {
+        ui::showResult<MenuField>(this, *refusal, field);
         return;
     }
     std::optional<uint32_t> editRecord;
@@ -480,17 +466,15 @@ void ServiceMenuScreen::SaveMenu()
             return;
         }
     }
-    const auto saved = services::SaveMenu(*HeaderTable, iCoyCode, code, edDescr->text(), editRecord);
-    if (!saved) {
-        ui::refuse(this, kSaveWentWrong);
+    const MenuWrite saved = services::SaveMenu(table(data::vrservmenu::kTable), iCoyCode, code, edDescr->text(), editRecord);
+    if (!ui::showResult<MenuField>(this, saved, field))
         return;
-    }
     UpdateMenuStat(QStringLiteral("CH"));
     menuMode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     SetMenuEdits();
     try {
-        runMenus(*saved);
+        runMenus(saved.record());
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -498,12 +482,10 @@ void ServiceMenuScreen::SaveMenu()
 
 void ServiceMenuScreen::UpdateMenuStat(const QString& status)
 {
-    services::UpdateMenuStat(*ServiceTable, kind_, iCoyCode, core::withoutTrailingBlanks(edService->text()), status);
-}
-
-bool ServiceMenuScreen::DeleteMenuDetails()
-{
-    return services::DeleteMenuDetails(*ItemTable, menuItemRecords(*connection_, iCoyCode, currentService()));
+    // The header stands whether or not its service's mark could be set, and nothing is said:
+    // the menu screens have always left a failed mark unreported.
+    services::UpdateMenuStat(table(data::vrservice::kTable), kind_, iCoyCode,
+                             core::withoutTrailingBlanks(edService->text()), status);
 }
 
 void ServiceMenuScreen::DeleteMenuClick()
@@ -514,8 +496,10 @@ void ServiceMenuScreen::DeleteMenuClick()
         return;
     }
     const auto recno = menuModel_->recordNumber(row);
-    if (!recno || !deleteMenu(*connection_, *HeaderTable, *ItemTable, *ServiceTable, kind_, iCoyCode, *recno)) {
-        ui::refuse(this, kMenuNotDeleted);
+    const MenuStep deleted = recno ? deleteMenu(connection(), table(data::vrservmenu::kTable), table(data::vrmenu::kTable),
+                                                table(data::vrservice::kTable), kind_, iCoyCode, *recno)
+                                   : MenuStep::refused(kMenuNotDeleted);
+    if (!ui::showResult(this, deleted)) {
         try {
             runItems();  // some items may be gone
         } catch (const engine::EngineError& e) {
@@ -563,13 +547,13 @@ void ServiceMenuScreen::CancelItemClick()
 void ServiceMenuScreen::SaveMenuDetails()
 {
     MenuItemEntry entry{edCode ? edCode->text() : QString(), edItemDesc->text(), edUnits ? edUnits->text() : QString()};
-    std::vector<QString> menuCodes;
-    for (int row = 0; row < itemModel_->size(); ++row)
-        menuCodes.push_back(itemModel_->text(row, data::vrmenu::MATCODE));
+    const std::vector<QString> menuCodes = menuItemCodes(connection(), iCoyCode, currentService());
     if (kind_ == MenuItems::StockItems && bAddMenuDet)
         bCanCont = CheckDupitem(menuCodes, core::withoutTrailingBlanks(entry.code));
+    const auto field = [this](ItemField f) { return fieldOf(f); };
     if (const auto refusal = checkMenuItem(kind_, entry, bAddMenuDet, menuCodes)) {
-        ui::refuse(this, refusal->message, refusal->beeps);
+        // A missing stock code is warned of harder.
+        ui::showResult<ItemField>(this, *refusal, field, refusal->message() == kNoItemCode ? 2 : 1);
         return;
     }
     const int menuRow = currentMenu();
@@ -577,20 +561,18 @@ void ServiceMenuScreen::SaveMenuDetails()
     std::optional<uint32_t> editRecord;
     if (bEditMenuDet && itemRow >= 0)
         editRecord = itemModel_->recordNumber(itemRow);
-    std::optional<uint32_t> saved;
-    if (menuRow >= 0 && (bAddMenuDet || editRecord))
-        saved = services::SaveMenuDetails(*ItemTable, kind_, iCoyCode, currentService(),
-                                          menuModel_->value(menuRow, data::vrservmenu::MENUID).asInt(), entry,
-                                          editRecord);
-    if (!saved) {
-        ui::refuse(this, kSaveWentWrong);
+    const ItemWrite saved =
+        menuRow >= 0 && (bAddMenuDet || editRecord)
+            ? services::SaveMenuDetails(table(data::vrmenu::kTable), kind_, iCoyCode, currentService(),
+                                        menuModel_->value(menuRow, data::vrservmenu::MENUID).asInt(), entry, editRecord)
+            : ItemWrite::refused(kSaveWentWrong);
+    if (!ui::showResult<ItemField>(this, saved, field))
         return;
-    }
     itemMode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     SetMenuDetailEdits();
     try {
-        runItems(*saved);
+        runItems(saved.record());
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -600,10 +582,8 @@ void ServiceMenuScreen::DeleteItemClick()
 {
     const int row = currentItem();
     const auto recno = row < 0 ? std::nullopt : itemModel_->recordNumber(row);
-    if (!recno || !services::DeleteMenuDetails(*ItemTable, {*recno})) {
-        ui::refuse(this, kItemNotDeleted);
+    if (!ui::showResult(this, deleteMenuItem(table(data::vrmenu::kTable), recno)))
         return;
-    }
     try {
         runItems();
         if (itemModel_->size() > 0)
@@ -616,26 +596,17 @@ void ServiceMenuScreen::DeleteItemClick()
 
 void ServiceMenuScreen::ServiceListClick()
 {
-    auto* list = new TListPOSServicesForm(dataFolder_, settingsFile_, this);
-    list->iCoyCode = iCoyCode;
-    list->setAttribute(Qt::WA_DeleteOnClose);
-    connect(list, &QDialog::finished, this, [this, list] {
-        const QString code = list->sServiceCode.trimmed();
-        if (bAddMenu && !code.isEmpty())
-            edService->setText(code);
-    });
-    list->open();
+    childScreens().open<TListPOSServicesForm>(new TListPOSServicesForm(dataFolder(), settingsFile(), this),
+                                              [this](TListPOSServicesForm& list) {
+                                                  const QString code = list.picked().value_or(QString()).trimmed();
+                                                  if (bAddMenu && !code.isEmpty())
+                                                      edService->setText(code);
+                                              });
 }
 
 std::optional<QString> ServiceMenuScreen::materialDescription(const QString& code)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sMatCode", core::textValue(code));
-    const auto found =
-        connection_->query("SELECT MATDESC FROM MATERIALS WHERE COYCODE =:iCoyCode AND MATCODE =:sMatCode", parameters);
-    if (found.empty())
-        return std::nullopt;
-    return core::withoutTrailingBlanks(core::textOf(found.rows[0][0]));
+    return stock::findMaterialDescription(connection(), iCoyCode, code);
 }
 
 void ServiceMenuScreen::CodeChanged()
@@ -661,7 +632,7 @@ void ServiceMenuScreen::CodeLeft()
 
 void ServiceMenuScreen::StockListClick()
 {
-    const stock::StockCodePick request{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode,
+    const stock::StockCodePick request{.dataFolder = dataFolder(), .settingsFile = settingsFile(), .iCoyCode = iCoyCode,
                                        .canSelect = itemMode.entering()};
     ui::openThroughDoor(request, this, [this](const std::optional<QString>& code) {
         if (!code)
@@ -670,12 +641,6 @@ void ServiceMenuScreen::StockListClick()
         if (bAddMenuDet && !code->isEmpty() && !materialDescription(*code))
             ui::refuse(this, kItemNotFound);
     });
-}
-
-void ServiceMenuScreen::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
 }
 
 }  // namespace brevant::services

@@ -6,13 +6,10 @@
 // their captions, in which services a menu may be built for and in what an item holds; the
 // rules are in ServiceMenus. Every save writes at once, so the screen may close in any mode.
 
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
 #include "services/model/ServiceMenus.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
-#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -25,16 +22,13 @@ class QToolButton;
 namespace brevant::ui {
 class GridNavigator;
 class QueryListModel;
-class ScreenLifeCycle;
 }  // namespace brevant::ui
 
 namespace brevant::services {
 
-class ServiceMenuScreen : public QDialog {
+class ServiceMenuScreen : public ui::RecordScreen {
 public:
     ~ServiceMenuScreen() override;
-
-    int iCoyCode = 0;  // set by the opener
 
     // The header's mode (bAddMenu, bEditMenu) and the item's (bAddMenuDet, bEditMenuDet).
     ui::EditMode menuMode, itemMode;
@@ -48,12 +42,8 @@ public:
 
     MenuItems kind() const { return kind_; }
 
-    // Runs on activation: the first one opens the tables and shows the first menu.
-    void FormActivate();
-
     void DisplayMenu();
     void InitFields();
-    bool DeleteMenuDetails();
     bool CheckMenuDupl();
     void SetMenuEdits();
     void SetMenuDetailEdits();
@@ -111,12 +101,10 @@ public:
 
 protected:
     ServiceMenuScreen(MenuItems kind, QString dataFolder, QString settingsFile, QWidget* parent);
-    void done(int result) override;
 
 private:
     void buildScreen();
     void openTables();
-    void closeTables();
     // Runs the header list again and shows the header of record `recno` (or row `row`).
     void runMenus(std::optional<uint32_t> recno, int row = 0);
     void runItems(std::optional<uint32_t> recno = std::nullopt);
@@ -127,15 +115,12 @@ private:
     void CodeChanged();
     void CodeLeft();
     std::optional<QString> materialDescription(const QString& code);
+    QWidget* fieldOf(MenuField field) const;
+    QWidget* fieldOf(ItemField field) const;
 
     MenuItems kind_;
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> HeaderTable, ItemTable, ServiceTable;
     ui::QueryListModel* menuModel_ = nullptr;
     ui::QueryListModel* itemModel_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::services

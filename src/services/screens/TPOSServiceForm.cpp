@@ -3,38 +3,34 @@
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
 #include "data/ServiceTables.h"
-#include "engine/EngineError.h"
+#include "services/model/ServiceEntry.h"
+#include "services/model/ServiceList.h"
 #include "services/screens/ServiceListColumns.h"
-#include "ui/common/DetachedOnDestruction.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
-#include "ui/common/GridNavigator.h"
-#include "ui/common/RecordGrid.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
+#include "ui/common/FunctionKeys.h"
+#include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
-#include "ui/common/FunctionKeys.h"
-#include "ui/common/Prompts.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ListedRecordOfRow.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
-#include "core/TextValue.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,17 +41,12 @@ namespace {
 constexpr int kHelpContext = 80;
 constexpr int kCodeWidth = 30;          // SERVCODE
 constexpr int kDescriptionWidth = 250;  // SERVDESCR
-const char* const kServiceType = "POS";
 const QString kCaptionPrefix = QStringLiteral("Maintain booking reasons for : ");
-
-const char* const kListQuery = "SELECT *, _RECNO FROM VRSERVICE\n"
-                               "WHERE COYCODE =:iCoyCode\n"
-                               "AND SERVTYPE =:sServType";
 
 }  // namespace
 
 TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(kCaptionPrefix);
     model_ = new ui::QueryListModel(serviceListColumns(QStringLiteral("Service code")), this);
@@ -63,31 +54,31 @@ TPOSServiceForm::TPOSServiceForm(QString dataFolder, QString settingsFile, QWidg
     ui::nameGrid(grid, QStringLiteral("Services"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, kHelpContext);
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("POSServiceForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("POSServiceForm"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, addButton},
                                 {Qt::Key_F3, editButton},
                                 {Qt::Key_F4, saveButton},
                                 {Qt::Key_F5, cancelButton},
                                 {Qt::Key_F6, deleteButton}});
-    // Escape and the close box: an add or edit has to be saved or cancelled first.
     ui::guardButtons({{addButton, core::GuardedAction::OpenServices},
                       {editButton, core::GuardedAction::OpenServices},
                       {saveButton, core::GuardedAction::OpenServices},
                       {deleteButton, core::GuardedAction::OpenServices}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheList(); },
-                                                .close =
-                                                    [this] {
-                                                        closeTables();
-                                                        bTablesOpen = false;
-                                                    },
-                                                .refuseClose = [this]() -> std::optional<QString> {
-                                                    if (mode.entering())
-                                                        return QString();
-                                                    return std::nullopt;
-                                                }});
+    // Escape and the close box: an add or edit has to be saved or cancelled first (a beep).
+    setSteps({.open = [this] { OpenTables(); },
+              .close =
+                  [this] {
+                      model_->clear();
+                      bTablesOpen = false;
+                  },
+              .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
+                  if (mode.entering())
+                      return ui::ScreenLifeCycle::Refusal();
+                  return std::nullopt;
+              }});
 }
 
-TPOSServiceForm::~TPOSServiceForm() { ui::detachFromItsParts(this); }
+TPOSServiceForm::~TPOSServiceForm() = default;
 
 void TPOSServiceForm::buildScreen()
 {
@@ -161,65 +152,42 @@ void TPOSServiceForm::buildScreen()
     resize(640, 480);
 }
 
-void TPOSServiceForm::FormActivate() { lifeCycle_->openOnce(); }
-
-void TPOSServiceForm::openAndShowTheList()
+void TPOSServiceForm::OpenTables()
 {
     mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = false;
-    OpenTables();
+    engine::Table& control = table(data::qmcntrl::kTable);
+    control.setOrder(data::qmcntrl::COYCODE);
+    setWindowTitle(kCaptionPrefix + QString::fromStdString(data::companyName(control, iCoyCode)));
+    const engine::Table& services = table(data::vrservice::kTable);
+    ui::limitToColumn(EdTableNo, services, data::vrservice::SERVCODE);
+    ui::limitToColumn(EdDescr, services, data::vrservice::SERVDESCR);
+    runList(0);
+    bTablesOpen = true;
     ChangeControls();
     DisplayFields();
 }
 
-
-void TPOSServiceForm::OpenTables()
-{
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
-    CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    setWindowTitle(kCaptionPrefix + QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
-    ServiceTable = engine::Table::open(folder, data::vrservice::kTable);
-    ui::limitToColumn(EdTableNo, *ServiceTable, data::vrservice::SERVCODE);
-    ui::limitToColumn(EdDescr, *ServiceTable, data::vrservice::SERVDESCR);
-    runList(0);
-    bTablesOpen = true;
-}
-
-void TPOSServiceForm::closeTables()
-{
-    model_->clear();
-    ServiceTable.reset();
-    CntrlTable.reset();
-    connection_.reset();
-}
-
 void TPOSServiceForm::runList(int row)
 {
-    engine::SqlParameters parameters;
-    data::setCompany(parameters, iCoyCode).set("sServType", engine::Value(kServiceType));
-    model_->setResult(connection_->query(kListQuery, parameters));
-    selectRow(std::min(row, model_->size() - 1));
+    model_->setResult(connection().query(posServicesStatement(), posServicesParameters(iCoyCode)));
+    ui::goToRow(grid, row);
 }
 
-int TPOSServiceForm::currentRow() const
+int TPOSServiceForm::currentRow() const { return ui::currentRow(grid).value_or(-1); }
+
+std::optional<data::ListedRecord> TPOSServiceForm::listedRow(int row) const
 {
-    if (model_->size() == 0)
-        return -1;
-    const int row = grid->currentIndex().row();
-    return row >= 0 && row < model_->size() ? row : 0;
+    // The company and the code make the record the listed service.
+    return row < 0 ? std::nullopt : ui::listedRecord(*model_, row, {data::vrservice::COYCODE, data::vrservice::SERVCODE});
 }
 
-void TPOSServiceForm::selectRow(int row)
+ServiceEntry TPOSServiceForm::entry() const { return {EdTableNo->text(), EdDescr->text()}; }
+
+QWidget* TPOSServiceForm::fieldOf(ServiceField field) const
 {
-    if (row < 0)
-        return;
-    grid->setCurrentIndex(model_->index(row, 0));
-    grid->selectRow(row);
+    return field == ServiceField::Code ? static_cast<QWidget*>(EdTableNo) : EdDescr;
 }
-
-QString TPOSServiceForm::typedCode() const { return core::withoutTrailingBlanks(EdTableNo->text()); }
 
 void TPOSServiceForm::DisplayFields()
 {
@@ -294,118 +262,47 @@ void TPOSServiceForm::CodeLeft()
     // The code can be typed (and so left) only while adding.
     if (!bAdding)
         return;
-    if (typedCode().isEmpty()) {
+    if (const auto refusal = checkNewServiceCode(connection(), iCoyCode, EdTableNo->text())) {
         saveButton->setEnabled(false);
+        ui::showResult<ServiceField>(this, *refusal, [this](ServiceField f) { return fieldOf(f); });
         return;
     }
-    if (CheckDuplicate()) {
-        saveButton->setEnabled(true);
-        QPalette palette = EdTableNo->palette();
-        palette.setColor(QPalette::Base, ui::windowColour());
-        EdTableNo->setPalette(palette);
-        return;
-    }
-    ui::refuse(this, QStringLiteral("Duplicated reason code.  Please enter a unique code."));
-    saveButton->setEnabled(false);
-    EdTableNo->setFocus();
+    saveButton->setEnabled(true);
+    QPalette palette = EdTableNo->palette();
+    palette.setColor(QPalette::Base, ui::windowColour());
+    EdTableNo->setPalette(palette);
 }
 
-bool TPOSServiceForm::CheckDuplicate()
-{
-    // The list holds exactly the company's "POS" services; codes match whole and by case.
-    const QString code = typedCode();
-    for (int row = 0; row < model_->size(); ++row)
-        if (model_->text(row, data::vrservice::SERVCODE) == code)
-            return false;
-    return true;
-}
+bool TPOSServiceForm::CheckDuplicate() { return !serviceCodeTaken(connection(), iCoyCode, EdTableNo->text()); }
 
 void TPOSServiceForm::SaveItem()
 {
-    if (typedCode().isEmpty()) {
-        ui::refuse(this, QStringLiteral("Please include a reason code."));
-        if (EdTableNo->isEnabled())
-            EdTableNo->setFocus();
+    const ServiceWrite saved = bEditing ? changeService(folder(), iCoyCode, entry(), listedRow(currentRow()))
+                                        : addService(folder(), iCoyCode, entry());
+    if (!ui::showResult<ServiceField>(this, saved, [this](ServiceField f) { return fieldOf(f); }))
         return;
-    }
-    if (core::withoutTrailingBlanks(EdDescr->text()).isEmpty()) {
-        ui::refuse(this, QStringLiteral("Please include a description for the reason."));
-        EdDescr->setFocus();
-        return;
-    }
-    if (!SaveFields()) {
-        ui::refuse(this, QStringLiteral("Something went wrong. The record was not saved."));
-        return;
-    }
-    const uint32_t saved = ServiceTable->recno();
     mode.set(ui::EditMode::Mode::Browse);
     bTablesOpen = true;
     ChangeControls();
     try {
         runList(0);
-        selectRow(model_->rowOfRecordNumber(saved));
+        ui::goToRow(grid, model_->rowOfRecordNumber(*saved.record()));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
     DisplayFields();
 }
 
-bool TPOSServiceForm::goToRecord(int row)
-{
-    const auto recno = model_->recordNumber(row);
-    if (!recno || !ServiceTable->go(*recno) || ServiceTable->isDeleted())
-        return false;
-    // Another program may have changed the record since the list was run.
-    return ServiceTable->value(data::vrservice::COYCODE).asInt() == iCoyCode &&
-           core::storedText(*ServiceTable, data::vrservice::SERVCODE) ==
-               model_->text(row, data::vrservice::SERVCODE);
-}
-
-bool TPOSServiceForm::SaveFields()
-{
-    using namespace data::vrservice;
-    try {
-        if (bEditing) {
-            if (!goToRecord(currentRow()))
-                return false;
-            ServiceTable->edit();
-        } else {
-            ServiceTable->insert();
-        }
-        ServiceTable->postChange([&] {
-            ServiceTable->setValue(COYCODE, engine::Value(iCoyCode));
-            ServiceTable->setValue(SERVCODE, core::textValue(typedCode()));
-            ServiceTable->setValue(SERVDESCR, core::textValue(EdDescr->text()));
-            ServiceTable->setValue(SERVTYPE, engine::Value(kServiceType));
-        });
-        return true;
-    } catch (const engine::EngineError&) {
-        return false;
-    }
-}
-
 void TPOSServiceForm::DeleteClick()
-{
-    if (hasMenuBox->isChecked()) {
-        ui::refuse(this, QStringLiteral("Can only edit here. Select 'Standard service' on bookings form to delete."));
-        return;
-    }
-    if (!RemoveTable())
-        ui::refuse(this, QStringLiteral("Deletion did not succeed.  Is someone else accessing this table?"));
-}
-
-bool TPOSServiceForm::RemoveTable()
 {
     const int row = currentRow();
     if (row < 0)
-        return true;
-    try {
-        if (!goToRecord(row))
-            return false;
-        ServiceTable->remove();
-    } catch (const engine::EngineError&) {
-        return false;
-    }
+        return;  // an empty list: nothing to delete, nothing said
+    const auto listed = listedRow(row);
+    if (!listed)
+        return;
+    if (!ui::showResult(this, deleteService(folder(), *listed, hasMenuBox->isChecked())))
+        return;
     // The row that followed the deleted one becomes current, or the new last row.
     try {
         runList(row);
@@ -413,13 +310,6 @@ bool TPOSServiceForm::RemoveTable()
         ui::showError(this, e);
     }
     DisplayFields();
-    return true;
-}
-
-void TPOSServiceForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
 }
 
 }  // namespace brevant::services

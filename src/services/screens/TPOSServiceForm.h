@@ -1,17 +1,16 @@
 #pragma once
 
 // The services screen: the company's "POS" services ("reasons"), added, described and deleted.
-// Openers show it window-modal with open().
+// Openers show it window-modal with open() (ui::openChildScreen).
 //
-// The list is a query over VRSERVICE; changes are written through the table, to the record the
-// list row came from, and the list is run again afterwards.
+// The screen maps its fields to and from the services model (services/model/ServiceEntry.h),
+// which checks and writes; the list is the model's statement over VRSERVICE, run again after
+// each change.
 
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
+#include "data/ListedRecord.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
-#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -24,21 +23,17 @@ class QToolButton;
 namespace brevant::ui {
 class GridNavigator;
 class QueryListModel;
-}
-
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
+}  // namespace brevant::ui
 
 namespace brevant::services {
 
+struct ServiceEntry;
+enum class ServiceField;
 
-class TPOSServiceForm : public QDialog {
+class TPOSServiceForm : public ui::RecordScreen {
 public:
     TPOSServiceForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TPOSServiceForm() override;
-
-    int iCoyCode = 0;  // set by the opener
 
     // The edit mode, and its flags as the screen's handlers read them.
     ui::EditMode mode;
@@ -48,17 +43,11 @@ public:
     // While clear, moving through the list leaves the edit fields alone.
     bool bTablesOpen = false;
 
-    // Runs on activation: the first one opens the tables and lists the services.
-    void FormActivate();
-
-    void OpenTables();
     void DisplayFields();
     void InitFields();
     void SaveItem();
-    bool SaveFields();
     // True when the code in the code field is not yet used by one of the company's services.
     bool CheckDuplicate();
-    bool RemoveTable();
     void ChangeControls();
 
     // The list's current row, -1 when it is empty.
@@ -82,21 +71,16 @@ public:
     QPushButton* cancelButton = nullptr;
     QPushButton* deleteButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     void buildScreen();
     // Opens the tables and shows the list on its first row (first activation).
-    void openAndShowTheList();
-    void closeTables();
+    void OpenTables();
     // Runs the list again and makes `row` current (the last row when there are fewer).
     void runList(int row);
-    void selectRow(int row);
-    // The code as it will be stored: the table keeps no trailing blanks.
-    QString typedCode() const;
-    // The VRSERVICE record of a list row, still holding the row's service; false when it is gone.
-    bool goToRecord(int row);
+    ServiceEntry entry() const;
+    // The listed record of a row, nothing for none.
+    std::optional<data::ListedRecord> listedRow(int row) const;
+    QWidget* fieldOf(ServiceField field) const;
 
     void BackClick();
     void AddClick();
@@ -105,12 +89,7 @@ private:
     void DeleteClick();
     void CodeLeft();
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> CntrlTable, ServiceTable;
     ui::QueryListModel* model_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::services

@@ -56,6 +56,8 @@ protected:
 
     // The folder's connection, made on first use; throws the engine's error when it cannot be.
     engine::SqlDatabase& connection();
+    // Whether the connection is there: from its first use in the opening until the close.
+    bool hasConnection() const { return connection_ != nullptr; }
     // A table of the folder (by its name, as statements name it), opened on first use and kept
     // until the screen closes; throws the engine's error when it cannot be opened.
     engine::Table& table(const char* name);

@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "data/DemoFolder.h"
 #include "support/LockHolder.h"
+#include "core/WriteResult.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 
@@ -21,7 +22,7 @@ using services::MenuItems;
 namespace {
 
 class ServiceMenusTest : public ::testing::Test {
-protected:
+public:
     ServiceMenusTest()
     {
         data::createDemoFolder(data(), engine::Date{2026, 12, 16});
@@ -46,7 +47,7 @@ protected:
     {
         auto headers = engine::Table::open(data(), "VRSERVMENU");
         auto services = engine::Table::open(data(), "VRSERVICE");
-        const auto recno = services::SaveMenu(*headers, coy, code, code + " menu", std::nullopt);
+        const auto recno = services::SaveMenu(*headers, coy, code, code + " menu", std::nullopt).record();
         EXPECT_TRUE(recno);
         EXPECT_TRUE(services::UpdateMenuStat(*services, kind, coy, code, "CH"));
         return recno.value_or(0);
@@ -129,7 +130,8 @@ TEST_F(ServiceMenusTest, HeaderChecksInBothKinds)
             EXPECT_FALSE(refusal);
         } else {
             ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->message, c.refusal);
+            EXPECT_EQ(refusal->message(), c.refusal);
+            EXPECT_EQ(refusal->focus(), services::MenuField::Service);
         }
     }
 }
@@ -174,7 +176,7 @@ TEST_F(ServiceMenusTest, EditingAMenuWritesOnlyItsDescription)
     const uint32_t cut = headerRecord(1, "CUT");
     const auto before = bt::storedRows(data() / "VRServMenu.dbf");
     auto headers = engine::Table::open(data(), "VRSERVMENU");
-    ASSERT_EQ(services::SaveMenu(*headers, 1, "IGNORED", "Cut, style and finish", cut), cut);
+    ASSERT_EQ(services::SaveMenu(*headers, 1, "IGNORED", "Cut, style and finish", cut).record(), cut);
     const auto after = bt::storedRows(data() / "VRServMenu.dbf");
     ASSERT_EQ(after.size(), before.size());
     for (size_t i = 0; i < after.size(); ++i) {
@@ -244,16 +246,22 @@ TEST_F(ServiceMenusTest, ItemChecks)
         services::MenuItemEntry entry;
         bool adding;
         QString refusal;
-        int beeps;
+        // The field the refusal puts the focus on (the beeps are the screen's: the menu screen
+        // tests hear them).
+        std::optional<services::ItemField> focus;
     } cases[] = {
-        {"description given", MenuItems::Descriptions, {"", "Rinse", ""}, true, none, 0},
-        {"no description", MenuItems::Descriptions, {"", "  ", ""}, true, services::kNoDescription, 1},
-        {"no description, editing", MenuItems::Descriptions, {"", "", ""}, false, services::kNoDescription, 1},
-        {"no stock code", MenuItems::StockItems, {"", "Shampoo", "1"}, true, services::kNoItemCode, 2},
-        {"a new stock code", MenuItems::StockItems, {"CD-REPAIR-200", "", "1"}, true, none, 0},
-        {"a code already in the menu", MenuItems::StockItems, {"CL-BLONDE-9", "", "1"}, true, services::kItemTwice, 1},
-        {"the edited item's own code", MenuItems::StockItems, {"CL-BLONDE-9", "", "3"}, false, none, 0},
-        {"codes differ by case", MenuItems::StockItems, {"cl-blonde-9", "", "1"}, true, none, 0},
+        {"description given", MenuItems::Descriptions, {"", "Rinse", ""}, true, none, {}},
+        {"no description", MenuItems::Descriptions, {"", "  ", ""}, true, services::kNoDescription,
+         services::ItemField::Description},
+        {"no description, editing", MenuItems::Descriptions, {"", "", ""}, false, services::kNoDescription,
+         services::ItemField::Description},
+        {"no stock code", MenuItems::StockItems, {"", "Shampoo", "1"}, true, services::kNoItemCode,
+         services::ItemField::Code},
+        {"a new stock code", MenuItems::StockItems, {"CD-REPAIR-200", "", "1"}, true, none, {}},
+        {"a code already in the menu", MenuItems::StockItems, {"CL-BLONDE-9", "", "1"}, true, services::kItemTwice,
+         services::ItemField::Code},
+        {"the edited item's own code", MenuItems::StockItems, {"CL-BLONDE-9", "", "3"}, false, none, {}},
+        {"codes differ by case", MenuItems::StockItems, {"cl-blonde-9", "", "1"}, true, none, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,8 +270,8 @@ TEST_F(ServiceMenusTest, ItemChecks)
             EXPECT_FALSE(refusal);
         } else {
             ASSERT_TRUE(refusal);
-            EXPECT_EQ(refusal->message, c.refusal);
-            EXPECT_EQ(refusal->beeps, c.beeps);
+            EXPECT_EQ(refusal->message(), c.refusal);
+            EXPECT_EQ(refusal->focus(), c.focus);
         }
     }
 }
@@ -280,7 +288,8 @@ TEST_F(ServiceMenusTest, StockItemsAreWrittenWithWholeUnitsOnly)
     EXPECT_EQ(bt::storedRows(data() / "VRMenu.dbf").size(), before.size());
 
     const auto recno =
-        services::SaveMenuDetails(*items, MenuItems::StockItems, 1, "CUT", 7, {"ST-WAX-75", "Wax", "3"}, std::nullopt);
+        services::SaveMenuDetails(*items, MenuItems::StockItems, 1, "CUT", 7, {"ST-WAX-75", "Wax", "3"}, std::nullopt)
+            .record();
     ASSERT_TRUE(recno);
     const auto row = bt::storedRows(data() / "VRMenu.dbf").back();
     EXPECT_EQ(row.recno, int(*recno));
@@ -312,3 +321,122 @@ TEST_F(ServiceMenusTest, ALongServiceCodeKeepsItsFirst25CharactersOnItems)
 }
 
 }  // namespace
+
+// Every write of the menus answers a table that refuses with the screen's sentence and the
+// engine's own words, and writes nothing; a record gone meanwhile, or units that are no whole
+// number, are refused with the same sentence.
+TEST_F(ServiceMenusTest, EveryRefusalAndFailureOfTheMenusSaysWhyAndWritesNothing)
+{
+    const std::string held = "at the moment.  Try again in a moment.";
+    using Step = std::function<core::WriteResult<core::NoField>(engine::Table& headers, engine::Table& items,
+                                                                engine::Table& services)>;
+    auto asStep = [](auto write) {
+        return Step([write](engine::Table& h, engine::Table& i, engine::Table& s) {
+            return core::WriteResult<core::NoField>::from(write(h, i, s));
+        });
+    };
+    struct Case {
+        const char* name;
+        const char* lockedFile;  // the file another workstation holds a lock on, nullptr for none
+        std::function<uint64_t(ServiceMenusTest&)> lock;
+        Step write;
+        QString message;
+        bool engineWords;
+    };
+    const auto headerLock = [](ServiceMenusTest&) { return bt::LockHolder::headerLock(); };
+    const auto colourHeaderLock = [](ServiceMenusTest& t) {
+        return bt::LockHolder::recordLock(t.data(), "VRSERVMENU", t.headerRecord(1, "COLOUR"));
+    };
+    const auto colourItemLock = [](ServiceMenusTest& t) {
+        return bt::LockHolder::recordLock(t.data(), "VRMENU", services::menuItemRecords(*t.database, 1, "COLOUR")[0]);
+    };
+    const Case cases[] = {
+        {"a new header while another workstation appends", "VRServMenu.dbf", headerLock,
+         asStep([](engine::Table& h, engine::Table&, engine::Table&) {
+             return services::SaveMenu(h, 1, "WASH", "Wash menu", std::nullopt);
+         }),
+         services::kSaveWentWrong, true},
+        {"an edited header locked", "VRServMenu.dbf", colourHeaderLock,
+         asStep([this](engine::Table& h, engine::Table&, engine::Table&) {
+             return services::SaveMenu(h, 1, "COLOUR", "Colour menu", headerRecord(1, "COLOUR"));
+         }),
+         services::kSaveWentWrong, true},
+        {"an edited header gone", nullptr, {},
+         asStep([](engine::Table& h, engine::Table&, engine::Table&) {
+             return services::SaveMenu(h, 1, "COLOUR", "Colour menu", 999);
+         }),
+         services::kSaveWentWrong, false},
+        {"a new item while another workstation appends", "VRMenu.dbf", headerLock,
+         asStep([](engine::Table&, engine::Table& i, engine::Table&) {
+             return services::SaveMenuDetails(i, MenuItems::Descriptions, 1, "COLOUR", 1, {"", "Rinse", ""}, std::nullopt);
+         }),
+         services::kSaveWentWrong, true},
+        {"units that are no whole number", nullptr, {},
+         asStep([](engine::Table&, engine::Table& i, engine::Table&) {
+             return services::SaveMenuDetails(i, MenuItems::StockItems, 1, "COLOUR", 1, {"X", "Wax", "2.5"}, std::nullopt);
+         }),
+         services::kSaveWentWrong, false},
+        {"an item locked", "VRMenu.dbf", colourItemLock,
+         asStep([this](engine::Table&, engine::Table& i, engine::Table&) {
+             return services::deleteMenuItem(i, services::menuItemRecords(*database, 1, "COLOUR")[0]);
+         }),
+         services::kItemNotDeleted, true},
+        {"no item to delete", nullptr, {},
+         asStep([](engine::Table&, engine::Table& i, engine::Table&) { return services::deleteMenuItem(i, std::nullopt); }),
+         services::kItemNotDeleted, false},
+        {"a menu whose first item is locked", "VRMenu.dbf", colourItemLock,
+         asStep([this](engine::Table& h, engine::Table& i, engine::Table& s) {
+             return services::deleteMenu(*database, h, i, s, MenuItems::Descriptions, 1, headerRecord(1, "COLOUR"));
+         }),
+         services::kMenuNotDeleted, true},
+        {"no menu to delete", nullptr, {},
+         asStep([this](engine::Table& h, engine::Table& i, engine::Table& s) {
+             return services::deleteMenu(*database, h, i, s, MenuItems::Descriptions, 1, 999);
+         }),
+         services::kMenuNotDeleted, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto headersBefore = bt::storedRows(data() / "VRServMenu.dbf");
+        const auto itemsBefore = bt::storedRows(data() / "VRMenu.dbf");
+        auto headers = engine::Table::open(data(), "VRSERVMENU");
+        auto items = engine::Table::open(data(), "VRMENU");
+        auto services = engine::Table::open(data(), "VRSERVICE");
+        std::unique_ptr<bt::LockHolder> another;
+        if (c.lockedFile)
+            another = std::make_unique<bt::LockHolder>(data(), c.lockedFile, c.lock(*this));
+        const auto result = c.write(*headers, *items, *services);
+        another.reset();
+        EXPECT_FALSE(result.isWritten());
+        EXPECT_EQ(result.message(), c.message);
+        EXPECT_EQ(result.isFailed(), c.engineWords);
+        if (c.engineWords)
+            EXPECT_NE(result.cause().toStdString().find(held), std::string::npos) << result.cause().toStdString();
+        const auto headersAfter = bt::storedRows(data() / "VRServMenu.dbf");
+        const auto itemsAfter = bt::storedRows(data() / "VRMenu.dbf");
+        ASSERT_EQ(headersAfter.size(), headersBefore.size());
+        ASSERT_EQ(itemsAfter.size(), itemsBefore.size());
+        for (size_t i = 0; i < headersAfter.size(); ++i)
+            EXPECT_EQ(headersAfter[i].values, headersBefore[i].values);
+        for (size_t i = 0; i < itemsAfter.size(); ++i) {
+            EXPECT_EQ(itemsAfter[i].values, itemsBefore[i].values);
+            EXPECT_EQ(itemsAfter[i].deleted, itemsBefore[i].deleted);
+        }
+    }
+}
+
+// HASMENU that cannot be set answers the engine's words; the menu screens leave it unsaid.
+TEST_F(ServiceMenusTest, AMarkThatCannotBeSetAnswersTheEnginesWords)
+{
+    const auto marks = hasMenuMarks();
+    auto services = engine::Table::open(data(), "VRSERVICE");
+    uint32_t wash = 0;
+    for (const auto& row : bt::storedRows(data() / "VRService.dbf"))
+        if (row.values["COYCODE"].toInt() == 1 && row.values["SERVCODE"].toString() == "WASH")
+            wash = uint32_t(row.recno);
+    bt::LockHolder another(data(), "VRService.dbf", bt::LockHolder::recordLock(data(), "VRSERVICE", wash));
+    const auto result = services::UpdateMenuStat(*services, MenuItems::Descriptions, 1, "WASH", "CH");
+    ASSERT_TRUE(result.isFailed());
+    EXPECT_EQ(result.cause(), "Another workstation is using VRService.dbf at the moment.  Try again in a moment.");
+    EXPECT_EQ(hasMenuMarks(), marks);
+}

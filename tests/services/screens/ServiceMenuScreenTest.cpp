@@ -5,6 +5,8 @@
 #include "ServicesScreenSupport.h"
 
 #include "services/screens/TSetServiceForm.h"
+#include "support/LockHolder.h"
+#include "support/ReadOnlyFile.h"
 #include "services/screens/TSetServiceNJForm.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/QueryListModel.h"
@@ -186,6 +188,35 @@ TEST_P(MenuScreen, DeletingWithoutAnyMenu)
     f.deleteItemButton->click();
     EXPECT_EQ(shown().back(),
               "Could not delete the item.  Either there was no item or someone else is accessing it.");
+}
+
+TEST_P(MenuScreen, AFailedSaveShowsTheEnginesWordsAndAnItemFileThatCannotBeWrittenClosesTheScreen)
+{
+    auto& f = openMenus();
+    f.editMenuButton->click();
+    typeInto(f.edDescr, "Cut menu");
+    {
+        bt::LockHolder another(dataFolder(), "VRServMenu.dbf",
+                               bt::LockHolder::recordLock(dataFolder(), "VRSERVMENU", uint32_t(live("VRServMenu.dbf")[0].recno)));
+        f.saveMenuButton->click();
+    }
+    ASSERT_EQ(prompts->shown.size(), 2u);
+    EXPECT_EQ(prompts->shown[1].text, "Something went wrong. Cancel and try again.");
+    EXPECT_EQ(prompts->shown[1].cause, "Another workstation is using VRServMenu.dbf at the moment.  Try again in a moment.");
+    EXPECT_TRUE(f.bEditMenu) << "the screen stays in its mode";
+    f.cancelMenuButton->click();
+    menu->close();
+    menu.reset();
+
+    prompts->shown.clear();
+    const bt::ReadOnlyFile readOnly(dataFolder() / "VRMenu.dbf");
+    auto& g = openMenus();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text,
+              "VRMenu.dbf: cannot open: Permission denied (the system could not read or write the file)");
+    QTest::qWait(0);
+    EXPECT_FALSE(g.isVisible());
 }
 
 // Each kind of item on its own screen.

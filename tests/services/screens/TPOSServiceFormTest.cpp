@@ -409,6 +409,34 @@ TEST_F(Screen, AFailedInsertIsReportedAndTheScreenStaysAdding)
     EXPECT_EQ(storedService(1, "TINT").values["SERVDESCR"].toString(), "Root tint");
 }
 
+TEST_F(Screen, AFailedSaveOrDeleteShowsTheEnginesWordsUnderTheScreensOwn)
+{
+    const std::string held = "Another workstation is using VRService.dbf at the moment.  Try again in a moment.";
+    auto& f = openServices();
+    click(f.addButton);
+    typeInto(f.EdTableNo, "TINT");
+    leave(f.EdTableNo);
+    typeInto(f.EdDescr, "Root tint");
+    {
+        LockHolder another(dataFolder(), LockHolder::headerLock());
+        click(f.saveButton);
+    }
+    ASSERT_EQ(prompts->shown.size(), 2u);
+    EXPECT_EQ(prompts->shown[1].text, kNotSaved);
+    EXPECT_EQ(prompts->shown[1].cause, held);
+    click(f.cancelButton);
+
+    prompts->shown.clear();
+    chooseRow(f.grid, rowOf(f.grid, "PERM"));
+    {
+        LockHolder another(dataFolder(), LockHolder::recordLock(dataFolder(), uint32_t(storedService(1, "PERM").recno)));
+        click(f.deleteButton);
+    }
+    ASSERT_EQ(prompts->shown.size(), 2u);
+    EXPECT_EQ(prompts->shown[1].text, kNotDeleted);
+    EXPECT_EQ(prompts->shown[1].cause, held);
+}
+
 // --- Editing ----------------------------------------------------------------------------------
 
 TEST_F(Screen, EditingChangesOnlyTheDescriptionAndKeepsHasMenu)
