@@ -1,5 +1,6 @@
 #include "bookings/model/BookingReportLookups.h"
 
+#include "services/model/ServiceList.h"
 #include "services/model/ServiceLookup.h"
 #include "staff/model/StaffLookup.h"
 #include "core/TextValue.h"
@@ -8,7 +9,7 @@ namespace brevant::reports {
 
 BookingServiceLines bookingServiceLines(engine::SqlDatabase& database, int iCoyCode, const QString& service)
 {
-    const auto found = services::findService(database, iCoyCode, service, "POS");
+    const auto found = services::findService(database, iCoyCode, service, services::kServiceType);
     BookingServiceLines lines;
     lines.service = service + u' ' + (found ? found->description : QString());
     if (found && found->hasMenu)
