@@ -1,5 +1,8 @@
 #include "BenchFolder.h"
 
+#include "data/BookingTables.h"
+#include "data/ControlTables.h"
+#include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "data/StockTables.h"
 #include "engine/DateTime.h"
@@ -258,20 +261,23 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
         return;
     fs::create_directories(folder);
     // Whatever an older generator left, in any letter case.
-    const std::set<std::string> made = {kVersionFile, "native.sqlite", "native.sqlite-wal", "native.sqlite-shm",
-                                        "qmcntrl.dbf", "qmcntrl.cdx", "vrbooking.dbf", "vrbooking.cdx", "clients.dbf",
-                                        "clients.cdx", "cliwip.dbf", "cliwip.cdx", "clijobs.dbf", "clijobs.cdx",
-                                        "materials.dbf", "materials.cdx"};
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
+    auto lowered = [](std::string name) {
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-        if (made.contains(name))
-            fs::remove(entry.path());
+        return name;
+    };
+    std::set<std::string> made = {kVersionFile, "native.sqlite", "native.sqlite-wal", "native.sqlite-shm"};
+    for (const char* table : {data::qmcntrl::kFile, data::vrbooking::kFile, data::clients::kFile, data::cliwip::kFile,
+                              data::clijobs::kFile, data::materials::kFile}) {
+        made.insert(lowered(table));
+        made.insert(lowered(fs::path(table).replace_extension(".cdx").string()));
     }
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (made.contains(lowered(entry.path().filename().string())))
+            fs::remove(entry.path());
     std::mt19937 random(7);
     auto pick = [&random](const auto& list) { return std::string(list[random() % std::size(list)]); };
 
-    engine::createTable(folder / "QMCntrl.DBF", kControl);
+    engine::createTable(folder / data::qmcntrl::kFile, kControl);
     {
         auto t = Table::open(folder, "QMCNTRL");
         for (int coy : {1, 2}) {
@@ -282,8 +288,8 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
         }
     }
 
-    engine::createTable(folder / "Clients.DBF", kClients);
-    engine::createTable(folder / "Cliwip.DBF", kCliwip);
+    engine::createTable(folder / data::clients::kFile, kClients);
+    engine::createTable(folder / data::cliwip::kFile, kCliwip);
     std::vector<std::string> codes;
     {
         auto clients = Table::open(folder, "CLIENTS");
@@ -317,7 +323,7 @@ void makeBenchFolder(const std::filesystem::path& folder, const BenchSize& size)
         }
     }
 
-    engine::createTable(folder / "VRBooking.dbf", kBookings);
+    engine::createTable(folder / data::vrbooking::kFile, kBookings);
     {
         auto bookings = Table::open(folder, "VRBOOKING");
         const engine::Date start{2020, 1, 1};

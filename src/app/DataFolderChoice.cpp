@@ -1,5 +1,6 @@
 #include "app/DataFolderChoice.h"
 
+#include "data/ControlTables.h"
 #include "data/DemoFolder.h"
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
@@ -11,10 +12,6 @@
 
 namespace brevant::app {
 
-namespace {
-const char* const kControlTable = "QMCntrl.DBF";
-}
-
 QString dataFolderProblem(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -22,9 +19,9 @@ QString dataFolderProblem(const QString& folder)
         return QStringLiteral("The data folder \"%1\" does not exist.").arg(QDir::toNativeSeparators(folder));
     if (!info.isDir())
         return QStringLiteral("\"%1\" is a file, not a data folder.").arg(QDir::toNativeSeparators(folder));
-    if (!engine::fileExistsIgnoringCase(folder.toStdString(), kControlTable))
+    if (!engine::fileExistsIgnoringCase(folder.toStdString(), data::qmcntrl::kFile))
         return QStringLiteral("The folder \"%1\" is not a data folder: it has no control table \"%2\".")
-            .arg(QDir::toNativeSeparators(folder), kControlTable);
+            .arg(QDir::toNativeSeparators(folder), data::qmcntrl::kFile);
     return {};
 }
 

@@ -1,7 +1,7 @@
 #include "app/ProgramSettings.h"
 
 #include "app/DataFolderChoice.h"
-#include "bookings/ReportPrinterChoice.h"
+#include "bookings/reports/ReportPrinterChoice.h"
 #include "core/IniFile.h"
 #include "core/LabelPrinterSetting.h"
 #include "core/TextValue.h"
@@ -11,7 +11,7 @@
 #include "engine/ErrorText.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
-#include "staff/PasswordCodesSetting.h"
+#include "staff/model/PasswordCodesSetting.h"
 
 #include <QDir>
 #include <QFileInfo>

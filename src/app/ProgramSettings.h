@@ -6,7 +6,7 @@
 // reports' printer, kept where the bookings screen reads it: REPORTPRN of the company's row of
 // "VRGlobal.dbf" in the data folder.
 
-#include "email/SmtpServerTable.h"
+#include "email/model/SmtpServerTable.h"
 
 #include <QString>
 #include <filesystem>

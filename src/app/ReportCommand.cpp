@@ -3,16 +3,17 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderChoice.h"
 #include "data/CompanyContext.h"
+#include "data/ControlTables.h"
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
-#include "jobs/JobLookups.h"
-#include "jobs/JobSheetReport.h"
-#include "jobs/JobTicketReport.h"
-#include "reports/BookingReports.h"
+#include "jobs/model/JobLookups.h"
+#include "jobs/reports/JobSheetReport.h"
+#include "jobs/reports/JobTicketReport.h"
+#include "bookings/reports/BookingReports.h"
 #include "reports/PrinterList.h"
-#include "stock/StockLineLookup.h"
-#include "stock/StockListReport.h"
+#include "stock/model/StockLineLookup.h"
+#include "stock/reports/StockListReport.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,7 +232,7 @@ int runReportCommand(const QStringList& arguments, QTextStream& out, QTextStream
     try {
         engine::Table::Options readOnly;
         readOnly.access = engine::Table::Access::ReadOnly;
-        const auto control = engine::Table::open(folder.toStdString(), "QMCntrl.DBF", readOnly);
+        const auto control = engine::Table::open(folder.toStdString(), data::qmcntrl::kFile, readOnly);
         const auto company = data::firstCompanyCode(*control);
         if (!company)
             return fail(QStringLiteral("The control table has no company."));

@@ -1,8 +1,8 @@
 #include "app/SettingsTestMessage.h"
 
 #include "core/ApplicationTitle.h"
-#include "email/AddressList.h"
-#include "email/MailSender.h"
+#include "email/model/AddressList.h"
+#include "email/model/MailSender.h"
 
 namespace brevant::app {
 

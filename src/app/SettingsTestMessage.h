@@ -5,7 +5,7 @@
 // certificate authority file; the answer says what the server said. The password is used for
 // the login only.
 
-#include "email/SmtpServerTable.h"
+#include "email/model/SmtpServerTable.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 #include "app/TMainForm.h"
 
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "app/TSettingsForm.h"
-#include "bookings/TVRPOSBookingsForm.h"
 #include "data/CompanyContext.h"
+#include "data/ControlTables.h"
 #include "engine/EngineError.h"
 #include "core/ProgramFolder.h"
 #include "ui/common/HelpTopic.h"
@@ -92,7 +93,7 @@ bool TMainForm::readCompany(bool alwaysReport)
     // missing, the table engine's message says so.
     CntrlTable.reset();
     try {
-        CntrlTable = engine::Table::open(dataFolder_.toStdString(), "QMCntrl.DBF");
+        CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kFile);
         const auto company = data::firstCompanyCode(*CntrlTable);
         openBookings_->setEnabled(company.has_value());
         if (!company)

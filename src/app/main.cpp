@@ -2,17 +2,16 @@
 // command line; otherwise the help file, the task bar, the title; the data folder; the password
 // codes; signing in; the main window.
 
-#include "jobs/JobScreenOffer.h"
-#include "stock/StockScreensOffer.h"
 #include "app/DataFolderChoice.h"
+#include "app/Doors.h"
 #include "app/HelpAndVersion.h"
 #include "app/QuietQtMessages.h"
 #include "app/RemindCommand.h"
 #include "app/ReportCommand.h"
 #include "core/ProgramFolder.h"
 #include "app/TMainForm.h"
-#include "staff/PasswordCodesSetting.h"
-#include "staff/SignIn.h"
+#include "staff/model/PasswordCodesSetting.h"
+#include "staff/screens/SignIn.h"
 #include "core/ApplicationTitle.h"
 #include "core/Clock.h"
 #include "core/HelpFile.h"
@@ -53,8 +52,7 @@ int main(int argc, char** argv)
         return brevant::app::runReportCommand(QApplication::arguments().mid(1), out, err);
     }
     brevant::core::setHelpFile(brevant::core::configuredHelpFile(brevant::core::settingsFile()));
-    brevant::jobs::offerJobScreen();
-    brevant::stock::offerStockScreens();
+    brevant::app::openDoors();
 
     const auto choice = brevant::app::chooseDataFolder(QApplication::arguments().mid(1), brevant::core::aliasFolder(),
                                                        brevant::app::defaultDemoFolder(), brevant::core::today());

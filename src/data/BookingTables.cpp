@@ -13,7 +13,7 @@ using engine::FieldSpec;
 TableDefinition bookingTable()
 {
     using namespace vrbooking;
-    return {kTable, "VRBooking.dbf", false,
+    return {kTable, kFile, false,
             {
                 integer(COYCODE),
                 text(CLICODE, 25),
@@ -46,7 +46,7 @@ TableDefinition bookingTable()
 TableDefinition globalTable()
 {
     using namespace vrglobal;
-    return {kTable, "VRGlobal.dbf", true,
+    return {kTable, kFile, true,
             {
                 integer(COYCODE),
                 text(REPORTPRN, 100),  // a printer name; width chosen here

@@ -11,6 +11,7 @@ namespace brevant::data {
 
 namespace vrbooking {
 inline constexpr const char* kTable = "VRBOOKING";
+inline constexpr const char* kFile = "VRBooking.dbf";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* CLICODE = "CLICODE";
 inline constexpr const char* PARTY = "PARTY";
@@ -37,6 +38,7 @@ inline constexpr const char* REMTIME = "REMTIME";
 
 namespace vrglobal {
 inline constexpr const char* kTable = "VRGlobal";
+inline constexpr const char* kFile = "VRGlobal.dbf";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* REPORTPRN = "REPORTPRN";
 }  // namespace vrglobal

@@ -13,7 +13,7 @@ using engine::FieldSpec;
 TableDefinition controlTable()
 {
     using namespace qmcntrl;
-    return {kTable, "QMCntrl.DBF", false,
+    return {kTable, kFile, false,
             {
                 text(BUSCODE, 10),
                 smallInt(COYCODE),

@@ -12,6 +12,7 @@ namespace brevant::data {
 
 namespace qmcntrl {
 inline constexpr const char* kTable = "QMCNTRL";
+inline constexpr const char* kFile = "QMCntrl.DBF";
 inline constexpr const char* BUSCODE = "BUSCODE";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* BUSNAME = "BUSNAME";

@@ -67,7 +67,7 @@ TableDefinition qmloyaltyTable()
             {tag(COYCODE)}};
 }
 
-// Card types are read with the loyalty screen, which exists only with QMLoyalty.dbf.
+// Card types are read with the loyalty screen, which exists only with the loyalty table (QMLOYALTY).
 TableDefinition vrloyaltyTable()
 {
     using namespace vrloyalty;

@@ -162,7 +162,7 @@ TableDefinition tranjouTable()
             {tag(CLIJOBNO), tag(CLIENTCOY)}};
 }
 
-// The cash-book tables go with "QMReg.dbf".
+// The cash-book tables go with the cash book (QMREG).
 TableDefinition qmaccdetTable()
 {
     using namespace qmaccdet;

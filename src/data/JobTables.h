@@ -6,10 +6,11 @@
 // deletes them with a job or a customer, so each ledger is laid out here only as far as that
 // needs (its keys and flags), plus a date and an amount where a row has them.
 //
-// The job side (CLIJOBS, JOBTYPE, QMINVCON, INVNOTES, QMNOTES) is there when "TimCode.dbf"
-// is; the ledgers TSLEDGER, MATLEDG and PLTLEDGER are each tested by their own file; the
-// cash-book tables QMACCDET and QMACTTR go with "QMReg.dbf". In CLIJOBS the company column
-// COYCODE is text of 3 characters ("1"); in the other tables it is a number.
+// The job side (CLIJOBS, JOBTYPE, QMINVCON, INVNOTES, QMNOTES) is there when the employee
+// table TIMCODE is; the ledgers TSLEDGER, MATLEDG and PLTLEDGER are each tested by their own
+// file; the cash-book tables QMACCDET and QMACTTR go with the cash book (QMREG), as
+// data::FolderSides answers. In CLIJOBS the company column COYCODE is text of 3 characters
+// ("1"); in the other tables it is a number.
 //
 // Keys: job code JOBNO = customer code, "-", sequence (SMITH-7); customer key CLIENTCOY =
 // customer code, "-", company (SMITH-1); link code LINKCODE = company, "-0" (1-0); job link

@@ -13,7 +13,7 @@ using engine::FieldSpec;
 TableDefinition serviceTable()
 {
     using namespace vrservice;
-    return {kTable, "VRService.dbf", false,
+    return {kTable, kFile, false,
             {
                 integer(COYCODE),
                 text(SERVCODE, 30),
@@ -29,7 +29,7 @@ TableDefinition serviceTable()
 TableDefinition menuTable()
 {
     using namespace vrservmenu;
-    return {kTable, "VRServMenu.dbf", false,
+    return {kTable, kFile, false,
             {
                 integer(COYCODE),
                 text(SERVICE, 30),   // holds a whole service code; width chosen here
@@ -43,7 +43,7 @@ TableDefinition menuTable()
 TableDefinition menuItemTable()
 {
     using namespace vrmenu;
-    return {kTable, "VRMenu.dbf", false,
+    return {kTable, kFile, false,
             {
                 integer(COYCODE),
                 text(SERVCODE, 25),

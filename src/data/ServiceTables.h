@@ -12,6 +12,7 @@ namespace brevant::data {
 
 namespace vrservice {
 inline constexpr const char* kTable = "VRSERVICE";
+inline constexpr const char* kFile = "VRService.dbf";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* SERVCODE = "SERVCODE";
 inline constexpr const char* SERVDESCR = "SERVDESCR";
@@ -23,6 +24,7 @@ inline constexpr const char* SERVTYPE = "SERVTYPE";
 
 namespace vrservmenu {
 inline constexpr const char* kTable = "VRSERVMENU";
+inline constexpr const char* kFile = "VRServMenu.dbf";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* SERVICE = "SERVICE";
 inline constexpr const char* MENDESC = "MENDESC";
@@ -31,6 +33,7 @@ inline constexpr const char* MENUID = "MENUID";
 
 namespace vrmenu {
 inline constexpr const char* kTable = "VRMENU";
+inline constexpr const char* kFile = "VRMenu.dbf";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* SERVCODE = "SERVCODE";
 inline constexpr const char* MENUID = "MENUID";

@@ -13,7 +13,7 @@ using engine::FieldSpec;
 TableDefinition userTable()
 {
     using namespace qelpword;
-    return {kTable, "QELPWORD.DBF", false,  // file name chosen here
+    return {kTable, kFile, false,  // file name chosen here
             {
                 text(USERNO, 3),
                 text(FNAME, 10),
@@ -32,7 +32,7 @@ TableDefinition userTable()
 TableDefinition staffTable()
 {
     using namespace vrstaff;
-    return {kTable, "VRStaff.dbf", true,
+    return {kTable, kFile, true,
             {
                 text(STAFFID, 10),  // holds a USERNO; width chosen here
                 integer(COYCODE),
@@ -59,7 +59,7 @@ TableDefinition staffTable()
 TableDefinition employeeTable()
 {
     using namespace timcode;
-    return {kTable, "Timcode.DBF", true,
+    return {kTable, kFile, true,
             {
                 integer(COYCODE),
                 text(EMPCODE, 10),   // as the jobs keep an employee code; width chosen here
@@ -76,7 +76,7 @@ TableDefinition employeeTable()
 TableDefinition securityLogTable()
 {
     using namespace seclog;
-    return {kTable, "SECLOG.dbf", false,
+    return {kTable, kFile, false,
             {
                 text(FNAME, 10),
                 text(LNAME, 20),

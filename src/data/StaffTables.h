@@ -12,6 +12,7 @@ namespace brevant::data {
 
 namespace qelpword {
 inline constexpr const char* kTable = "QELPWORD";
+inline constexpr const char* kFile = "QELPWORD.DBF";
 inline constexpr const char* USERNO = "USERNO";
 inline constexpr const char* FNAME = "FNAME";
 inline constexpr const char* LNAME = "LNAME";
@@ -26,6 +27,7 @@ inline constexpr const char* DISCLIMIT = "DISCLIMIT";
 
 namespace vrstaff {
 inline constexpr const char* kTable = "VRSTAFF";
+inline constexpr const char* kFile = "VRStaff.dbf";
 inline constexpr const char* STAFFID = "STAFFID";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* POSITION = "POSITION";
@@ -59,6 +61,7 @@ inline constexpr EmploymentType kEmploymentTypes[] = {
 
 namespace timcode {
 inline constexpr const char* kTable = "TIMCODE";
+inline constexpr const char* kFile = "Timcode.DBF";
 inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* EMPCODE = "EMPCODE";
 inline constexpr const char* EMPCOY = "EMPCOY";
@@ -71,6 +74,7 @@ inline constexpr const char* ACTIVE = "ACTIVE";
 
 namespace seclog {
 inline constexpr const char* kTable = "SECLOG";
+inline constexpr const char* kFile = "SECLOG.dbf";
 inline constexpr const char* FNAME = "FNAME";
 inline constexpr const char* LNAME = "LNAME";
 inline constexpr const char* USERNO = "USERNO";

@@ -2,8 +2,8 @@
 // what the screen shows for it: walked through Qt's accessibility interface, as one would.
 
 #include "EveryScreen.h"
-#include "bookings/BookingEntryPanel.h"
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -6,7 +6,7 @@
 
 #include "EveryScreen.h"
 
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 // BREVANT_FIELD_TABLE=1 prints the table of screens, fields and columns walked.
 
 #include "EveryScreen.h"
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "engine/Table.h"
 #include "support/ScreenDriving.h"
 #include "ui/common/LimitedTextBox.h"

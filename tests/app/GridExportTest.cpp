@@ -4,12 +4,12 @@
 // python3-openpyxl opens with numbers and dates as such.
 
 #include "EveryScreen.h"
-#include "bookings/TVRPOSBookingsForm.h"
-#include "customers/ClientListColumns.h"
-#include "customers/TClientListForm.h"
-#include "customers/TCustomerForm.h"
-#include "customers/TLoyaltyListForm.h"
-#include "services/TPOSServiceForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
+#include "customers/screens/ClientListColumns.h"
+#include "customers/screens/TClientListForm.h"
+#include "customers/screens/TCustomerForm.h"
+#include "customers/screens/TLoyaltyListForm.h"
+#include "services/screens/TPOSServiceForm.h"
 #include "support/ExternalProcess.h"
 #include "ui/common/QueryListModel.h"
 

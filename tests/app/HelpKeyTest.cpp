@@ -4,7 +4,7 @@
 
 #include "EveryScreen.h"
 
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "core/HelpFile.h"
 #include "core/HelpPages.h"
 

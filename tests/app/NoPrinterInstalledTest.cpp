@@ -4,13 +4,13 @@
 
 #include "EveryScreen.h"
 
-#include "jobs/TJobChangePrinterForm.h"
-#include "jobs/TJobSheetForm.h"
+#include "jobs/screens/TJobChangePrinterForm.h"
+#include "jobs/screens/TJobSheetForm.h"
 #include "reports/PrinterForPrinting.h"
 #include "reports/PrinterList.h"
 #include "reports/Report.h"
 #include "reports/ReportPreviewWindow.h"
-#include "stock/TListDisCodesForm.h"
+#include "stock/screens/TListDisCodesForm.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -5,9 +5,9 @@
 
 #include "EveryScreen.h"
 
-#include "bookings/TVRPOSBookingsForm.h"
-#include "jobs/TJobChangePrinterForm.h"
-#include "jobs/TJobSheetForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
+#include "jobs/screens/TJobChangePrinterForm.h"
+#include "jobs/screens/TJobSheetForm.h"
 #include "reports/ReportPreviewWindow.h"
 #include "support/PdfPages.h"
 #include "ui/common/WindowLookup.h"

@@ -10,11 +10,11 @@
 
 #include "EveryScreen.h"
 
-#include "bookings/BookingCellColours.h"
-#include "bookings/BookingEntryPanel.h"
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/BookingCellColours.h"
+#include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "data/JobTables.h"
-#include "stock/MaterialListColumns.h"
+#include "stock/screens/MaterialListColumns.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/TextContrast.h"

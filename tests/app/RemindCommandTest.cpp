@@ -4,8 +4,8 @@
 // real "now", which a process cannot be told otherwise.
 
 #include "app/RemindCommand.h"
-#include "bookings/BookingInvitation.h"
-#include "bookings/ReminderMail.h"
+#include "bookings/model/BookingInvitation.h"
+#include "bookings/model/ReminderMail.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "data/DemoFolder.h"

@@ -3,8 +3,8 @@
 // another, and the bookings screen keeps its size and placement through every mode.
 
 #include "EveryScreen.h"
-#include "bookings/BookingEntryPanel.h"
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "core/IniFile.h"
 
 #include <QAbstractButton>

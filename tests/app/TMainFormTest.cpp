@@ -2,7 +2,7 @@
 // in physical order, every time the window becomes active.
 
 #include "app/TMainForm.h"
-#include "bookings/TVRPOSBookingsForm.h"
+#include "bookings/screens/TVRPOSBookingsForm.h"
 #include "data/DemoFolder.h"
 #include "data/TableDefinition.h"
 #include "engine/Table.h"

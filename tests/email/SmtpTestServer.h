@@ -4,7 +4,7 @@
 // test certificate authority, a login that accepts one user name and password, and every
 // message it accepts kept for the test to read.
 
-#include "email/SmtpServerTable.h"
+#include "email/model/SmtpServerTable.h"
 
 #include <QByteArray>
 #include <QString>

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 using namespace brevant::engine;
 namespace bt = brevant::test;
@@ -84,6 +85,39 @@ TEST(ErrorText, EachKindReadsAsOneSentenceNamingTheFileWithoutItsFolder)
         EXPECT_EQ(text.rfind(c.sentence, 0), 0u) << text;
         EXPECT_EQ(text.find(folder.path().string()), std::string::npos) << "names the folder: " << text;
     }
+}
+
+TEST(ErrorText, EveryKindNamesTheFileAndTheKind)
+{
+    struct Case {
+        EngineError::Kind kind;
+        std::string text;
+    };
+    const Case cases[] = {
+        {EngineError::Kind::NotFound, "VRService.dbf: table not found (the file is missing)"},
+        {EngineError::Kind::Locked, "Another workstation is using VRService.dbf at the moment.  Try again in a moment."},
+        {EngineError::Kind::Corrupt, "VRService.dbf: table not found (the file is damaged)"},
+        {EngineError::Kind::InvalidValue, "VRService.dbf: table not found (a value does not fit its column)"},
+        {EngineError::Kind::InvalidUse, "VRService.dbf: table not found (a step the table does not allow now)"},
+        {EngineError::Kind::Io, "VRService.dbf: table not found (the system could not read or write the file)"},
+    };
+    std::set<std::string> kinds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(errorText(EngineError(c.kind, "/srv/shop/VRService.dbf", "table not found")), c.text);
+        kinds.insert(kindText(c.kind));
+    }
+    EXPECT_EQ(kinds.size(), std::size(cases)) << "each kind in words of its own";
+}
+
+TEST(ErrorText, AFileThatTheSystemRefusesReadsAsAReadOrWriteFailure)
+{
+    // A table in a folder that is a file: the system refuses to open it.
+    bt::TempFolder folder;
+    std::ofstream(folder / "plain") << "not a folder";
+    const EngineError e = raised([&] { Table::openFile(folder / "plain" / "people.dbf", {}); });
+    EXPECT_EQ(e.kind(), EngineError::Kind::Io) << e.what();
+    EXPECT_EQ(errorText(e), "people.dbf: cannot open: Not a directory (the system could not read or write the file)");
 }
 
 TEST(ErrorText, ALockThatTheOtherWorkstationReleasesNoLongerFails)

@@ -16,12 +16,18 @@ public:
     struct Shown {
         std::string kind;  // "information", "warning", "error", "question", "printer" or "beep"
         std::string text;
+        std::string cause{};  // what the engine said went wrong, shown under the text
     };
 
     void message(QWidget*, Kind kind, const QString& text) override
     {
         shown.push_back({kind == Kind::Information ? "information" : kind == Kind::Warning ? "warning" : "error",
                          text.toStdString()});
+    }
+    void explain(QWidget* parent, Kind kind, const QString& text, const QString& cause) override
+    {
+        message(parent, kind, text);
+        shown.back().cause = cause.toStdString();
     }
     bool question(QWidget*, const QString& text) override
     {

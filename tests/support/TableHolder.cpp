@@ -4,10 +4,12 @@
 
 namespace brevant::test {
 
-TableHolder::TableHolder(const std::filesystem::path& folder, const std::string& table)
+TableHolder::TableHolder(const std::filesystem::path& folder, const std::string& table, Use use)
 {
-    process_.start(QStringLiteral(BREVANT_TABLE_HOLDER),
-                   {QString::fromStdString(folder.string()), QString::fromStdString(table)});
+    QStringList arguments{QString::fromStdString(folder.string()), QString::fromStdString(table)};
+    if (use == Use::Exclusive)
+        arguments << QStringLiteral("exclusive");
+    process_.start(QStringLiteral(BREVANT_TABLE_HOLDER), arguments);
     EXPECT_TRUE(process_.waitForStarted(10000)) << "cannot start table_holder";
     // It says "open" once the table is open; anything else is its failure.
     while (!process_.canReadLine() && process_.state() == QProcess::Running)

@@ -12,8 +12,10 @@ namespace brevant::test {
 
 class TableHolder {
 public:
+    enum class Use { Shared, Exclusive };
+
     // Returns once the other process has the table open.
-    TableHolder(const std::filesystem::path& folder, const std::string& table);
+    TableHolder(const std::filesystem::path& folder, const std::string& table, Use use = Use::Shared);
     ~TableHolder();
     TableHolder(const TableHolder&) = delete;
     TableHolder& operator=(const TableHolder&) = delete;

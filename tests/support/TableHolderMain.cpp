@@ -1,11 +1,11 @@
 // Another workstation with a table open in shared mode, as a program of the series keeps a
 // table open while it shows it:
 //
-//   table_holder FOLDER TABLE
+//   table_holder FOLDER TABLE [exclusive]
 //
-// opens the table, prints "open" and keeps it open until its standard input ends. Exit status 0
-// after closing it, 1 with the engine's message on stderr when it cannot be opened, 2 for a
-// wrong call.
+// opens the table (for its exclusive use with "exclusive", as a pack or a repair does), prints
+// "open" and keeps it open until its standard input ends. Exit status 0 after closing it, 1 with
+// the engine's message on stderr when it cannot be opened, 2 for a wrong call.
 
 #include "engine/Table.h"
 
@@ -14,12 +14,16 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: table_holder FOLDER TABLE\n";
+    using brevant::engine::Table;
+    const bool exclusive = argc == 4 && std::string(argv[3]) == "exclusive";
+    if (argc != 3 && !exclusive) {
+        std::cerr << "usage: table_holder FOLDER TABLE [exclusive]\n";
         return 2;
     }
     try {
-        auto table = brevant::engine::Table::open(argv[1], argv[2]);
+        Table::Options options;
+        options.access = exclusive ? Table::Access::Exclusive : Table::Access::Shared;
+        auto table = Table::open(argv[1], argv[2], options);
         std::cout << "open" << std::endl;
         std::string ignored;
         while (std::getline(std::cin, ignored)) {

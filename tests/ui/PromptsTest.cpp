@@ -43,7 +43,7 @@ TEST(Prompts, ShowErrorGivesEngineFailuresTheirSentence)
         {"a lock", [] { throw EngineError(EngineError::Kind::Locked, "/srv/shop/VRBooking.dbf", "record 3 is locked"); },
          "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment."},
         {"damage", [] { throw EngineError(EngineError::Kind::Corrupt, "/srv/shop/VRBooking.fpt", "memo block 9 claims 70 bytes"); },
-         "VRBooking.fpt: memo block 9 claims 70 bytes"},
+         "VRBooking.fpt: memo block 9 claims 70 bytes (the file is damaged)"},
         {"not an engine failure", [] { throw std::runtime_error("/srv/shop: the folder is not readable"); },
          "/srv/shop: the folder is not readable"},
     };

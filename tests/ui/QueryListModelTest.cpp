@@ -76,17 +76,17 @@ TEST_F(PeopleList, EachColumnShowsItsSourceAlignedAndWrittenAsItSays)
         {"a result column, named in any letter case", {.title = "Name", .resultColumn = "name"},
          {"Ann", "  Bob", "Cy"}, {}},
         {"text without blanks at either end",
-         {.title = "Name", .resultColumn = "NAME", .format = ui::CellFormat::text(ui::CellFormat::Blanks::Trimmed)},
+         {.title = "Name", .resultColumn = "NAME", .format = core::CellFormat::text(core::CellFormat::Blanks::Trimmed)},
          {"Ann", "Bob", "Cy"}, {}},
         {"a number with two decimals, right-aligned",
-         {.title = "Amount", .resultColumn = "AMOUNT", .alignment = kRight, .format = ui::CellFormat::number("0.00")},
+         {.title = "Amount", .resultColumn = "AMOUNT", .alignment = kRight, .format = core::CellFormat::number("0.00")},
          {"1234.56", "3.00", ""}, kRight},
-        {"a whole number", {.title = "Amount", .resultColumn = "AMOUNT", .format = ui::CellFormat::number("0")},
+        {"a whole number", {.title = "Amount", .resultColumn = "AMOUNT", .format = core::CellFormat::number("0")},
          {"1235", "3", ""}, {}},
         {"a date in the locale's short form",
-         {.title = "Born", .resultColumn = "BORN", .alignment = Qt::AlignCenter, .format = ui::CellFormat::date()},
+         {.title = "Born", .resultColumn = "BORN", .alignment = Qt::AlignCenter, .format = core::CellFormat::date()},
          {"01/03/2024", "31/12/1990", ""}, Qt::AlignCenter},
-        {"a date by a pattern", {.title = "Born", .resultColumn = "BORN", .format = ui::CellFormat::date("d MMM yyyy")},
+        {"a date by a pattern", {.title = "Born", .resultColumn = "BORN", .format = core::CellFormat::date("d MMM yyyy")},
          {"1 Mar 2024", "31 Dec 1990", ""}, {}},
         {"a value made from the row: a lookup",
          {.title = "Full name",
@@ -217,7 +217,7 @@ TEST_F(PeopleList, ColumnsLeftForLaterAreReadOnceWhenTheirRowIsFirstWanted)
     };
     ui::QueryListModel list({{.title = "Code", .resultColumn = "CODE"},
                              {.title = "Name", .resultColumn = "NAME"},
-                             {.title = "Amount", .resultColumn = "AMOUNT", .format = ui::CellFormat::number("0.00")}});
+                             {.title = "Amount", .resultColumn = "AMOUNT", .format = core::CellFormat::number("0.00")}});
     list.setResult(database.query("SELECT _RECNO, CODE FROM PEOPLE ORDER BY TRIM(NAME)"), later);
     ASSERT_EQ(list.rowCount(), 3);
     EXPECT_EQ(list.text(1, "CODE"), "B");

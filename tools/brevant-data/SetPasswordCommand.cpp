@@ -10,9 +10,9 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-#include "staff/AdministratorRule.h"
-#include "staff/PasswordCodesSetting.h"
-#include "staff/SecurityEvents.h"
+#include "staff/model/AdministratorRule.h"
+#include "staff/model/PasswordCodesSetting.h"
+#include "staff/model/SecurityEvents.h"
 
 #include <QCoreApplication>
 #include <QString>

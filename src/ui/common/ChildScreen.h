@@ -35,6 +35,12 @@ public:
         opened_ = screen;
         return openChildScreen(screen, std::move(whenClosed));
     }
+    // A screen opened over the same opener another way (through a door), known as the one open.
+    QDialog* remember(QDialog* screen)
+    {
+        opened_ = screen;
+        return screen;
+    }
     QDialog* opened() const { return opened_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/common/ColumnEntry.h"
 
+#include "core/CodePageCheck.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
 
@@ -28,7 +29,7 @@ public:
 private:
     void remember(const QString& text)
     {
-        if (unstorableCharacters(text, *codePage_).isEmpty()) {
+        if (core::unstorableCharacters(text, *codePage_).isEmpty()) {
             accepted_ = text;
             acceptedCursor_ = field_->cursorPosition();
         }
@@ -36,12 +37,12 @@ private:
 
     void check(const QString& text)
     {
-        const QString missing = unstorableCharacters(text, *codePage_);
+        const QString missing = core::unstorableCharacters(text, *codePage_);
         if (missing.isEmpty())
             return;
         field_->setText(accepted_);
         field_->setCursorPosition(acceptedCursor_);
-        refuse(field_, unstorableMessage(missing));
+        refuse(field_, core::unstorableMessage(missing));
     }
 
     QLineEdit* field_;
@@ -75,22 +76,6 @@ void nameColumn(QWidget* field, const engine::Table& table, std::string_view col
 
 }  // namespace
 
-QString unstorableCharacters(const QString& text, const engine::CodePage& codePage)
-{
-    return QString::fromStdString(codePage.unstorable(text.toStdString()));
-}
-
-QString unstorableMessage(const QString& characters)
-{
-    return QStringLiteral("The characters %1 cannot be stored in the data folder.  Enter the text without them.")
-        .arg(characters);
-}
-
-std::shared_ptr<const engine::CodePage> codePageOf(const engine::Table& table)
-{
-    return std::make_shared<const engine::CodePage>(table.codePage().mark());
-}
-
 void limitToColumn(QLineEdit* field, const engine::Table& table, std::string_view column)
 {
     if (const int width = columnWidth(table, column); width > 0 && width < field->maxLength())
@@ -102,7 +87,7 @@ void keepToCodePage(QLineEdit* field, const engine::Table& table, std::string_vi
 {
     // Limited again when the table is opened again: one guard is enough.
     delete field->findChild<QObject*>(StorableTextGuard::kName, Qt::FindDirectChildrenOnly);
-    new StorableTextGuard(field, codePageOf(table));
+    new StorableTextGuard(field, core::codePageOf(table));
     nameColumn(field, table, column);
 }
 
@@ -110,7 +95,7 @@ void limitToColumn(LimitedTextBox* box, const engine::Table& table, std::string_
 {
     if (const int width = columnWidth(table, column); width > 0 && width < box->maxLength())
         box->setMaxLength(width);
-    box->setCodePage(codePageOf(table));
+    box->setCodePage(core::codePageOf(table));
     nameColumn(box, table, column);
 }
 

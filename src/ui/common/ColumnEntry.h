@@ -2,8 +2,8 @@
 
 // An entry field holds what its column can store and nothing else: no more characters than the
 // column's width, and only characters of its table's code page. Text typed or pasted with other
-// characters is refused with a message naming them, and the field keeps what it held; nothing
-// is ever replaced or cut on the way to the file.
+// characters is refused with a message naming them (core/CodePageCheck.h), and the field keeps
+// what it held; nothing is ever replaced or cut on the way to the file.
 
 #include "engine/Table.h"
 
@@ -16,14 +16,6 @@ class QLineEdit;
 namespace brevant::ui {
 
 class LimitedTextBox;
-
-// The characters of `text` that `codePage` cannot store, separated by spaces ("" when none).
-QString unstorableCharacters(const QString& text, const engine::CodePage& codePage);
-// The refusal that names them.
-QString unstorableMessage(const QString& characters);
-
-// The code page of `table`, for a field that outlives the open table.
-std::shared_ptr<const engine::CodePage> codePageOf(const engine::Table& table);
 
 // Limits a field to `column` of `table`: its width (or the field's own smaller limit) for a
 // text column, and the table's code page.

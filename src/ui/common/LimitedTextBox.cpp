@@ -1,6 +1,7 @@
 #include "ui/common/LimitedTextBox.h"
 
 #include "engine/CodePage.h"
+#include "core/CodePageCheck.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/Prompts.h"
 
@@ -47,10 +48,10 @@ bool LimitedTextBox::refusesUnstorable(const QString& text)
 {
     if (!codePage_)
         return false;
-    const QString missing = unstorableCharacters(text, *codePage_);
+    const QString missing = core::unstorableCharacters(text, *codePage_);
     if (missing.isEmpty())
         return false;
-    refuse(this, unstorableMessage(missing));
+    refuse(this, core::unstorableMessage(missing));
     return true;
 }
 

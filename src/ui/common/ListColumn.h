@@ -4,7 +4,7 @@
 // name, or a value made from the row, such as a lookup), how the text is aligned and written,
 // and, when its cells are coloured otherwise than the rest of the row, its colour rule.
 
-#include "ui/common/CellFormat.h"
+#include "core/CellFormat.h"
 #include "ui/common/GridRowPainting.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ struct ListColumn {
     ComputedCell computed{};         // set instead of resultColumn: the value shown, as it is given
     Qt::Alignment alignment{};       // of the cells; none leaves them to the grid
     Qt::Alignment titleAlignment{};  // of the title; none leaves it to the grid
-    CellFormat format{};             // how the result column's value is written
+    core::CellFormat format{};       // how the result column's value is written
     ListColourRule colours{};        // none: the grid's rule for the whole row
 };
 

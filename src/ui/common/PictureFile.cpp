@@ -1,10 +1,10 @@
 #include "ui/common/PictureFile.h"
 
+#include "core/PictureExtension.h"
 #include "ui/common/PictureCompleteness.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace brevant::ui {
@@ -38,30 +38,18 @@ QImage decode(const QString& path, const QByteArray& format)
     return image;
 }
 
-QByteArray formatOfExtension(const QString& suffix)
-{
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return "jpeg";
-    if (suffix == QLatin1String("bmp"))
-        return "bmp";
-    if (suffix == QLatin1String("png"))
-        return "png";
-    return {};
-}
-
 }  // namespace
 
 QImage readPicture(const QString& path)
 {
-    const QByteArray format = formatOfExtension(QFileInfo(path).suffix().toLower());
+    const QByteArray format = core::pictureFormatOf(path);
     return format.isEmpty() ? QImage() : decode(path, format);
 }
 
 QImage readPictureByExtension(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    const bool oneCase = suffix == suffix.toLower() || suffix == suffix.toUpper();
-    return oneCase ? readPicture(path) : QImage();
+    const QByteArray format = core::pictureFormatWrittenInOneCase(path);
+    return format.isEmpty() ? QImage() : decode(path, format);
 }
 
 }  // namespace brevant::ui

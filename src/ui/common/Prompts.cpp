@@ -21,6 +21,19 @@ public:
         case Kind::Error: QMessageBox::critical(parent, core::kApplicationTitle, text); break;
         }
     }
+    void explain(QWidget* parent, Kind kind, const QString& text, const QString& cause) override
+    {
+        if (cause.isEmpty()) {
+            message(parent, kind, text);
+            return;
+        }
+        const QMessageBox::Icon icon = kind == Kind::Information ? QMessageBox::Information
+                                       : kind == Kind::Warning   ? QMessageBox::Warning
+                                                                 : QMessageBox::Critical;
+        QMessageBox box(icon, core::kApplicationTitle, text, QMessageBox::Ok, parent);
+        box.setInformativeText(cause);
+        box.exec();
+    }
     // Questions ask before deleting or clearing: Enter takes the answer that changes nothing.
     bool question(QWidget* parent, const QString& text) override
     {
@@ -62,6 +75,12 @@ void refuse(QWidget* parent, const QString& message, int beeps)
 {
     beep(beeps);
     prompts().message(parent, Prompts::Kind::Information, message);
+}
+
+void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps)
+{
+    beep(beeps);
+    prompts().explain(parent, Prompts::Kind::Information, message, cause);
 }
 
 void showError(QWidget* parent, const std::exception& error)

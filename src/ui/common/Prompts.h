@@ -18,6 +18,12 @@ public:
     enum class Kind { Information, Warning, Error };
     virtual ~Prompts() = default;
     virtual void message(QWidget* parent, Kind kind, const QString& text) = 0;
+    // A message with its cause under it (what the table engine said went wrong). Prompts that
+    // show one text show both, the cause on a line of its own.
+    virtual void explain(QWidget* parent, Kind kind, const QString& text, const QString& cause)
+    {
+        message(parent, kind, cause.isEmpty() ? text : text + QLatin1Char('\n') + cause);
+    }
     // A Yes/No question; true for Yes. Enter answers No.
     virtual bool question(QWidget* parent, const QString& text) = 0;
     // An OK/Cancel question; true for OK; Enter answers Cancel. Prompts that do not tell the two
@@ -40,6 +46,8 @@ void beep(int times = 1);
 // How the screens refuse something: a beep (or two, where the screen gives two), then the
 // message.
 void refuse(QWidget* parent, const QString& message, int beeps = 1);
+// The same with its cause under the message, where there is one.
+void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps = 1);
 // An error message with the text of the failure; the table engine's comes from engine::errorText.
 void showError(QWidget* parent, const std::exception& error);
 

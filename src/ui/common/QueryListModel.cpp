@@ -74,7 +74,7 @@ engine::Value QueryListModel::value(int row, std::string_view column) const
 
 QString QueryListModel::text(int row, std::string_view column) const
 {
-    return CellFormat::text(CellFormat::Blanks::TrailingDropped).written(value(row, column));
+    return core::CellFormat::text(core::CellFormat::Blanks::TrailingDropped).written(value(row, column));
 }
 
 std::optional<uint32_t> QueryListModel::recordNumber(int row) const

@@ -1,0 +1,689 @@
+#include "bookings/screens/TVRPOSBookingsForm.h"
+
+#include "bookings/screens/BookingCellColours.h"
+#include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/model/BookingLookup.h"
+#include "bookings/model/BookingSave.h"
+#include "bookings/screens/DayListColumns.h"
+#include "customers/model/CustomerLookup.h"
+#include "data/FolderSides.h"
+#include "ui/common/QueryListModel.h"
+#include "bookings/model/ReminderDue.h"
+#include "bookings/model/ReminderMail.h"
+#include "bookings/reports/ReportPrinterChoice.h"
+#include "bookings/screens/TBookingsReminderForm.h"
+#include "core/TimeText.h"
+#include "services/model/ServiceLookup.h"
+#include "staff/model/StaffLookup.h"
+#include "data/BookingTables.h"
+#include "data/CompanyContext.h"
+#include "data/ControlTables.h"
+#include "data/CustomerTables.h"
+#include "data/ServiceTables.h"
+#include "data/StaffTables.h"
+#include "engine/EngineError.h"
+#include "bookings/reports/BookingReports.h"
+#include "reports/PreviewGuard.h"
+#include "reports/PrinterList.h"
+#include "ui/common/AccessGuard.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/ColumnEntry.h"
+#include "core/DateValue.h"
+#include "ui/common/RecordGrid.h"
+#include "ui/common/ColourLegend.h"
+#include "core/Clock.h"
+#include "ui/common/FocusColouring.h"
+#include "ui/common/GridColumnFitting.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/LimitedTextBox.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenLifeCycle.h"
+#include "core/TextValue.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brevant::bookings {
+
+TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+{
+    setWindowTitle(QStringLiteral("Maintain customer bookings."));
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kReminderIntervalMs);
+    connect(Timer1, &QTimer::timeout, this, &TVRPOSBookingsForm::Timer1Timer);
+    model_ = new ui::QueryListModel(dayListColumns(lookups_), this);
+    buildScreen();
+    buildEntryEvents();
+    using Action = core::GuardedAction;
+    ui::guardButtons({{staffProfilesButton, Action::OpenStaffProfiles},
+                      {reasonItemsButton, Action::OpenServiceMenus},
+                      {reasonsButton, Action::OpenServices},
+                      {clearBookingsButton, Action::ClearBookings},
+                      {newBookingButton, Action::EnterBookings},
+                      {editButton, Action::EnterBookings},
+                      {deleteButton, Action::EnterBookings},
+                      {staffReminderButton, Action::SendEmail},
+                      {emailReminderButton, Action::SendEmail},
+                      {entryPanel->newCustomer, Action::EnterCustomers}});
+    ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
+    calendar->setAccessibleName(QStringLiteral("Select the booking date"));
+    reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));
+    staffSearchPicker->setAccessibleName(QStringLiteral("Pick a staff member to list"));
+    ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("bookings-screen.md"));
+    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRPOSBookingsForm"));
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheDay(); },
+                                                .close =
+                                                    [this] {
+                                                        Timer1->stop();
+                                                        closeTables();
+                                                        bTablesOpen = false;
+                                                    },
+                                                .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
+                                                    if (mode.entering())
+                                                        return QStringLiteral("Cannot exit.  Either cancel or save.");
+                                                    return reports::refuseCloseWhilePreviewOpen(
+                                                        reports::bookingReportCaption(),
+                                                        QStringLiteral("The bookings preview is still active.  Close it."));
+                                                }});
+}
+
+TVRPOSBookingsForm::~TVRPOSBookingsForm() = default;
+
+void TVRPOSBookingsForm::buildScreen()
+{
+    auto button = [this](const QString& caption, void (TVRPOSBookingsForm::*slot)()) {
+        auto* b = new QPushButton(caption, this);
+        if (slot)
+            connect(b, &QPushButton::clicked, this, slot);
+        return b;
+    };
+    // The side panel of buttons that lead to other screens.
+    sidePanel = new QFrame(this);
+    static_cast<QFrame*>(sidePanel)->setFrameShape(QFrame::StyledPanel);
+    staffProfilesButton = button(QStringLiteral("Staff profiles"), &TVRPOSBookingsForm::StaffProfilesClick);
+    reasonItemsButton = button(QStringLiteral("Reason items"), &TVRPOSBookingsForm::ReasonItemsClick);
+    reasonsButton = button(QStringLiteral("Reasons"), &TVRPOSBookingsForm::ReasonsClick);
+    clearBookingsButton = button(QStringLiteral("Clear bookings"), &TVRPOSBookingsForm::ClearBookingsClick);
+    customersButton = button(QStringLiteral("Customers"), &TVRPOSBookingsForm::CustomersClick);
+    auto* side = new QVBoxLayout(sidePanel);
+    for (auto* b : {staffProfilesButton, reasonItemsButton, reasonsButton, clearBookingsButton, customersButton}) {
+        b->setParent(sidePanel);
+        b->setMinimumHeight(36);
+        side->addWidget(b);
+    }
+    side->addStretch();
+
+    backButton = button(QStringLiteral("Back"), &TVRPOSBookingsForm::BackClick);
+    backButton->setMinimumHeight(36);
+    auto* helpLabel = new QLabel(QStringLiteral("F1 - help"), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(sidePanel, 1);
+    left->addWidget(helpLabel);
+    left->addWidget(backButton);
+
+    // The calendar and its year buttons.
+    calendar = new QCalendarWidget(this);
+    calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(calendar, &QCalendarWidget::selectionChanged, this, &TVRPOSBookingsForm::CalendarClick);
+    prevYearButton = button(QStringLiteral("Prev. year"), nullptr);
+    nextYearButton = button(QStringLiteral("Next year"), nullptr);
+    connect(prevYearButton, &QPushButton::clicked, this, [this] { moveCalendarYear(-1); });
+    connect(nextYearButton, &QPushButton::clicked, this, [this] { moveCalendarYear(1); });
+    auto* years = new QHBoxLayout;
+    years->addWidget(prevYearButton);
+    years->addStretch();
+    years->addWidget(nextYearButton);
+    auto* calendarBox = new QVBoxLayout;
+    calendarBox->addWidget(new QLabel(QStringLiteral("Select the booking date"), this));
+    calendarBox->addWidget(calendar);
+    calendarBox->addLayout(years);
+
+    // The legends of the grid's colours, in a row above the buttons.
+    dueTodayLegend = ui::newColourLegend(QStringLiteral("Due today"), kDueTodayColour, this);
+    auto* legends = new QHBoxLayout;
+    legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder due  "), kReminderDueColour, this));
+    legends->addWidget(ui::newColourLegend(QStringLiteral("  Reminder sent  "), kReminderSentColour, this));
+    legends->addWidget(dueTodayLegend);
+
+    // The booking buttons, the reports and the reminders.
+    newBookingButton = button(QStringLiteral("New booking"), &TVRPOSBookingsForm::NewBookingClick);
+    editButton = button(QStringLiteral("Edit "), &TVRPOSBookingsForm::EditClick);
+    deleteButton = button(QStringLiteral("Delete"), &TVRPOSBookingsForm::DeleteClick);
+    byDateButton = button(QStringLiteral("Bookings by date"), nullptr);
+    byReasonButton = button(QStringLiteral("Bookings by reason"), nullptr);
+    byStaffButton = button(QStringLiteral("Bookings by staff"), nullptr);
+    connect(byDateButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByDate); });
+    connect(byReasonButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByReason); });
+    connect(byStaffButton, &QPushButton::clicked, this, [this] { previewReport(reports::BookingReportKind::ByStaff); });
+    checkRemindersButton = button(QStringLiteral("Check reminders"), &TVRPOSBookingsForm::CheckRemindersClick);
+    activateRemindersButton = button(QStringLiteral("Activate reminders"), &TVRPOSBookingsForm::ActivateRemindersClick);
+    staffReminderButton = button(QStringLiteral("Staff reminder"), &TVRPOSBookingsForm::StaffReminderClick);
+    emailReminderButton = button(QStringLiteral("Email reminder"), &TVRPOSBookingsForm::EmailReminderClick);
+    auto column = [](std::initializer_list<QPushButton*> buttons) {
+        auto* box = new QVBoxLayout;
+        for (auto* b : buttons) {
+            b->setMinimumHeight(32);
+            box->addWidget(b);
+        }
+        box->addStretch();
+        return box;
+    };
+    auto* buttonColumns = new QHBoxLayout;
+    buttonColumns->addLayout(column({newBookingButton, editButton, deleteButton}));
+    buttonColumns->addLayout(column({byDateButton, byReasonButton, byStaffButton}));
+    buttonColumns->addLayout(column({checkRemindersButton, activateRemindersButton, staffReminderButton, emailReminderButton}));
+    auto* actions = new QVBoxLayout;
+    actions->addLayout(legends);
+    actions->addLayout(buttonColumns);
+    auto* top = new QHBoxLayout;
+    top->addLayout(calendarBox);
+    top->addLayout(actions);
+    top->addStretch();
+
+    // The day list.
+    grid = ui::newRecordGrid(model_, this);
+    grid->horizontalHeader()->setHighlightSections(false);
+    ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
+    // "Phone #" and "Reason" keep their own width; the others share the rest.
+    grid->setColumnWidth(DayListColumn::Phone, 120);
+    grid->setColumnWidth(DayListColumn::Reason, 200);
+    ui::fitColumnsOnResize(grid, {200, 150, 150, 0, 100, 0});
+    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (bTablesOpen && !refreshing_)
+            ShowBookingDetails();
+    });
+    connect(grid, &QTableView::doubleClicked, this, &TVRPOSBookingsForm::GridDoubleClick);
+
+    auto* centre = new QVBoxLayout;
+    centre->addLayout(top);
+    centre->addWidget(buildSearches());
+    centre->addWidget(grid, 1);
+    centre->addWidget(new QLabel(QStringLiteral("Double-click the booking to view the notes."), this));
+
+    entryPanel = new BookingEntryPanel(this);
+    entryPanel->setFixedWidth(450);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(centre, 1);
+    layout->addWidget(entryPanel);
+    // The smallest size is the one with the entry panel shown, so that adding or editing never
+    // widens the window nor moves it off its stored placement: the grid gives up the room.
+    setMinimumSize(layout->minimumSize());
+    resize(1340, 700);
+
+    // Screens and actions that come with later versions.
+    availableLater_ = {};
+    for (QWidget* control : availableLater_)
+        control->setEnabled(false);
+}
+
+void TVRPOSBookingsForm::buildEntryEvents()
+{
+    BookingEntryPanel* p = entryPanel;
+    for (QWidget* field : std::initializer_list<QWidget*>{p->reasonCode, p->customerCode, p->name, p->arrival, p->notes,
+                                                          p->staffId, p->reminderTime})
+        ui::colourWhileFocused(field);
+    connect(p->customerCode, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::CheckForClient);
+    connect(p->reasonCode, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::CheckForService);
+    connect(p->staffId, &QLineEdit::textChanged, this, &TVRPOSBookingsForm::StaffIdChanged);
+    connect(p->name, &QLineEdit::editingFinished, this, &TVRPOSBookingsForm::NameLeft);
+    connect(p->bookingDate, &QDateEdit::dateChanged, this, &TVRPOSBookingsForm::BookingDateChanged);
+    connect(p->reminder, &QCheckBox::clicked, this, &TVRPOSBookingsForm::SetReminderFields);
+    connect(p->reasonPicker, &QToolButton::clicked, this, [this] { pickReason(entryPanel->reasonCode); });
+    connect(p->customerPicker, &QToolButton::clicked, this, [this] { pickCustomer(entryPanel->customerCode); });
+    connect(p->newCustomer, &QPushButton::clicked, this, &TVRPOSBookingsForm::NewCustomerClick);
+    connect(p->staffPicker, &QToolButton::clicked, this, [this] { pickStaff(entryPanel->staffId); });
+    connect(p->save, &QPushButton::clicked, this, &TVRPOSBookingsForm::SaveClick);
+    connect(p->cancel, &QPushButton::clicked, this, &TVRPOSBookingsForm::CancelClick);
+}
+
+void TVRPOSBookingsForm::FormActivate() { lifeCycle_->openOnce(); }
+
+void TVRPOSBookingsForm::openAndShowTheDay()
+{
+    setWindowTitle(QStringLiteral("Maintain customer bookings."));
+    mode.set(ui::EditMode::Mode::Browse);
+    iCnt = 0;
+    iLastId = -1;
+    bReminders = false;
+    bTimerOn = false;
+    Timer1->stop();
+    activateRemindersButton->setText(QStringLiteral("Activate reminders"));
+    checkRemindersButton->setText(QStringLiteral("Check reminders"));
+    staffSearchLabel->clear();
+    {
+        const QSignalBlocker quiet(calendar);
+        calendar->setSelectedDate(core::today());
+    }
+    openTables();
+    RefreshDayList(DayList::Mode::Plain);
+    ShowBookingDetails();
+    bTablesOpen = true;
+    ChangeControls();
+}
+
+void TVRPOSBookingsForm::openTables()
+{
+    const std::filesystem::path folder = dataFolder_.toStdString();
+    connection_ = std::make_unique<engine::SqlDatabase>(folder);
+    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
+    data::requireCompany(*CntrlTable, iCoyCode);
+    auto linked = [&](const char* table) {
+        auto opened = engine::Table::open(folder, table);
+        data::linkToCompany(*opened, iCoyCode);
+        return opened;
+    };
+    BookingTable = linked(data::vrbooking::kTable);
+    ui::limitToColumn(entryPanel->reasonCode, *BookingTable, data::vrbooking::SERVICE);
+    ui::limitToColumn(entryPanel->customerCode, *BookingTable, data::vrbooking::CLICODE);
+    ui::limitToColumn(entryPanel->name, *BookingTable, data::vrbooking::PARTY);
+    ui::limitToColumn(entryPanel->notes, *BookingTable, data::vrbooking::NOTES);
+    ui::limitToColumn(entryPanel->staffId, *BookingTable, data::vrbooking::SERVER);
+    ServiceTable = linked(data::vrservice::kTable);
+    ClientsTable = linked(data::clients::kTable);
+    CliwipTable = linked(data::cliwip::kTable);
+    dayList_ = std::make_unique<DayList>(*connection_, iCoyCode);
+    reminderList_ = std::make_unique<DayList>(*connection_, iCoyCode);
+
+    const data::FolderSides sides = data::folderSides(folder);
+    if (sides.reportPrinter) {
+        GlobalTable = linked(data::vrglobal::kTable);
+        const ReportPrinter printer = reportPrinterFrom(*GlobalTable);
+        sA4Name = printer.name;
+        iA4idx = printer.index;
+        if (!printer.name.isEmpty())
+            reports::setCurrentPrinterIndex(iA4idx);
+    }
+
+    hasUsers_ = staff::hasUsers(*connection_);
+    staffReminderButton->setVisible(sides.staffDetails);
+}
+
+void TVRPOSBookingsForm::closeTables()
+{
+    dayList_.reset();
+    reminderList_.reset();
+    model_->clear();
+    BookingTable.reset();
+    ServiceTable.reset();
+    ClientsTable.reset();
+    CliwipTable.reset();
+    GlobalTable.reset();
+    CntrlTable.reset();
+    connection_.reset();
+}
+
+
+int TVRPOSBookingsForm::currentRow() const
+{
+    if (!dayList_ || dayList_->size() == 0)
+        return -1;
+    const int row = grid->currentIndex().row();
+    return row >= 0 && row < dayList_->size() ? row : 0;
+}
+
+bool TVRPOSBookingsForm::findCurrentBooking()
+{
+    const int row = currentRow();
+    return row >= 0 && BookingTable && findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row));
+}
+
+bool TVRPOSBookingsForm::findCurrentBookingOrSayWhy()
+{
+    try {
+        return findCurrentBooking();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return false;
+    }
+}
+
+void TVRPOSBookingsForm::selectRow(int row)
+{
+    grid->setCurrentIndex(model_->index(row, 0));
+    grid->selectRow(row);
+}
+
+void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode)
+{
+    if (!dayList_)
+        return;
+    int row = -1;
+    try {
+        row = dayList_->refresh(calendar->selectedDate(), listMode, currentRow(), iCnt);
+    } catch (const engine::EngineError& e) {
+        fillGrid(-1);
+        ui::showError(this, e);
+        return;
+    }
+    fillGrid(row);
+    if (row < 0)
+        InitFields();
+}
+
+void TVRPOSBookingsForm::fillGrid(int row)
+{
+    refreshing_ = true;
+    try {
+        *lookups_ = lookUpDayList(*connection_, dayList_->rows(), iCoyCode);
+        model_->setResult(dayList_->rows());
+    } catch (const engine::EngineError& e) {
+        model_->clear();
+        refreshing_ = false;
+        ui::showError(this, e);
+        return;
+    }
+    if (row >= 0)
+        selectRow(row);
+    refreshing_ = false;
+}
+
+void TVRPOSBookingsForm::ShowBookingDetails()
+{
+    BookingEntryPanel* p = entryPanel;
+    if (currentRow() < 0 || !BookingTable) {
+        p->reasonDescription->clear();
+        return;
+    }
+    using namespace data::vrbooking;
+    try {
+        if (!findCurrentBooking())
+            return;
+        fillingFields_ = true;
+        const engine::Table& b = *BookingTable;
+        p->reasonCode->setText(core::trimmedText(b, SERVICE));
+        if (p->reasonCode->text().isEmpty())
+            p->reasonDescription->clear();
+        p->customerCode->setText(core::trimmedText(b, CLICODE));
+        p->name->setText(core::trimmedText(b, PARTY));
+        p->arrival->setText(core::trimmedText(b, ARRIVAL));
+        p->bookingDate->setDate(core::qDateOf(b.value(BOOKDATE)));
+        p->notes->setPlainText(core::textOf(b.value(NOTES)));
+        p->staffId->setText(core::trimmedText(b, SERVER));
+        if (p->staffId->text().isEmpty())
+            p->staffName->clear();
+        p->reminder->setChecked(b.value(PARTYSIZE).asInt() != 0);
+        p->reminderDate->setDate(core::qDateOf(b.value(REMDATE)));
+        p->reminderTime->setText(core::trimmedText(b, REMTIME));
+        SetReminderFields();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+    fillingFields_ = false;
+}
+
+void TVRPOSBookingsForm::InitFields()
+{
+    BookingEntryPanel* p = entryPanel;
+    fillingFields_ = true;
+    p->reasonCode->clear();
+    p->customerCode->clear();
+    p->name->clear();
+    p->arrival->setText(QStringLiteral("00:00:00"));
+    p->bookingDate->setDate(calendar->selectedDate());
+    p->bookingDate->setEnabled(false);
+    p->notes->clear();
+    p->reasonDescription->clear();
+    p->arrival12->clear();
+    p->staffId->clear();
+    p->staffName->clear();
+    p->reminder->setChecked(false);
+    p->showReminderFields(false);
+    p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+    p->reminderTime->setText(QStringLiteral("12:00:00"));
+    fillingFields_ = false;
+}
+
+void TVRPOSBookingsForm::SetReminderFields()
+{
+    BookingEntryPanel* p = entryPanel;
+    const bool ticked = p->reminder->isChecked();
+    p->showReminderFields(ticked);
+    if (ticked && bEditing && !fillingFields_)
+        p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+}
+
+void TVRPOSBookingsForm::enable(QWidget* control, bool enabled)
+{
+    if (std::find(availableLater_.begin(), availableLater_.end(), control) == availableLater_.end())
+        control->setEnabled(enabled);
+}
+
+void TVRPOSBookingsForm::ChangeControls()
+{
+    BookingEntryPanel* p = entryPanel;
+    const bool browsing = bBrowsing;
+    p->setVisible(!browsing);
+    p->setEnabled(!browsing);
+    for (QWidget* control : std::initializer_list<QWidget*>{grid, calendar, backButton, newBookingButton, editButton,
+                                                            deleteButton, byDateButton, byReasonButton, byStaffButton,
+                                                            emailReminderButton, sidePanel, nextYearButton,
+                                                            prevYearButton, checkRemindersButton, nameSearch,
+                                                            reasonSearch, reasonSearchPicker, staffSearch,
+                                                            staffSearchPicker})
+        enable(control, browsing);
+    p->bookingDate->setEnabled(bEditing);
+    p->save->setEnabled(bEditing);
+    p->cancel->setEnabled(!browsing);
+    if (!browsing)
+        p->reasonCode->setFocus();
+}
+
+void TVRPOSBookingsForm::BackClick() { close(); }
+
+void TVRPOSBookingsForm::NewBookingClick()
+{
+    mode.set(ui::EditMode::Mode::Add);
+    ChangeControls();
+    Timer1->stop();
+    InitFields();
+}
+
+void TVRPOSBookingsForm::EditClick()
+{
+    if (currentRow() < 0) {
+        ui::refuse(this, QStringLiteral("No bookings for the selected date.  Change date?"));
+        return;
+    }
+    iCnt = dayList_->size();
+    Timer1->stop();
+    mode.set(ui::EditMode::Mode::Edit);
+    ChangeControls();
+}
+
+void TVRPOSBookingsForm::CancelClick()
+{
+    mode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    ShowBookingDetails();
+    startReminderTimer();
+}
+
+void TVRPOSBookingsForm::DeleteClick()
+{
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    try {
+        if (findCurrentBooking())
+            BookingTable->remove();
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+        return;
+    }
+    // The list keeps its other rows as they are; the deleted one leaves the grid.
+    refreshing_ = true;
+    dayList_->forget(row);
+    model_->removeResultRow(row);
+    if (dayList_->size() > 0)
+        selectRow(std::min(row, dayList_->size() - 1));
+    refreshing_ = false;
+    grid->viewport()->update();
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::SaveClick()
+{
+    BookingEntryPanel* p = entryPanel;
+    const BookingEntry entry = p->entry();
+    if (const auto refusal = checkBookingEntry(entry)) {
+        ui::refuse(this, refusal->message, 2);
+        switch (refusal->focus) {
+        case EntryField::Arrival: p->arrival->setFocus(); break;
+        case EntryField::ReminderDate: p->reminderDate->setFocus(); break;
+        case EntryField::ReminderTime: p->reminderTime->setFocus(); break;
+        }
+        return;
+    }
+    std::optional<int64_t> bookingId;
+    if (bEditing)
+        bookingId = dayList_->bookingId(currentRow());
+    std::string failure;
+    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, core::today(), &failure)) {
+        // The screen's own words first, then what the engine says went wrong.
+        QString message = QStringLiteral("Could not save this booking. Try again.");
+        if (!failure.empty())
+            message += QLatin1Char('\n') + QString::fromStdString(failure);
+        ui::refuse(this, message, 2);
+        return;
+    }
+    const DayList::Mode refresh = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
+    mode.set(ui::EditMode::Mode::Browse);
+    ChangeControls();
+    {
+        const QSignalBlocker quiet(calendar);
+        calendar->setSelectedDate(core::today());
+    }
+    RefreshDayList(refresh);
+    ShowBookingDetails();
+    rebuildReminderList(calendar->selectedDate());
+    startReminderTimer();
+}
+
+void TVRPOSBookingsForm::CalendarClick()
+{
+    if (!bTablesOpen)
+        return;
+    RefreshDayList(DayList::Mode::Plain);
+    ShowBookingDetails();
+}
+
+void TVRPOSBookingsForm::moveCalendarYear(int years)
+{
+    calendar->setCurrentPage(calendar->yearShown() + years, calendar->monthShown());
+}
+
+QString TVRPOSBookingsForm::staffName(const QString& userNo) const
+{
+    const auto name = staff::findStaffName(*connection_, userNo);
+    return name ? name->full() : QString();
+}
+
+void TVRPOSBookingsForm::CheckForClient()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString code = p->customerCode->text().trimmed();
+    if (!(bAdding || bEditing) || code.isEmpty() || !connection_)
+        return;
+    try {
+        const auto name = customers::findCustomerName(*connection_, iCoyCode, code);
+        if (!name) {
+            p->save->setEnabled(false);
+            return;
+        }
+        p->name->setText(*name);
+        p->save->setEnabled(true);
+    } catch (const engine::EngineError& e) {
+        p->save->setEnabled(false);
+        ui::showError(this, e);
+    }
+}
+
+void TVRPOSBookingsForm::CheckForService()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString code = p->reasonCode->text().trimmed();
+    if (code.isEmpty() || !connection_)
+        return;
+    try {
+        const auto found = services::findService(*connection_, iCoyCode, code);
+        if (!found) {
+            p->reasonDescription->setText(QStringLiteral("Could not find this service."));
+            return;
+        }
+        p->reasonDescription->setText(found->description);
+        if (bAdding) {
+            if (!found->startTime.isEmpty())
+                p->arrival->setText(found->startTime);
+            p->notes->setPlainText(found->description);
+        }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
+}
+
+void TVRPOSBookingsForm::StaffIdChanged()
+{
+    BookingEntryPanel* p = entryPanel;
+    const QString id = p->staffId->text().trimmed();
+    if (id.isEmpty() || !hasUsers_)
+        return;
+    const QString name = staffName(id);
+    p->staffName->setText(name.isEmpty() ? QStringLiteral("No staff member with this id.") : name);
+}
+
+void TVRPOSBookingsForm::NameLeft()
+{
+    entryPanel->save->setEnabled(!entryPanel->name->text().trimmed().isEmpty());
+}
+
+void TVRPOSBookingsForm::BookingDateChanged()
+{
+    BookingEntryPanel* p = entryPanel;
+    if (fillingFields_)
+        return;
+    if (bAdding) {
+        p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
+    } else if (bEditing && p->bookingDate->date() < core::today()) {
+        ui::beep(2);
+        if (ui::prompts().question(this, QStringLiteral("The date is earlier than today. Proceed?")))
+            p->save->setEnabled(!p->customerCode->text().trimmed().isEmpty());
+    }
+}
+
+ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool selected) const
+{
+    if (cell.row() >= model_->rowCount())
+        return {};
+    using namespace data::vrbooking;
+    const int row = cell.row();
+    const auto date = [&](const char* column) { return QDate::fromString(model_->text(row, column), Qt::ISODate); };
+    BookingCell booking;
+    booking.arrivalColumn = cell.column() == DayListColumn::Arrival;
+    booking.selected = selected;
+    booking.reminderDay = date(REMDATE) == calendar->selectedDate();
+    booking.sent = model_->text(row, TABLESTAT).trimmed() == QLatin1String("Sent");
+    booking.today = date(BOOKDATE) == core::today();
+    booking.currentMinute = core::StripSeconds(model_->text(row, ARRIVAL)) == core::now().toString(QStringLiteral("HH:mm"));
+    const CellColours colours = bookingCellColours(booking);
+    return {colours.background, colours.text};
+}
+
+}  // namespace brevant::bookings

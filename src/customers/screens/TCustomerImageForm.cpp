@@ -1,0 +1,158 @@
+#include "customers/screens/TCustomerImageForm.h"
+
+#include "core/TextValue.h"
+#include "customers/model/CustomerPhotoColumn.h"
+#include "customers/model/CustomerRecord.h"
+#include "customers/model/CustomerPicture.h"
+#include "ui/common/TGetImageFile.h"
+#include "data/CustomerTables.h"
+#include "ui/common/AccessGuard.h"
+#include "ui/common/AccessibleNames.h"
+#include "ui/common/HelpTopic.h"
+#include "ui/common/PictureFile.h"
+#include "ui/common/PictureScreenLayout.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/ScreenLifeCycle.h"
+#include "core/StoredPicturePath.h"
+#include "ui/common/WindowPlacement.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace brevant::customers {
+
+TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : QDialog(parent), sDataPath(core::imagesFolderOf(dataFolder)), dataFolder_(std::move(dataFolder))
+{
+    setWindowTitle(QStringLiteral("Customer picture"));
+    ui::setBackgroundColour(this, ui::kMoneyGreen);
+
+    // The picture keeps its own size; a large one scrolls within the window.
+    picture = new QLabel;
+    picture->hide();
+    frame_ = new QScrollArea(this);
+    frame_->setWidget(picture);
+    frame_->setAlignment(Qt::AlignCenter);
+    frame_->setFrameShape(QFrame::NoFrame);
+    frame_->viewport()->setAutoFillBackground(false);
+    const ui::PictureScreenButtons buttons = ui::layOutPictureScreen(this, frame_);
+    exitButton = buttons.exit;
+    loadButton = buttons.load;
+    clearButton = buttons.clear;
+    resize(560, 480);
+
+    connect(loadButton, &QPushButton::clicked, this, &TCustomerImageForm::LoadClick);
+    connect(clearButton, &QPushButton::clicked, this, &TCustomerImageForm::ClearClick);
+    ui::nameFieldsByTheirCaptions(this);
+    ui::attachHelpTopic(this, QStringLiteral("customer-picture.md"));
+    ui::keepWindowPlacement(this, settingsFile, QStringLiteral("CustomerImageForm"));
+    ui::guardButtons({{loadButton, core::GuardedAction::EnterCustomers},
+                      {clearButton, core::GuardedAction::EnterCustomers}});
+    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheStoredPicture(); },
+                                                .close = [this] { closeTables(); }});
+}
+
+TCustomerImageForm::~TCustomerImageForm() = default;
+
+void TCustomerImageForm::FormActivate() { lifeCycle_->activate(); }
+
+void TCustomerImageForm::openAndShowTheStoredPicture()
+{
+    sImageLoc.clear();
+    ClientsTable = engine::Table::open(dataFolder_.toStdString(), data::clients::kTable);
+    if (findCustomer(*ClientsTable, sCliCodeCoy))
+        sImageLoc = core::trimmedText(*ClientsTable, data::clients::PHOTOLOC);
+    QDir().mkpath(sDataPath);
+    if (sImageLoc.isEmpty()) {
+        // The older link file; what it names moves into the customer's record.
+        sImageLoc = linkedPicture(sDataPath, sCliCodeCoy);
+        if (!sImageLoc.isEmpty())
+            bImageAlloc = true;
+    }
+    if (!sImageLoc.isEmpty())
+        showStoredPicture(sImageLoc);
+}
+
+void TCustomerImageForm::closeTables() { ClientsTable.reset(); }
+
+void TCustomerImageForm::done(int result)
+{
+    if (lifeCycle_->mayClose())
+        QDialog::done(result);
+}
+
+void TCustomerImageForm::showStoredPicture(const QString& path)
+{
+    const QImage image = ui::readPicture(core::findStoredPicture(path, sDataPath));
+    if (image.isNull())
+        sayItNeedsReloading(path);
+    else
+        showPicture(image);
+}
+
+void TCustomerImageForm::showPicture(const QImage& image)
+{
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->resize(image.size());
+    picture->show();
+}
+
+void TCustomerImageForm::sayItNeedsReloading(const QString& path)
+{
+    ui::refuse(this, QStringLiteral("Could not find the picture  ") + path + QStringLiteral(". You need to reload!"));
+}
+
+void TCustomerImageForm::LoadClick()
+{
+    auto* picker = new ui::TGetImageFile(this);
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(picker, &QDialog::finished, this, [this, picker] {
+        if (picker->bFileSel)
+            takeChosenFile(picker->sFileLoc);
+    });
+    picker->open();
+}
+
+void TCustomerImageForm::takeChosenFile(const QString& source)
+{
+    // The picture is read before anything is copied, so that a file that is no picture leaves
+    // nothing behind in the images folder.
+    const QImage image = ui::readPicture(source);
+    if (image.isNull()) {
+        sayItNeedsReloading(source);
+        return;
+    }
+    QDir().mkpath(sDataPath);
+    const PicturePlacement placement = placePicture(source, sDataPath);
+    if (ClientsTable) {
+        if (const auto refusal = photoLocRefusal(*ClientsTable, placement.target)) {
+            ui::refuse(this, *refusal);
+            return;
+        }
+    }
+    if (const QString failure = carryOut(placement, source); !failure.isEmpty()) {
+        ui::prompts().message(this, ui::Prompts::Kind::Error,
+                              QStringLiteral("Could not copy the picture to ") + placement.target + QStringLiteral(": ") + failure);
+        return;
+    }
+    sImageLoc = placement.target;
+    bImageAlloc = true;
+    showPicture(image);
+}
+
+void TCustomerImageForm::ClearClick()
+{
+    bImageAlloc = true;
+    sImageLoc.clear();
+    picture->clear();
+    picture->hide();
+    accept();
+}
+
+}  // namespace brevant::customers

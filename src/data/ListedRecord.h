@@ -1,0 +1,25 @@
+#pragma once
+
+// A record as a list showed it: its record number and the values of the columns that make it
+// that record (its company, its code). Between the list and a change, another program may have
+// deleted the record, or given its record another key; the change must find it as listed.
+
+#include "engine/Table.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brevant::data {
+
+struct ListedRecord {
+    uint32_t recno = 0;
+    std::vector<std::pair<std::string, engine::Value>> identity;  // column, value as listed
+};
+
+// Goes to the record; false when it is gone, deleted, or no longer holds a listed value (text
+// compared without its trailing blanks, numbers as numbers).
+bool goToListedRecord(engine::Table& table, const ListedRecord& listed);
+
+}  // namespace brevant::data

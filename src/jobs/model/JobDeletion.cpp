@@ -1,0 +1,48 @@
+#include "jobs/model/JobDeletion.h"
+
+#include "data/Ledgers.h"
+#include "data/TablePacking.h"
+
+namespace brevant::jobs {
+
+namespace {
+
+using data::Ledger;
+namespace ledgers = data::ledgers;
+
+// DeleteTimesheet, DeleteDisbursements, DeleteWriteOffs, DeleteInvoices, DeleteInvDetails,
+// DeleteCrDrNotes, DeleteDebtors, DeletePayments.
+constexpr const Ledger* kDeletionOrder[] = {&ledgers::timesheet, &ledgers::materials,    &ledgers::writeOffs,
+                                            &ledgers::invoices,  &ledgers::invoiceLines, &ledgers::notes,
+                                            &ledgers::debtors,   &ledgers::payments};
+constexpr const Ledger* kPackingOrder[] = {&ledgers::timesheet,    &ledgers::materials, &ledgers::invoices,
+                                           &ledgers::invoiceLines, &ledgers::writeOffs, &ledgers::debtors,
+                                           &ledgers::payments,     &ledgers::notes};
+
+}  // namespace
+
+bool CheckUnbilledEntries(const std::filesystem::path& folder, const QString& jobCode)
+{
+    const std::string code = jobCode.trimmed().toStdString();
+    return data::anyRowHoldingDeletion(folder, ledgers::timesheet, data::FiledBy::Job, code) ||
+           data::anyRowHoldingDeletion(folder, ledgers::materials, data::FiledBy::Job, code);
+}
+
+void deleteJobLedgerRows(const std::filesystem::path& folder, const QString& jobCode)
+{
+    const std::string code = jobCode.trimmed().toStdString();
+    for (const Ledger* ledger : kDeletionOrder)
+        data::deleteLedgerRows(folder, *ledger, data::FiledBy::Job, code);
+}
+
+std::vector<std::string> ClearUpTables(const std::filesystem::path& folder)
+{
+    const data::FolderSides sides = data::folderSides(folder);
+    std::vector<std::string> tables;
+    for (const Ledger* ledger : kPackingOrder)
+        if (data::holdsLedger(sides, *ledger))
+            tables.push_back(ledger->table);
+    return data::packTables(folder, tables);
+}
+
+}  // namespace brevant::jobs
