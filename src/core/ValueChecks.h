@@ -1,0 +1,29 @@
+#pragma once
+
+// The checks of values that no column can refuse by itself: a percentage outside 0 to 100, a
+// range of dates that ends before it starts, letters in a number, an e-mail address that is not
+// one. Each answers the refusal's message, naming the field as its screen captions it, or
+// nothing when the value may be stored.
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace brevant::core {
+
+std::optional<QString> percentageRefusal(double percent, const QString& field);
+
+// Either date may be empty (no range yet).
+std::optional<QString> dateRangeRefusal(const QDate& start, const QDate& end, const QString& startField,
+                                        const QString& endField);
+
+enum class NumberKind { Whole, Decimal };
+// The typed text (blanks at either end ignored); an empty text is no number and is refused.
+std::optional<QString> numberRefusal(const QString& typed, NumberKind kind, const QString& field);
+
+// An address of the form name@domain (one "@", no blank, a domain of dotted names); an empty text
+// is no address and is allowed: the field is left empty.
+bool isEmailAddress(const QString& address);
+std::optional<QString> emailAddressRefusal(const QString& address, const QString& field);
+
+}  // namespace brevant::core
