@@ -3,6 +3,7 @@
 #include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/RecordFilter.h"
+#include "engine/ScanOrder.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "engine/TagSnapshot.h"
@@ -38,6 +39,7 @@ struct DbfVtab : sqlite3_vtab {
 struct DbfCursor : sqlite3_vtab_cursor {
     explicit DbfCursor(const CodePage& codePage) : filter(codePage) {}
     bool useList = false;
+    bool ordered = false;  // the rows come from `order`, in the ORDER BY's order
     bool denseList = false;  // the listed records lie close together: read ahead
     bool mapRecords = false;  // one of many scattered lookups: read the records in place
     std::vector<uint32_t> recnos;
@@ -47,10 +49,27 @@ struct DbfCursor : sqlite3_vtab_cursor {
     bool atEnd = true;
     const uint8_t* record = nullptr;  // the current row's bytes, valid while the statement runs
     std::vector<uint8_t> spare;       // where they are copied when the file is not mapped
+    uint64_t recordHold = 0;          // the table's hold that `record` was read under
     RecordFilter filter;  // what the scan tests before SQLite sees a row
+    ScanOrder order;
 };
 
 DbfVtab* vtabOf(sqlite3_vtab_cursor* cursor) { return static_cast<DbfVtab*>(cursor->pVtab); }
+
+// Holds the table for the running statement, unless it is held already. A statement read a few
+// rows at a time lets go of its tables between reads (so that other workstations can write
+// meanwhile) and holds them again here when it goes on; what was kept from the index under the
+// last hold is then stale. True when the hold is new.
+bool ensureHeld(DbfVtab& vtab)
+{
+    if (vtab.table->heldForStatement())
+        return false;
+    vtab.lookups.clear();
+    vtab.table->holdForStatement();
+    if (vtab.reads)
+        vtab.reads->enrol(*vtab.table);
+    return true;
+}
 
 int fail(sqlite3_vtab* vtab, const std::exception& e)
 {
@@ -227,6 +246,24 @@ bool inRecordOrder(const DbfVtab& vtab, const sqlite3_index_info* info)
     return info->nOrderBy >= 1 && !info->aOrderBy[0].desc && isRecordNumber(vtab, info->aOrderBy[0].iColumn);
 }
 
+// The ORDER BY as a plan's scan can deliver it by sorting what it reads: when every term is a
+// text column of this table as SQL sees it, or the record number. One letter per term, "a" or
+// "d" for the direction, then the column number: "a3,d12,"; empty when the scan cannot.
+std::string sortedOrderTerms(const DbfVtab& vtab, const sqlite3_index_info* info)
+{
+    std::string terms;
+    for (int i = 0; i < info->nOrderBy; ++i) {
+        const int column = info->aOrderBy[i].iColumn;
+        const bool text = column >= 0 && size_t(column) < vtab.columns.size() &&
+                          isPlainTextColumn(*vtab.columns[size_t(column)]) && !vtab.numericText[size_t(column)];
+        if (!text && !isRecordNumber(vtab, column))
+            return {};
+        terms += std::string(info->aOrderBy[i].desc ? "d" : "a") +
+                 std::to_string(text ? column : int(vtab.columns.size())) + ",";
+    }
+    return terms;
+}
+
 int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
 {
     auto& vtab = *static_cast<DbfVtab*>(base);
@@ -281,8 +318,17 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
         } else {
             info->idxNum = 0;
         }
-        const std::string conditions = scanConditions(vtab, info, arguments);
+        std::string conditions = scanConditions(vtab, info, arguments);
+        // Rows in record order need nothing more; another order on the table's own columns
+        // is sorted by the scan, which then hands SQLite the first rows after one pass.
         info->orderByConsumed = inRecordOrder(vtab, info) ? 1 : 0;
+        if (!info->orderByConsumed && byNumber < 0) {
+            const std::string terms = sortedOrderTerms(vtab, info);
+            if (!terms.empty()) {
+                conditions += "|" + terms;
+                info->orderByConsumed = 1;
+            }
+        }
         if (!conditions.empty()) {
             info->idxStr = sqlite3_mprintf("%s", conditions.c_str());
             info->needToFreeIdxStr = 1;
@@ -310,8 +356,20 @@ int xClose(sqlite3_vtab_cursor* cursor)
 // Moves to the next row that is not deleted, from the current position on.
 void settle(DbfCursor& cursor, Table& table)
 {
+    cursor.recordHold = table.holdNumber();
     for (;;) {
-        if (cursor.useList) {
+        if (cursor.ordered) {
+            if (cursor.position >= cursor.order.size()) {
+                cursor.atEnd = true;
+                return;
+            }
+            cursor.recno = cursor.order.recnoAt(cursor.position);
+            cursor.record = table.recordAt(cursor.recno, true, cursor.spare);
+            // Tested again: a statement read a few rows at a time may go on after others wrote.
+            if (cursor.record && cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
+                return;
+            ++cursor.position;
+        } else if (cursor.useList) {
             if (cursor.position >= cursor.recnos.size()) {
                 cursor.atEnd = true;
                 return;
@@ -405,7 +463,7 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
 bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* conditions, sqlite3_value** argv)
 {
     cursor.filter.clear();
-    for (const char* at = conditions; at && *at;) {
+    for (const char* at = conditions; at && *at && *at != '|';) {
         const char kind = *at++;
         char* end = nullptr;
         const size_t column = std::strtoul(at, &end, 10);
@@ -428,20 +486,48 @@ bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* condi
     return true;
 }
 
+void advance(DbfCursor& cursor, Table& table)
+{
+    if (cursor.useList || cursor.ordered)
+        ++cursor.position;
+    else
+        ++cursor.recno;
+    settle(cursor, table);
+}
+
+// Reads every row the plan gives, from the settled first one on, into the cursor's order (the
+// terms as sortedOrderTerms wrote them), and settles on the first row of that order.
+void readInOrder(DbfCursor& cursor, DbfVtab& vtab, const char* terms)
+{
+    std::vector<ScanOrderTerm> order;
+    for (const char* at = terms; *at;) {
+        const bool descending = *at++ == 'd';
+        char* end = nullptr;
+        const size_t column = std::strtoul(at, &end, 10);
+        at = *end == ',' ? end + 1 : end;
+        order.push_back({column < vtab.columns.size() ? vtab.columns[column] : nullptr, descending});
+    }
+    cursor.order = ScanOrder(std::move(order));
+    Table& table = *vtab.table;
+    for (; !cursor.atEnd; advance(cursor, table))
+        cursor.order.add(cursor.recno, cursor.record, table.codePage());
+    cursor.useList = false;
+    cursor.ordered = true;
+    cursor.position = 0;
+    cursor.atEnd = false;
+    settle(cursor, table);
+}
+
 int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc, sqlite3_value** argv)
 {
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
     try {
-        if (!vtab.table->heldForStatement())
-            vtab.lookups.clear();  // a new statement: the index may have changed since the last
-        if (!vtab.table->heldForStatement() && vtab.reads) {
-            vtab.table->holdForStatement();
-            vtab.reads->enrol(*vtab.table);
-        }
+        ensureHeld(vtab);  // a new statement: the index may have changed since the last
         vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
+        cursor.ordered = false;
         cursor.useList = idxNum != 0 && argc >= 1;
         cursor.mapRecords = false;
         if (!setScanConditions(cursor, vtab, idxStr, argv + (cursor.useList ? 1 : 0))) {
@@ -494,6 +580,8 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             cursor.recno = 1;
         }
         settle(cursor, *vtab.table);
+        if (const char* terms = idxStr ? std::strchr(idxStr, '|') : nullptr)
+            readInOrder(cursor, vtab, terms + 1);
     } catch (const std::exception& e) {
         return fail(base->pVtab, e);
     }
@@ -503,12 +591,13 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
 int xNext(sqlite3_vtab_cursor* base)
 {
     auto& cursor = *static_cast<DbfCursor*>(base);
+    auto& vtab = *vtabOf(base);
     try {
-        if (cursor.useList)
-            ++cursor.position;
-        else
-            ++cursor.recno;
-        settle(cursor, *vtabOf(base)->table);
+        // A scan going on after its statement let go of the table also reads the records
+        // appended meanwhile.
+        if (ensureHeld(vtab) && !cursor.useList && !cursor.ordered)
+            cursor.count = vtab.table->recordCount();
+        advance(cursor, *vtab.table);
     } catch (const std::exception& e) {
         return fail(base->pVtab, e);
     }
@@ -526,6 +615,16 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         return SQLITE_OK;
     }
     try {
+        if (cursor.recordHold != vtab.table->holdNumber() || !vtab.table->heldForStatement()) {
+            // The row of a statement that let go of its tables since it was read.
+            ensureHeld(vtab);
+            cursor.record = vtab.table->recordAt(cursor.recno, true, cursor.spare);
+            cursor.recordHold = vtab.table->holdNumber();
+            if (!cursor.record) {
+                sqlite3_result_null(context);
+                return SQLITE_OK;
+            }
+        }
         const Field& field = *vtab.columns[size_t(column)];
         if (isPlainTextColumn(field) && vtab.numericText[size_t(column)]) {
             // A code held as text: its number straight from the bytes.

@@ -189,6 +189,8 @@ public:
     void holdForStatement();
     void releaseStatementHold();
     bool heldForStatement() const { return statementHold_; }
+    // Counts the holds: what was read in place under one is not valid under the next.
+    uint64_t holdNumber() const { return holdNumber_; }
     Value valueIn(const Field& field, const uint8_t* record) const;
 
     // The raw bytes of the current record (deletion flag first).
@@ -303,6 +305,7 @@ private:
     uint32_t cacheCount_ = 0;
 
     bool statementHold_ = false;
+    uint64_t holdNumber_ = 0;
     bool countReadInStatement_ = false;
     // A block of records read during a statement; left uninitialised before the read fills it.
     struct RecordBlock {

@@ -102,6 +102,7 @@ void Table::holdForStatement()
     if (statementHold_)
         return;
     statementHold_ = true;
+    ++holdNumber_;
     countReadInStatement_ = false;
     invalidateCache();
     if (index_)
