@@ -231,8 +231,10 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
     return conditions;
 }
 
-// The plan that reads one record by its number; a tag's plan is the tag's number plus one.
+// The plan that reads one record by its number; a tag's plan is the tag's number plus one,
+// with kAllKeysAtOnce added when it takes every value of an IN list in one go.
 constexpr int kRecordNumberPlan = -1;
+constexpr int kAllKeysAtOnce = 0x10000;
 
 // _RECNO, or SQLite's rowid, which is the same.
 bool isRecordNumber(const DbfVtab& vtab, int column) { return column < 0 || size_t(column) == vtab.columns.size(); }
@@ -315,6 +317,10 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
             info->aConstraintUsage[best].argvIndex = ++arguments;
             info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
             info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
+            // An IN list is read whole in one filter, so that its records come in record order
+            // (as the plan's order promises) rather than one value's after another's.
+            if (sqlite3_vtab_in(info, best, -1) && sqlite3_vtab_in(info, best, 1))
+                info->idxNum |= kAllKeysAtOnce;
         } else {
             info->idxNum = 0;
         }
@@ -452,9 +458,35 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
     cursor.mapRecords = lookups.snapshot != nullptr;
     if (lookups.snapshot) {
         const auto found = lookups.snapshot->recnosOf(key);
-        cursor.recnos.assign(found.begin(), found.end());
+        cursor.recnos.insert(cursor.recnos.end(), found.begin(), found.end());
     } else {
-        cursor.recnos = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+        const auto found = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+        cursor.recnos.insert(cursor.recnos.end(), found.begin(), found.end());
+    }
+}
+
+// Adds the records whose key in the tag equals an SQL value compared with its column.
+void addRecnosOfValue(DbfVtab& vtab, int tagIndex, size_t column, sqlite3_value* argument, DbfCursor& cursor)
+{
+    const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
+    const Value wanted = argumentFor(*vtab.columns[column], argument);
+    const auto number = vtab.numericText[column] ? wholeNumberOf(wanted) : std::nullopt;
+    if (number) {
+        // A code held as text may be stored left- or right-aligned or with leading zeros:
+        // every key that reads as the number, in record order as a scan meets them.
+        const size_t from = cursor.recnos.size();
+        vtab.table->index()->file().visitEntries(tag.cdx, [&](const std::string& key, uint32_t recno) {
+            if (numberInText(key) == number)
+                cursor.recnos.push_back(recno);
+        });
+        std::sort(cursor.recnos.begin() + std::ptrdiff_t(from), cursor.recnos.end());
+    } else if (!wanted.isNull()) {
+        std::string key = vtab.table->keyFor(tag, wanted);
+        // Equality: the whole key, text padded as the column stores it.
+        if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
+            key.append(tag.cdx.keyLength - key.size(), ' ');
+        if (key.size() == tag.cdx.keyLength)
+            findRecnosOfKey(vtab, tagIndex, key, cursor);
     }
 }
 
@@ -547,30 +579,23 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             }
             cursor.recno = 1;
         } else if (cursor.useList) {
-            const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
+            const int tagIndex = (idxNum & ~kAllKeysAtOnce) - 1;
             size_t column = 0;
             for (size_t c = 0; c < vtab.columns.size(); ++c)
-                if (vtab.columnTag[c] == idxNum - 1)
+                if (vtab.columnTag[c] == tagIndex)
                     column = c;
-            const Value wanted = argumentFor(*vtab.columns[column], argv[0]);
             cursor.recnos.clear();
             cursor.position = 0;
-            const auto number = vtab.numericText[column] ? wholeNumberOf(wanted) : std::nullopt;
-            if (number) {
-                // A code held as text may be stored left- or right-aligned or with leading zeros:
-                // every key that reads as the number, in record order as a scan meets them.
-                vtab.table->index()->file().visitEntries(tag.cdx, [&](const std::string& key, uint32_t recno) {
-                    if (numberInText(key) == number)
-                        cursor.recnos.push_back(recno);
-                });
+            if (idxNum & kAllKeysAtOnce) {
+                // Every value of an IN list, their records merged into record order.
+                sqlite3_value* value = nullptr;
+                for (int rc = sqlite3_vtab_in_first(argv[0], &value); rc == SQLITE_OK && value;
+                     rc = sqlite3_vtab_in_next(argv[0], &value))
+                    addRecnosOfValue(vtab, tagIndex, column, value, cursor);
                 std::sort(cursor.recnos.begin(), cursor.recnos.end());
-            } else if (!wanted.isNull()) {
-                std::string key = vtab.table->keyFor(tag, wanted);
-                // Equality: the whole key, text padded as the column stores it.
-                if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
-                    key.append(tag.cdx.keyLength - key.size(), ' ');
-                if (key.size() == tag.cdx.keyLength)
-                    findRecnosOfKey(vtab, idxNum - 1, key, cursor);
+                cursor.recnos.erase(std::unique(cursor.recnos.begin(), cursor.recnos.end()), cursor.recnos.end());
+            } else {
+                addRecnosOfValue(vtab, tagIndex, column, argv[0], cursor);
             }
             // Equal keys come in record order, so the list ascends; when it covers much of its
             // stretch of the file, reading ahead beats one read per record.

@@ -25,8 +25,12 @@ std::string jobListStatement(bool forOneCustomer)
 
 std::string jobSearchStatement(const JobSearch& search)
 {
-    const char* const from = search.jobsFirst ? "FROM CLIJOBS J CROSS JOIN CLIENTS C\n" : "FROM CLIENTS C CROSS JOIN CLIJOBS J\n";
-    return std::string(kListedColumns) + from + kCompany + search.condition + "\n" + kJoinAndOrder;
+    const std::string condition = std::string(kCompany) + search.condition + "\n";
+    // A search on the customer first finds the keys of the customers that match, then reads the
+    // jobs under those keys in record order.
+    const std::string customers =
+        search.jobsFirst ? "" : "AND J.CLIENTCOY IN (SELECT C.CLIENTCOY FROM CLIENTS C\n" + condition + ")\n";
+    return std::string(kListedColumns) + "FROM CLIJOBS J CROSS JOIN CLIENTS C\n" + condition + customers + kJoinAndOrder;
 }
 
 }  // namespace brevant::jobs
