@@ -22,7 +22,12 @@ class SqlDatabase;
 
 namespace brevant::reports {
 
+class PageOutput;
 class ReportPreviewWindow;
+
+// Told of each row as the rendering reaches it (rows done, rows in all); returning false
+// cancels the rendering.
+using RenderProgress = std::function<bool(size_t done, size_t total)>;
 
 class Report {
 public:
@@ -51,14 +56,29 @@ public:
     const std::optional<engine::SqlResult>& dataSet() const { return dataSet_; }
 
     // Prints to the printer at `printerIndex`; false when it is refused by the preview guard,
-    // the printer does not exist, or there was nothing to print.
-    bool print();
-    // Prints into a PDF file; false when there was nothing to print.
-    bool printToPdf(const QString& path);
+    // the printer does not exist, or there was nothing to print. A cancelled print sends
+    // nothing to the printer.
+    bool print(const RenderProgress& progress = {});
+    // Prints into a PDF file; false when there was nothing to print, or the rendering was
+    // cancelled or failed. The file appears only once the report is complete: a rendering cut
+    // short leaves no file (and an older file of the name as it was).
+    bool printToPdf(const QString& path, const RenderProgress& progress = {});
     // Gives `printer` the report's paper and document name.
     void setUpPrinter(QPrinter& printer) const;
     // Draws the report on `printer`; the number of pages printed.
     int render(QPrinter& printer);
+    // Draws the report's pages on `output`; the number of pages, 0 when cancelled.
+    int render(PageOutput& output, const RenderProgress& progress = {});
+
+    // A report of more pages than this renders away from the windows' thread, with its progress
+    // shown and a way to cancel it.
+    static constexpr int kPagesRenderedInTheBackground = 20;
+    // The pages the data set fills with detail bands of their designed height (the data set as
+    // the last before-print event left it).
+    int estimatedPages() const;
+    // Whether the report renders away from the windows' thread: a long one that reads through a
+    // connection of its own (one a screen shares cannot be used from another thread).
+    bool rendersInTheBackground() const;
 
     // The page being printed (from 1) while rendering.
     int pageNumber() const { return pageNumber_; }
@@ -68,12 +88,11 @@ public:
     // that opened it has gone.
     engine::SqlDatabase& openOwnConnection(const std::filesystem::path& folder);
 
-private:
-    friend class ReportRenderer;
-    friend ReportPreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* opener);
-
     // Runs the before-print event and tells whether the report would print no page.
     bool printsNothing();
+
+private:
+    friend class ReportRenderer;
 
     std::vector<std::unique_ptr<ReportBand>> bands_;
     std::optional<engine::SqlResult> dataSet_;

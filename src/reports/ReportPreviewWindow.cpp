@@ -1,7 +1,10 @@
 #include "reports/ReportPreviewWindow.h"
 
+#include "reports/BackgroundRendering.h"
+#include "reports/PageOutput.h"
 #include "reports/PrinterList.h"
 #include "reports/Report.h"
+#include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -9,7 +12,11 @@
 #include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -35,13 +42,86 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<Report> report, QWidget
         printer_.setPrinterName(info.printerName());
     report_->setUpPrinter(printer_);
     pages_ = new QPrintPreviewWidget(&printer_, this);
-    connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { report_->render(*printer); });
+    const bool background = report_->rendersInTheBackground();
+    connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this, background](QPrinter* printer) {
+        if (!background)
+            report_->render(*printer);
+        else if (recorded_ && !rendering())
+            recorded_->drawOn(*printer);
+    });
     setCentralWidget(pages_);
     buildToolBar();
+    buildProgressBar();
     pages_->fitToWidth();
+    if (background) {
+        // Laid out for a printer set up as the preview's, drawn on the preview's when complete.
+        recordingMetrics_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!info.isNull())
+            recordingMetrics_->setPrinterName(info.printerName());
+        report_->setUpPrinter(*recordingMetrics_);
+        recorded_ = std::make_unique<RecordedPages>(*recordingMetrics_);
+        renderInTheBackground([this](const RenderProgress& progress) { return report_->render(*recorded_, progress) > 0; },
+                              [this](bool completed) {
+                                  if (completed)
+                                      pages_->updatePreview();
+                                  else
+                                      close();  // nothing to show
+                              });
+    }
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
+
+bool ReportPreviewWindow::rendering() const { return rendering_ && rendering_->running(); }
+
+void ReportPreviewWindow::buildProgressBar()
+{
+    progress_ = new QProgressBar;
+    progress_->setTextVisible(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"));
+    statusBar()->addPermanentWidget(progress_, 1);
+    statusBar()->addPermanentWidget(cancel_);
+    statusBar()->hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        if (rendering_)
+            rendering_->cancel();
+    });
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(100);
+    connect(progressTimer_, &QTimer::timeout, this, &ReportPreviewWindow::showProgress);
+}
+
+void ReportPreviewWindow::showProgress()
+{
+    if (!rendering_)
+        return;
+    const size_t total = rendering_->total();
+    progress_->setMaximum(total > 0 ? int(std::min<size_t>(total, INT_MAX)) : 0);
+    progress_->setValue(int(std::min<size_t>(rendering_->done(), INT_MAX)));
+}
+
+void ReportPreviewWindow::renderInTheBackground(std::function<bool(const RenderProgress&)> work,
+                                                std::function<void(bool completed)> then)
+{
+    for (QAction* action : pageActions_)
+        action->setEnabled(false);
+    progress_->setRange(0, 0);
+    statusBar()->show();
+    progressTimer_->start();
+    rendering_ = std::make_unique<BackgroundRendering>(std::move(work));
+    connect(rendering_.get(), &BackgroundRendering::finished, this, [this, then = std::move(then)](bool completed) {
+        progressTimer_->stop();
+        statusBar()->hide();
+        for (QAction* action : pageActions_)
+            action->setEnabled(true);
+        const std::string failure = rendering_->failure();
+        rendering_.reset();
+        if (!failure.empty())
+            ui::showError(this, std::runtime_error(failure));
+        then(completed);
+        emit renderingFinished(completed);
+    });
+}
 
 void ReportPreviewWindow::showOverScreen()
 {
@@ -73,8 +153,8 @@ void ReportPreviewWindow::buildToolBar()
     bar->addAction(QStringLiteral("Next page"), pages_, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
     bar->addAction(QStringLiteral("Last page"), pages_, [this] { pages_->setCurrentPage(pages_->pageCount()); });
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Print"), this, &ReportPreviewWindow::printWithDialog);
-    bar->addAction(QStringLiteral("Save as PDF"), this, &ReportPreviewWindow::saveAsPdfWithDialog);
+    pageActions_.append(bar->addAction(QStringLiteral("Print"), this, &ReportPreviewWindow::printWithDialog));
+    pageActions_.append(bar->addAction(QStringLiteral("Save as PDF"), this, &ReportPreviewWindow::saveAsPdfWithDialog));
     bar->addSeparator();
     bar->addAction(QStringLiteral("Close"), this, &QWidget::close);
 }
@@ -107,7 +187,13 @@ void ReportPreviewWindow::saveAsPdfWithDialog()
 
 bool ReportPreviewWindow::saveAsPdf(const QString& path)
 {
-    return report_->printToPdf(path);
+    if (rendering())
+        return false;
+    if (!report_->rendersInTheBackground())
+        return report_->printToPdf(path);
+    renderInTheBackground([this, path](const RenderProgress& progress) { return report_->printToPdf(path, progress); },
+                          [](bool) {});
+    return true;
 }
 
 void ReportPreviewWindow::keyPressEvent(QKeyEvent* event)
@@ -121,6 +207,8 @@ void ReportPreviewWindow::keyPressEvent(QKeyEvent* event)
 
 void ReportPreviewWindow::closeEvent(QCloseEvent* event)
 {
+    // A rendering still running is cancelled, and waited for, before the report goes.
+    rendering_.reset();
     QMainWindow::closeEvent(event);
     emit closed();
 }
