@@ -1,0 +1,178 @@
+// Long reports rendered on a thread of their own: the progress seen while the windows' thread
+// goes on answering, a cancelled PDF file never written, and the preview's progress, Cancel
+// and saving.
+
+#include "SampleReport.h"
+#include "support/PdfPages.h"
+#include "support/TempFolder.h"
+
+#include "reports/BackgroundRendering.h"
+#include "reports/ReportPreviewWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace brevant::test {
+namespace {
+
+constexpr int kBookings = 1000;  // some fifty pages
+constexpr int kHeldAtRow = 400;
+
+// A long sample report reading through a connection of its own, as the program's long reports
+// do. Its rendering waits at row kHeldAtRow until the test lets it go on, so that the test sees
+// it under way.
+struct HeldReport {
+    explicit HeldReport(const TempFolder& folder) : report(std::make_unique<SampleReport>(manyBookings(kBookings)))
+    {
+        report->caption = QStringLiteral("Long list");
+        report->openOwnConnection(folder.path());
+        auto counted = report->detail().beforePrint;
+        report->detail().beforePrint = [this, counted](reports::BandPrint& band) {
+            if (++rows == kHeldAtRow) {
+                held = true;
+                while (!released)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (counted)
+                counted(band);
+        };
+    }
+
+    std::unique_ptr<SampleReport> report;
+    std::atomic<int> rows{0};
+    std::atomic<bool> held{false};
+    std::atomic<bool> released{false};
+};
+
+// Waits for the rendering to reach the held row, with the windows' thread handling events
+// meanwhile (a timer fires); true when both happened.
+bool heldWhileTheWindowsAnswer(const HeldReport& held)
+{
+    bool timerFired = false;
+    QTimer::singleShot(0, [&] { timerFired = true; });
+    return QTest::qWaitFor([&] { return held.held && timerFired; }, 20000);
+}
+
+TEST(BackgroundRenderingTest, ALongPdfRendersOnItsOwnThreadWithItsProgressSeenMeanwhile)
+{
+    TempFolder folder;
+    HeldReport held(folder);
+    ASSERT_FALSE(held.report->printsNothing());
+    EXPECT_GT(held.report->estimatedPages(), reports::Report::kPagesRenderedInTheBackground);
+    EXPECT_TRUE(held.report->rendersInTheBackground());
+    const QString pdf = QString::fromStdString((folder / "list.pdf").string());
+    reports::BackgroundRendering rendering([&](const reports::RenderProgress& progress) {
+        return held.report->printToPdf(pdf, progress);
+    });
+    std::optional<bool> finished;
+    QObject::connect(&rendering, &reports::BackgroundRendering::finished, [&](bool completed) { finished = completed; });
+    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+    EXPECT_TRUE(rendering.running());
+    EXPECT_EQ(rendering.total(), size_t(kBookings));
+    EXPECT_GE(rendering.done(), size_t(kHeldAtRow - 1));
+    EXPECT_FALSE(QFile::exists(pdf)) << "no file before the report is complete";
+    held.released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60000));
+    EXPECT_TRUE(*finished);
+    const std::string path = pdf.toStdString();
+    EXPECT_GT(pdfPageCount(path), reports::Report::kPagesRenderedInTheBackground);
+    EXPECT_TRUE(inOrder(pdfText(path), {"Party 01", "Party 1000", "Total bookings : 1000"}));
+}
+
+TEST(BackgroundRenderingTest, ACancelledPdfWritesNothingAndLeavesAnOlderFileAsItWas)
+{
+    TempFolder folder;
+    for (const bool olderFile : {false, true}) {
+        HeldReport held(folder);
+        ASSERT_FALSE(held.report->printsNothing());
+        const std::filesystem::path path = folder / "list.pdf";
+        if (olderFile)
+            writeFile(path, "an older file");
+        reports::BackgroundRendering rendering([&](const reports::RenderProgress& progress) {
+            return held.report->printToPdf(QString::fromStdString(path.string()), progress);
+        });
+        std::optional<bool> finished;
+        QObject::connect(&rendering, &reports::BackgroundRendering::finished, [&](bool completed) { finished = completed; });
+        ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+        rendering.cancel();
+        held.released = true;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60000));
+        EXPECT_FALSE(*finished);
+        EXPECT_EQ(std::filesystem::exists(path), olderFile);
+        if (olderFile)
+            EXPECT_EQ(fileBytes(path), "an older file");
+        size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+            ++files;
+        EXPECT_EQ(files, olderFile ? 1u : 0u) << "no partial file is left beside it";
+    }
+}
+
+TEST(BackgroundRenderingTest, ThePreviewShowsTheProgressWithCancelAndThenThePages)
+{
+    TempFolder folder;
+    HeldReport held(folder);
+    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(held.report));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+    EXPECT_TRUE(window->rendering());
+    EXPECT_TRUE(window->progressBar()->isVisible());
+    EXPECT_TRUE(window->cancelButton()->isVisible());
+    EXPECT_FALSE(window->saveAsPdf(QString::fromStdString((folder / "early.pdf").string())))
+        << "nothing is saved while the pages render";
+    held.released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window && !window->rendering() && !window->progressBar()->isVisible(); }, 60000));
+    EXPECT_GT(window->pages()->pageCount(), reports::Report::kPagesRenderedInTheBackground);
+
+    // Saving the shown report renders again on its own thread; cancelled, it writes nothing.
+    const std::filesystem::path pdf = folder / "saved.pdf";
+    held.rows = 0;
+    held.held = false;
+    held.released = false;
+    ASSERT_TRUE(window->saveAsPdf(QString::fromStdString(pdf.string())));
+    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+    EXPECT_TRUE(window->progressBar()->isVisible());
+    window->cancelButton()->click();
+    held.released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window && !window->rendering(); }, 60000));
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(window) << "a cancelled save leaves the preview open";
+
+    // Saved to the end, the file holds the whole report.
+    held.rows = 0;
+    held.held = false;
+    held.released = true;
+    ASSERT_TRUE(window->saveAsPdf(QString::fromStdString(pdf.string())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window && !window->rendering(); }, 60000));
+    EXPECT_TRUE(inOrder(pdfText(pdf.string()), {"Party 01", "Total bookings : 1000"}));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(BackgroundRenderingTest, CancellingThePreviewsRenderingClosesIt)
+{
+    TempFolder folder;
+    HeldReport held(folder);
+    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(held.report));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+    window->cancelButton()->click();
+    held.released = true;
+    QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }, 60000);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace brevant::test
