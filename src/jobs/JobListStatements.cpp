@@ -19,8 +19,10 @@ const char* const kJoinAndOrder =
 
 std::string jobListStatement(bool forOneCustomer)
 {
-    return std::string(kListedColumns) + "FROM CLIENTS C, CLIJOBS J\n" + kCompany +
-           (forOneCustomer ? "AND C.CLIENTCOY =:sClientCoy\n" : "") + kJoinAndOrder;
+    // All the company's jobs are read in record order, each with its customer looked up, so
+    // that the list's first rows need only the first jobs; one customer's are looked up by key.
+    return std::string(kListedColumns) + (forOneCustomer ? "FROM CLIENTS C, CLIJOBS J\n" : "FROM CLIJOBS J CROSS JOIN CLIENTS C\n") +
+           kCompany + (forOneCustomer ? "AND C.CLIENTCOY =:sClientCoy\n" : "") + kJoinAndOrder;
 }
 
 std::string jobSearchStatement(const JobSearch& search)
