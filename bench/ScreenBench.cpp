@@ -23,17 +23,26 @@
 #include "reports/Report.h"
 #include "stock/StockListReport.h"
 #include "stock/TListDisCodesForm.h"
+#include "ui/common/PictureCache.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/Prompts.h"
+#include "reports/ReportPreviewWindow.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
 #include "ui/common/QueryListModel.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -178,6 +187,8 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
     }
 }
 
+void measureStockListPreview(const std::filesystem::path& folder);
+
 // The materials list on company 1's 100,000 items: opening it (statement, model, the first
 // screenful painted), each keystroke of its four searches and a title click, with painting;
 // then the stock list report of all the items rendered into a PDF file.
@@ -235,6 +246,73 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
     report("stock_list_report_rows_query", rows, 0);
     const double render = medianMs(3, [&] { stockList->printToPdf(pdf); });
     report("stock_list_report_all_items_pdf", render, int(stockList->dataSet() ? stockList->dataSet()->size() : 0));
+    measureStockListPreview(folder);
+}
+
+// A customer's 31 MB picture (a 3,900 x 2,600 JPEG of noise, made once in the bench folder),
+// shown in the customer screen's picture box as moving onto the customer shows it: read as the
+// screen read it before (decoded whole and scaled at every move), then through the kept
+// pictures (the first showing, and moving onto the customer again).
+void measureCustomerPicture(const std::filesystem::path& folder)
+{
+    const QString path = QString::fromStdString((folder / "bench-picture.jpg").string());
+    if (!QFileInfo::exists(path)) {
+        QImage noise(3900, 2600, QImage::Format_RGB32);
+        auto* random = QRandomGenerator::global();
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random->generate() | 0xFF000000u;
+        }
+        noise.save(path, "JPEG", 100);
+    }
+    QLabel box;
+    box.resize(180, 200);  // the customer screen's picture box
+    box.show();
+    const double whole = medianMs(3, [&] {
+        const QImage image = ui::readPicture(path);
+        box.setPixmap(QPixmap::fromImage(image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        (void)box.grab();
+    });
+    report("customer_picture_31mb_decoded_at_every_move", whole, int(QFileInfo(path).size() / 1000000));
+    auto show = [&] {
+        const ui::PictureRead read = ui::keptPicture(path, box.size());
+        box.setPixmap(QPixmap::fromImage(read.image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        (void)box.grab();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    show();
+    report("customer_picture_31mb_first_showing",
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), 0);
+    report("customer_picture_31mb_moving_onto_it_again", medianMs(21, show), int(ui::pictureDecodeCount()));
+}
+
+// The stock list report of every item in its preview, rendered on its own thread: how long the
+// window takes to open and answer (the program's windows handle events meanwhile), and how long
+// until its pages are all there.
+void measureStockListPreview(const std::filesystem::path& folder)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QPointer<reports::ReportPreviewWindow> window =
+        reports::showPreview(stock::stockListReport(folder, {.iCoyCode = 1, .list = stock::printedStockList({}, false)}));
+    const double opened = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The longest the windows' thread goes without handling its events while the pages render.
+    double longestWait = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (window && window->rendering()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+        const auto now = std::chrono::steady_clock::now();
+        longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    const double rendered = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    report("stock_list_report_preview_opens_answering", opened, 0);
+    report("stock_list_report_preview_longest_wait_for_events", longestWait, 0);
+    report("stock_list_report_preview_all_pages_rendered", rendered, window ? window->pages()->pageCount() : 0);
+    if (window)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
@@ -340,7 +418,15 @@ int main(int argc, char** argv)
                list.grid->model()->rowCount());
     }
 
+    // A title click on the customer search list: sorted by full name, the first screenful painted.
+    const double titleClick = medianMs(9, [&] {
+        list.ClientByFullName();
+        (void)list.grid->viewport()->grab();
+    });
+    report("customer_list_title_click_sort_by_full_name", titleClick, list.grid->model()->rowCount());
+
     measureCustomerScreenList(folder);
+    measureCustomerPicture(folder);
 
     // The job list, opened as the job screen's "Search Jobs" does without a customer: all the
     // company's jobs; then each keystroke of a customer-code search and of a bar-code search.

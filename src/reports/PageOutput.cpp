@@ -39,13 +39,8 @@ void RecordedPages::drawOn(QPrinter& printer) const
     for (size_t page = 0; page < pages_.size(); ++page) {
         if (page > 0)
             printer.newPage();
-        // Recorded at the pictures' resolution, drawn at the printer's.
-        const QPicture& picture = pages_[page];
-        const double scale = double(printer.logicalDpiY()) / double(picture.logicalDpiY());
-        painter.save();
-        painter.scale(scale, scale);
-        painter.drawPicture(0, 0, picture);
-        painter.restore();
+        // Recorded at the pictures' resolution; drawn on the printer, they scale to its own.
+        painter.drawPicture(0, 0, pages_[page]);
     }
     painter.end();
 }

@@ -36,7 +36,8 @@ private:
 };
 
 // Pages recorded as pictures, laid out for `metrics` (a printer set up as the one the pages will
-// be drawn on, used for nothing else while recording).
+// be drawn on, used for nothing else while recording) and drawn at the pictures' resolution,
+// which scales to the printer's as they are drawn on it.
 class RecordedPages : public PageOutput {
 public:
     explicit RecordedPages(const QPaintDevice& metrics) : metrics_(metrics) {}

@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include "reports/BackgroundRendering.h"
+#include "reports/PageOutput.h"
 #include "reports/ReportPreviewWindow.h"
 
 #include <QApplication>
@@ -86,6 +87,27 @@ TEST(BackgroundRenderingTest, ALongPdfRendersOnItsOwnThreadWithItsProgressSeenMe
     const std::string path = pdf.toStdString();
     EXPECT_GT(pdfPageCount(path), reports::Report::kPagesRenderedInTheBackground);
     EXPECT_TRUE(inOrder(pdfText(path), {"Party 01", "Party 1000", "Total bookings : 1000"}));
+}
+
+TEST(BackgroundRenderingTest, PagesRecordedForThePreviewAreThePagesPrintedStraight)
+{
+    TempFolder folder;
+    SampleReport report(manyBookings(200));
+    const std::string straight = (folder / "straight.pdf").string();
+    ASSERT_TRUE(report.printToPdf(QString::fromStdString(straight)));
+
+    QPrinter metrics(QPrinter::HighResolution);
+    report.setUpPrinter(metrics);
+    reports::RecordedPages pages(metrics);
+    ASSERT_GT(report.render(pages), 0);
+    const std::string recorded = (folder / "recorded.pdf").string();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(recorded));
+    report.setUpPrinter(printer);
+    pages.drawOn(printer);
+    EXPECT_EQ(pdfPageCount(recorded), pdfPageCount(straight));
+    EXPECT_EQ(pdfText(recorded), pdfText(straight));
 }
 
 TEST(BackgroundRenderingTest, ACancelledPdfWritesNothingAndLeavesAnOlderFileAsItWas)
