@@ -299,7 +299,10 @@ void measureStockListPreview(const std::filesystem::path& folder)
     // The longest the windows' thread goes without handling its events while the pages render.
     double longestWait = 0;
     auto last = std::chrono::steady_clock::now();
-    while (window && window->rendering()) {
+    bool finished = false;
+    if (window)
+        QObject::connect(window, &reports::ReportPreviewWindow::renderingFinished, [&] { finished = true; });
+    while (window && !finished) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(5);
         const auto now = std::chrono::steady_clock::now();
