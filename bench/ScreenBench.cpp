@@ -312,7 +312,7 @@ void measureStockListPreview(const std::filesystem::path& folder)
     const double rendered = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     report("stock_list_report_preview_opens_answering", opened, 0);
     report("stock_list_report_preview_longest_wait_for_events", longestWait, 0);
-    report("stock_list_report_preview_all_pages_rendered", rendered, window ? window->pages()->pageCount() : 0);
+    report("stock_list_report_preview_all_pages_rendered", rendered, window ? window->pageCount() : 0);
     if (window)
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

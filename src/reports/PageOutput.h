@@ -47,6 +47,7 @@ public:
     void end(QPainter& painter) override;
 
     size_t pageCount() const { return pages_.size(); }
+    const QPicture& page(size_t index) const { return pages_[index]; }
     // Draws the pages on `printer`, one page each.
     void drawOn(QPrinter& printer) const;
 

@@ -3,6 +3,7 @@
 #include "reports/BackgroundRendering.h"
 #include "reports/PageOutput.h"
 #include "reports/PrinterList.h"
+#include "reports/RecordedPagesView.h"
 #include "reports/Report.h"
 #include "ui/common/Prompts.h"
 
@@ -46,10 +47,15 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<Report> report, QWidget
     connect(pages_, &QPrintPreviewWidget::paintRequested, this, [this, background](QPrinter* printer) {
         if (!background)
             report_->render(*printer);
-        else if (recorded_ && !rendering())
-            recorded_->drawOn(*printer);
     });
-    setCentralWidget(pages_);
+    if (background) {
+        // The pages show as they are recorded, only those in sight drawn.
+        pages_->hide();
+        recordedView_ = new RecordedPagesView(this);
+        setCentralWidget(recordedView_);
+    } else {
+        setCentralWidget(pages_);
+    }
     buildToolBar();
     buildProgressBar();
     pages_->fitToWidth();
@@ -63,7 +69,7 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<Report> report, QWidget
         renderInTheBackground([this](const RenderProgress& progress) { return report_->render(*recorded_, progress) > 0; },
                               [this](bool completed) {
                                   if (completed)
-                                      pages_->updatePreview();
+                                      recordedView_->showPages(*recorded_, report_->page.paperSizeMm());
                                   else
                                       close();  // nothing to show
                               });
@@ -136,22 +142,22 @@ void ReportPreviewWindow::showOverScreen()
     if (target != nullptr)
         setGeometry(target->availableGeometry().marginsRemoved(windowHandle()->frameMargins()));
     showMaximized();
-    pages_->fitToWidth();
+    fitToWidth();
 }
 
 void ReportPreviewWindow::buildToolBar()
 {
     QToolBar* bar = addToolBar(QStringLiteral("Preview"));
     bar->setMovable(false);
-    bar->addAction(QStringLiteral("Page width"), pages_, &QPrintPreviewWidget::fitToWidth);
-    bar->addAction(QStringLiteral("Whole page"), pages_, &QPrintPreviewWidget::fitInView);
-    bar->addAction(QStringLiteral("Zoom in"), pages_, [this] { pages_->zoomIn(); });
-    bar->addAction(QStringLiteral("Zoom out"), pages_, [this] { pages_->zoomOut(); });
+    bar->addAction(QStringLiteral("Page width"), this, &ReportPreviewWindow::fitToWidth);
+    bar->addAction(QStringLiteral("Whole page"), this, &ReportPreviewWindow::fitWholePage);
+    bar->addAction(QStringLiteral("Zoom in"), this, [this] { zoom(true); });
+    bar->addAction(QStringLiteral("Zoom out"), this, [this] { zoom(false); });
     bar->addSeparator();
-    bar->addAction(QStringLiteral("First page"), pages_, [this] { pages_->setCurrentPage(1); });
-    bar->addAction(QStringLiteral("Previous page"), pages_, [this] { pages_->setCurrentPage(pages_->currentPage() - 1); });
-    bar->addAction(QStringLiteral("Next page"), pages_, [this] { pages_->setCurrentPage(pages_->currentPage() + 1); });
-    bar->addAction(QStringLiteral("Last page"), pages_, [this] { pages_->setCurrentPage(pages_->pageCount()); });
+    bar->addAction(QStringLiteral("First page"), this, [this] { setCurrentPage(1); });
+    bar->addAction(QStringLiteral("Previous page"), this, [this] { setCurrentPage(currentPage() - 1); });
+    bar->addAction(QStringLiteral("Next page"), this, [this] { setCurrentPage(currentPage() + 1); });
+    bar->addAction(QStringLiteral("Last page"), this, [this] { setCurrentPage(pageCount()); });
     bar->addSeparator();
     pageActions_.append(bar->addAction(QStringLiteral("Print"), this, &ReportPreviewWindow::printWithDialog));
     pageActions_.append(bar->addAction(QStringLiteral("Save as PDF"), this, &ReportPreviewWindow::saveAsPdfWithDialog));
@@ -159,16 +165,76 @@ void ReportPreviewWindow::buildToolBar()
     bar->addAction(QStringLiteral("Close"), this, &QWidget::close);
 }
 
+int ReportPreviewWindow::pageCount() const { return recordedView_ ? recordedView_->pageCount() : pages_->pageCount(); }
+
+int ReportPreviewWindow::currentPage() const
+{
+    return recordedView_ ? recordedView_->currentPage() : pages_->currentPage();
+}
+
+void ReportPreviewWindow::setCurrentPage(int page)
+{
+    if (recordedView_)
+        recordedView_->setCurrentPage(page);
+    else
+        pages_->setCurrentPage(page);
+}
+
+void ReportPreviewWindow::fitToWidth()
+{
+    if (recordedView_)
+        recordedView_->fitToWidth();
+    else
+        pages_->fitToWidth();
+}
+
+void ReportPreviewWindow::fitWholePage()
+{
+    if (recordedView_)
+        recordedView_->fitWholePage();
+    else
+        pages_->fitInView();
+}
+
+void ReportPreviewWindow::zoom(bool in)
+{
+    if (recordedView_)
+        in ? recordedView_->zoomIn() : recordedView_->zoomOut();
+    else
+        in ? pages_->zoomIn() : pages_->zoomOut();
+}
+
 void ReportPreviewWindow::printWithDialog()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    if (rendering())
+        return;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     const QPrinterInfo info = printerAt(report_->printerIndex);
     if (!info.isNull())
-        printer.setPrinterName(info.printerName());
-    report_->setUpPrinter(printer);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        report_->render(printer);
+        printer->setPrinterName(info.printerName());
+    report_->setUpPrinter(*printer);
+    QPrintDialog dialog(printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!report_->rendersInTheBackground()) {
+        report_->render(*printer);
+        return;
+    }
+    // A long report prints on its own thread; cancelled, nothing goes to the printer.
+    printing_ = std::move(printer);
+    renderInTheBackground(
+        [this](const RenderProgress& progress) {
+            PrinterPages pages(*printing_);
+            bool cancelled = false;
+            const int printed = report_->render(pages, [&](size_t done, size_t total) {
+                cancelled = !progress(done, total);
+                return !cancelled;
+            });
+            if (cancelled)
+                printing_->abort();
+            return printed > 0;
+        },
+        [this](bool) { printing_.reset(); });
 }
 
 int ReportPreviewWindow::print(QPrinter& printer)

@@ -23,6 +23,7 @@ namespace brevant::reports {
 
 class BackgroundRendering;
 class RecordedPages;
+class RecordedPagesView;
 class Report;
 
 class ReportPreviewWindow : public QMainWindow {
@@ -34,6 +35,9 @@ public:
     const Report& report() const { return *report_; }
 
     QPrintPreviewWidget* pages() const { return pages_; }
+    // The pages shown, and the page in sight (from 1), whichever way they are shown.
+    int pageCount() const;
+    int currentPage() const;
     // The printer the pages are laid out for, the report's own.
     QString printerName() const { return printer_.printerName(); }
 
@@ -66,6 +70,10 @@ protected:
 
 private:
     void buildToolBar();
+    void setCurrentPage(int page);
+    void fitToWidth();
+    void fitWholePage();
+    void zoom(bool in);
     void buildProgressBar();
     // Runs `work` on its own thread with the progress shown; `then` follows on this thread.
     void renderInTheBackground(std::function<bool(const std::function<bool(size_t, size_t)>&)> work,
@@ -82,6 +90,8 @@ private:
     QTimer* progressTimer_ = nullptr;
     std::unique_ptr<QPrinter> recordingMetrics_;  // the printer the recorded pages are laid out for
     std::unique_ptr<RecordedPages> recorded_;
+    RecordedPagesView* recordedView_ = nullptr;  // shows recorded_, for a long report
+    std::unique_ptr<QPrinter> printing_;         // the printer a long report prints on meanwhile
     std::unique_ptr<BackgroundRendering> rendering_;
 };
 

@@ -10,6 +10,7 @@
 #include "reports/PageOutput.h"
 #include "reports/ReportPreviewWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QPrintPreviewWidget>
@@ -53,6 +54,16 @@ struct HeldReport {
     std::atomic<bool> held{false};
     std::atomic<bool> released{false};
 };
+
+void triggerAction(QWidget& window, const char* text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == QString::fromLatin1(text)) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "no action " << text;
+}
 
 // Waits for the rendering to reach the held row, with the windows' thread handling events
 // meanwhile (a timer fires); true when both happened.
@@ -153,7 +164,15 @@ TEST(BackgroundRenderingTest, ThePreviewShowsTheProgressWithCancelAndThenThePage
         << "nothing is saved while the pages render";
     held.released = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return window && !window->rendering() && !window->progressBar()->isVisible(); }, 60000));
-    EXPECT_GT(window->pages()->pageCount(), reports::Report::kPagesRenderedInTheBackground);
+    EXPECT_GT(window->pageCount(), reports::Report::kPagesRenderedInTheBackground);
+    EXPECT_EQ(window->currentPage(), 1);
+    triggerAction(*window, "Last page");
+    EXPECT_EQ(window->currentPage(), window->pageCount());
+    triggerAction(*window, "Previous page");
+    EXPECT_EQ(window->currentPage(), window->pageCount() - 1);
+    triggerAction(*window, "Whole page");
+    triggerAction(*window, "First page");
+    EXPECT_EQ(window->currentPage(), 1);
 
     // Saving the shown report renders again on its own thread; cancelled, it writes nothing.
     const std::filesystem::path pdf = folder / "saved.pdf";
