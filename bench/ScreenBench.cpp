@@ -18,6 +18,7 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "ui/common/QueryListModel.h"
+#include "jobs/JobListStatements.h"
 #include "jobs/TListJobsForm.h"
 #include "jobs/TQELJobsForm.h"
 #include "reports/Report.h"
@@ -188,6 +189,7 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
 }
 
 void measureStockListPreview(const std::filesystem::path& folder);
+void measureJobList(const std::filesystem::path& folder, const QString& settingsFile);
 
 // The materials list on company 1's 100,000 items: opening it (statement, model, the first
 // screenful painted), each keystroke of its four searches and a title click, with painting;
@@ -290,6 +292,38 @@ void measureCustomerPicture(const std::filesystem::path& folder)
 // The stock list report of every item in its preview, rendered on its own thread: how long the
 // window takes to open and answer (the program's windows handle events meanwhile), and how long
 // until its pages are all there.
+// The job list, opened as the job screen's "Search Jobs" does without a customer: all the
+// company's jobs; then each keystroke of a customer-code search and of a bar-code search (the
+// bar code of the job in the middle of the list).
+void measureJobList(const std::filesystem::path& folder, const QString& settingsFile)
+{
+    std::unique_ptr<jobs::TListJobsForm> jobList;
+    auto openJobList = [&] {
+        jobList = std::make_unique<jobs::TListJobsForm>(QString::fromStdString(folder.string()), settingsFile);
+        jobList->iCoyCode = 1;
+        jobList->show();
+        jobList->FormActivate();
+        (void)jobList->grid->viewport()->grab();
+    };
+    const double openJobs = medianMs(5, [&] {
+        openJobList();
+        jobList->close();
+        jobList.reset();
+    });
+    openJobList();
+    report("job_list_open_all_jobs", openJobs, jobList->grid->model()->rowCount());
+    engine::SqlDatabase database(folder);
+    const engine::SqlResult all = database.query(jobs::jobListStatement(false),
+                                                 engine::SqlParameters().set("iCoyCode", engine::Value("1")));
+    const QString someBarCode =
+        QString::fromStdString(all.rows[all.size() / 2][size_t(all.columnIndex("CLIJOBNO"))].asString()).trimmed();
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("C01234"));
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("zzz"));
+    timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
+    jobList->close();
+    jobList.reset();
+}
+
 void measureStockListPreview(const std::filesystem::path& folder)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -347,6 +381,10 @@ int main(int argc, char** argv)
     const QString settingsFile = settings.filePath(QStringLiteral("ZRNCash.ini"));
     if (argc > 2 && std::string(argv[2]) == "materials") {
         measureMaterialsList(folder, settingsFile);
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "jobs") {
+        measureJobList(folder, settingsFile);
         return 0;
     }
 
@@ -431,29 +469,7 @@ int main(int argc, char** argv)
     measureCustomerScreenList(folder);
     measureCustomerPicture(folder);
 
-    // The job list, opened as the job screen's "Search Jobs" does without a customer: all the
-    // company's jobs; then each keystroke of a customer-code search and of a bar-code search.
-    std::unique_ptr<jobs::TListJobsForm> jobList;
-    auto openJobList = [&] {
-        jobList = std::make_unique<jobs::TListJobsForm>(QString::fromStdString(folder.string()), settingsFile);
-        jobList->iCoyCode = 1;
-        jobList->show();
-        jobList->FormActivate();
-        (void)jobList->grid->viewport()->grab();
-    };
-    const double openJobs = medianMs(5, [&] {
-        openJobList();
-        jobList->close();
-        jobList.reset();
-    });
-    openJobList();
-    report("job_list_open_all_jobs", openJobs, jobList->grid->model()->rowCount());
-    const QString someBarCode = jobList->jobs().text(jobList->jobs().size() / 2, "CLIJOBNO");
-    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("C01234"));
-    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("zzz"));
-    timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
-    jobList->close();
-    jobList.reset();
+    measureJobList(folder, settingsFile);
 
     // The job screen: a customer typed into its code field shows the customer's first job; the
     // navigator moves through the customer's jobs.

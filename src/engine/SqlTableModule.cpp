@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <sqlite3.h>
 
 namespace brevant::engine {
@@ -445,6 +446,9 @@ std::optional<int64_t> recordNumberIn(sqlite3_value* argument)
     return std::nullopt;
 }
 
+// Lookups of this many keys or fewer are read from the index itself.
+constexpr size_t kManyKeys = 64;
+
 // The records of a key in a tag, for equality on its column. A statement that looks up many
 // keys (the inner table of a join) reads the tag whole once, after enough lookups to pay for
 // it, and its records in place.
@@ -452,7 +456,7 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
 {
     const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
     auto& lookups = vtab.lookups[tagIndex];
-    const size_t enough = std::max<size_t>(64, vtab.table->recordCount() / 32);
+    const size_t enough = std::max<size_t>(kManyKeys, vtab.table->recordCount() / 32);
     if (!lookups.snapshot && ++lookups.count > enough)
         lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(), tag.cdx);
     cursor.mapRecords = lookups.snapshot != nullptr;
@@ -463,6 +467,31 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
         const auto found = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
         cursor.recnos.insert(cursor.recnos.end(), found.begin(), found.end());
     }
+}
+
+// Puts record numbers in ascending order, each once: a long list through a mark per record of
+// the table, which costs less than sorting it.
+void inRecordOrder(std::vector<uint32_t>& recnos, uint32_t recordCount)
+{
+    if (recnos.size() < 4096 || recordCount == 0) {
+        std::sort(recnos.begin(), recnos.end());
+        recnos.erase(std::unique(recnos.begin(), recnos.end()), recnos.end());
+        return;
+    }
+    std::vector<bool> listed(size_t(recordCount) + 1);
+    std::vector<uint32_t> beyond;  // numbers past the count read at the start (none, normally)
+    for (const uint32_t recno : recnos)
+        if (recno <= recordCount)
+            listed[recno] = true;
+        else
+            beyond.push_back(recno);
+    recnos.clear();
+    for (uint32_t recno = 1; recno <= recordCount; ++recno)
+        if (listed[recno])
+            recnos.push_back(recno);
+    std::sort(beyond.begin(), beyond.end());
+    beyond.erase(std::unique(beyond.begin(), beyond.end()), beyond.end());
+    recnos.insert(recnos.end(), beyond.begin(), beyond.end());
 }
 
 // Adds the records whose key in the tag equals an SQL value compared with its column.
@@ -587,13 +616,23 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             cursor.recnos.clear();
             cursor.position = 0;
             if (idxNum & kAllKeysAtOnce) {
-                // Every value of an IN list, their records merged into record order.
-                sqlite3_value* value = nullptr;
-                for (int rc = sqlite3_vtab_in_first(argv[0], &value); rc == SQLITE_OK && value;
-                     rc = sqlite3_vtab_in_next(argv[0], &value))
-                    addRecnosOfValue(vtab, tagIndex, column, value, cursor);
-                std::sort(cursor.recnos.begin(), cursor.recnos.end());
-                cursor.recnos.erase(std::unique(cursor.recnos.begin(), cursor.recnos.end()), cursor.recnos.end());
+                // Every value of an IN list, their records merged into record order. A long list
+                // reads the tag whole at once, as many lookups in one statement do.
+                // (Each value is read as the walk meets it: SQLite reuses the value it hands.)
+                const auto eachValue = [&](const std::function<void(sqlite3_value*)>& use) {
+                    sqlite3_value* value = nullptr;
+                    for (int rc = sqlite3_vtab_in_first(argv[0], &value); rc == SQLITE_OK && value;
+                         rc = sqlite3_vtab_in_next(argv[0], &value))
+                        use(value);
+                };
+                size_t count = 0;
+                eachValue([&](sqlite3_value*) { ++count; });
+                auto& lookups = vtab.lookups[tagIndex];
+                if (count > std::max<size_t>(kManyKeys, vtab.table->recordCount() / 32) && !lookups.snapshot)
+                    lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(),
+                                                                     vtab.table->index()->tags()[size_t(tagIndex)].cdx);
+                eachValue([&](sqlite3_value* value) { addRecnosOfValue(vtab, tagIndex, column, value, cursor); });
+                inRecordOrder(cursor.recnos, cursor.count);
             } else {
                 addRecnosOfValue(vtab, tagIndex, column, argv[0], cursor);
             }

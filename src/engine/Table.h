@@ -175,8 +175,9 @@ public:
             invalidateCache();
     }
     // The bytes of a record, or null when the file holds no such record. Once a statement
-    // scans, they are read in place from the mapped file and stay valid until the statement
-    // ends; otherwise they are copied into `spare`.
+    // scans, they are read in place from the mapped file (the mapping is kept for later
+    // statements) and stay valid until the statement ends; otherwise they are copied into
+    // `spare`.
     const uint8_t* recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare);
     // The same for the many scattered lookups of one statement (the inner table of a join): in
     // place where the file can be mapped, else each record as a lookup reads it.
@@ -313,7 +314,7 @@ private:
         size_t size = 0;
     };
     std::unordered_map<uint32_t, RecordBlock> statementBlocks_;  // by block number
-    MappedFile statementRecords_;  // the records in place, once the statement scans
+    MappedFile statementRecords_;  // the records in place, once a statement scans; kept for the next
     bool mappingTried_ = false;
     uint32_t lastLookup_ = 0;
 };
