@@ -204,7 +204,8 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
         list->FormActivate();
         (void)list->grid->viewport()->grab();
     };
-    // The first opening reads the items; later ones find them read, unless the table changed.
+    // The first opening lists from its statement while the items are read on a thread of their
+    // own; later ones find them read, unless the table changed.
     const auto first = std::chrono::steady_clock::now();
     openList();
     report("materials_list_first_open_all_items",

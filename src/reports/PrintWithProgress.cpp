@@ -1,7 +1,6 @@
 #include "reports/PrintWithProgress.h"
 
 #include "reports/BackgroundRendering.h"
-#include "reports/PageOutput.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/Prompts.h"
@@ -34,18 +33,10 @@ PrintProgressWindow::PrintProgressWindow(std::unique_ptr<Report> report, std::un
         progress_->setMaximum(int(std::min<size_t>(rendering_->total(), INT_MAX)));
         progress_->setValue(int(std::min<size_t>(rendering_->done(), INT_MAX)));
     });
-    rendering_ = std::make_unique<BackgroundRendering>([report = report_.get(), printer = printer_.get()](
-                                                           const RenderProgress& progress) {
-        PrinterPages pages(*printer);
-        bool cancelled = false;
-        const int printed = report->render(pages, [&](size_t done, size_t total) {
-            cancelled = !progress(done, total);
-            return !cancelled;
+    rendering_ = std::make_unique<BackgroundRendering>(
+        [report = report_.get(), printer = printer_.get()](const RenderProgress& progress) {
+            return report->printOn(*printer, progress);
         });
-        if (cancelled)
-            printer->abort();  // nothing goes to the printer
-        return printed > 0;
-    });
     connect(rendering_.get(), &BackgroundRendering::finished, this, [this](bool completed) {
         timer_->stop();
         const std::string failure = rendering_->failure();

@@ -83,6 +83,11 @@ bool Report::print(const RenderProgress& progress)
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
     setUpPrinter(printer);
+    return printOn(printer, progress);
+}
+
+bool Report::printOn(QPrinter& printer, const RenderProgress& progress)
+{
     PrinterPages pages(printer);
     ReportRenderer renderer(*this, pages, progress);
     const int printed = renderer.run();

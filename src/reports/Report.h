@@ -63,6 +63,9 @@ public:
     // cancelled or failed. The file appears only once the report is complete: a rendering cut
     // short leaves no file (and an older file of the name as it was).
     bool printToPdf(const QString& path, const RenderProgress& progress = {});
+    // Prints on `printer`, set up for the report; false when nothing was printed. A cancelled
+    // print sends nothing to the printer.
+    bool printOn(QPrinter& printer, const RenderProgress& progress = {});
     // Gives `printer` the report's paper and document name.
     void setUpPrinter(QPrinter& printer) const;
     // Draws the report on `printer`; the number of pages printed.

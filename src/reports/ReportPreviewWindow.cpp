@@ -222,19 +222,8 @@ void ReportPreviewWindow::printWithDialog()
     }
     // A long report prints on its own thread; cancelled, nothing goes to the printer.
     printing_ = std::move(printer);
-    renderInTheBackground(
-        [this](const RenderProgress& progress) {
-            PrinterPages pages(*printing_);
-            bool cancelled = false;
-            const int printed = report_->render(pages, [&](size_t done, size_t total) {
-                cancelled = !progress(done, total);
-                return !cancelled;
-            });
-            if (cancelled)
-                printing_->abort();
-            return printed > 0;
-        },
-        [this](bool) { printing_.reset(); });
+    renderInTheBackground([this](const RenderProgress& progress) { return report_->printOn(*printing_, progress); },
+                          [this](bool) { printing_.reset(); });
 }
 
 int ReportPreviewWindow::print(QPrinter& printer)

@@ -150,13 +150,21 @@ TEST(BackgroundRenderingTest, ACancelledPdfWritesNothingAndLeavesAnOlderFileAsIt
     }
 }
 
+// The preview of a held report, its rendering under way.
+QPointer<reports::ReportPreviewWindow> previewUnderWay(HeldReport& held)
+{
+    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(held.report));
+    EXPECT_TRUE(window);
+    EXPECT_TRUE(heldWhileTheWindowsAnswer(held));
+    return window;
+}
+
 TEST(BackgroundRenderingTest, ThePreviewShowsTheProgressWithCancelAndThenThePages)
 {
     TempFolder folder;
     HeldReport held(folder);
-    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(held.report));
+    QPointer<reports::ReportPreviewWindow> window = previewUnderWay(held);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
     EXPECT_TRUE(window->rendering());
     EXPECT_TRUE(window->progressBar()->isVisible());
     EXPECT_TRUE(window->cancelButton()->isVisible());
@@ -203,9 +211,8 @@ TEST(BackgroundRenderingTest, CancellingThePreviewsRenderingClosesIt)
 {
     TempFolder folder;
     HeldReport held(folder);
-    QPointer<reports::ReportPreviewWindow> window = reports::showPreview(std::move(held.report));
+    QPointer<reports::ReportPreviewWindow> window = previewUnderWay(held);
     ASSERT_TRUE(window);
-    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
     window->cancelButton()->click();
     held.released = true;
     QTest::qWaitFor([&] {
