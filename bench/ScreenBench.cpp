@@ -252,7 +252,7 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
     measureStockListPreview(folder);
 }
 
-// A customer's 31 MB picture (a 3,900 x 2,600 JPEG of noise, made once in the bench folder),
+// A customer's 31 MB picture (a 4,600 x 3,400 JPEG of noise, made once in the bench folder),
 // shown in the customer screen's picture box as moving onto the customer shows it: read as the
 // screen read it before (decoded whole and scaled at every move), then through the kept
 // pictures (the first showing, and moving onto the customer again).
@@ -260,7 +260,7 @@ void measureCustomerPicture(const std::filesystem::path& folder)
 {
     const QString path = QString::fromStdString((folder / "bench-picture.jpg").string());
     if (!QFileInfo::exists(path)) {
-        QImage noise(3900, 2600, QImage::Format_RGB32);
+        QImage noise(4600, 3400, QImage::Format_RGB32);
         auto* random = QRandomGenerator::global();
         for (int y = 0; y < noise.height(); ++y) {
             auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
