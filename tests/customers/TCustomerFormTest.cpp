@@ -23,6 +23,7 @@
 #include "support/TempFolder.h"
 #include "ui/common/PictureCache.h"
 
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
