@@ -1,10 +1,11 @@
-// brevant-screen-bench [FOLDER [materials]]: the bookings screen on the benchmark folder (200,000 bookings,
-// 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
+// brevant-screen-bench [FOLDER [materials|jobs|bookings]]: the bookings screen on the benchmark
+// folder (200,000 bookings, 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
 // medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
 // one row, and saving a new booking; then each keystroke of a customer search, the customer
 // screen's list and its quick searches, the job list's opening and keystrokes, the job screen,
 // and the materials list (100,000 items) with its searches and the stock list report. With the
-// word "materials" only the materials list and the report are measured.
+// word "materials" only the materials list and the report are measured, with "jobs" the job
+// list, with "bookings" the bookings screen.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
@@ -353,6 +354,18 @@ void measureStockListPreview(const std::filesystem::path& folder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The saved bookings leave the folder again, so that the engine benchmark's lists still match
+// its native copy.
+void removeBenchBookings(const std::filesystem::path& folder)
+{
+    const auto saved = engine::SqlDatabase(folder).query("SELECT _RECNO FROM VRBOOKING WHERE PARTY = :sParty",
+                                                         engine::SqlParameters().set("sParty", engine::Value("Bench booking")));
+    auto table = engine::Table::open(folder, "VRBOOKING");
+    for (const auto& hit : saved.rows)
+        if (table->go(uint32_t(hit[0].asInt())))
+            table->remove();
+}
+
 }  // namespace
 
 // A message the screens show goes to the terminal; nobody is there to close a message box.
@@ -433,6 +446,10 @@ int main(int argc, char** argv)
     report("save_new_booking_and_refresh", save, screen->grid->model()->rowCount());
     screen->close();
     screen.reset();
+    if (argc > 2 && std::string(argv[2]) == "bookings") {
+        removeBenchBookings(folder);
+        return 0;
+    }
 
     // The customer search list: each keystroke in the last-name box runs its search.
     customers::TClientListForm list(QString::fromStdString(folder.string()), settingsFile);
@@ -502,13 +519,6 @@ int main(int argc, char** argv)
 
     measureMaterialsList(folder, settingsFile);
 
-    // The saved bookings leave the folder again, so that the engine benchmark's lists still
-    // match its native copy.
-    const auto saved = engine::SqlDatabase(folder).query("SELECT _RECNO FROM VRBOOKING WHERE PARTY = :sParty",
-                                                         engine::SqlParameters().set("sParty", engine::Value("Bench booking")));
-    auto table = engine::Table::open(folder, "VRBOOKING");
-    for (const auto& hit : saved.rows)
-        if (table->go(uint32_t(hit[0].asInt())))
-            table->remove();
+    removeBenchBookings(folder);
     return 0;
 }

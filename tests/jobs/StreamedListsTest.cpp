@@ -14,9 +14,11 @@
 #include "engine/Table.h"
 #include "jobs/JobListStatements.h"
 #include "support/ExternalProcess.h"
+#include "ui/common/GridNavigator.h"
 #include "ui/common/QueryListModel.h"
 
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -248,6 +250,29 @@ TEST_F(StreamedListsTest, ATitleClickShowsTheFirstRowsAndTheWindowAnswersBeforeT
     ASSERT_EQ(size_t(model.size()), whole.size());
     for (int row = 0; row < model.size(); ++row)
         ASSERT_EQ(model.text(row, "CLICODE").toStdString(), text(whole.rows[size_t(row)][0])) << row;
+}
+
+TEST_F(StreamedListsTest, TheNavigatorsNextAndLastReadOnPastTheRowsReadSoFar)
+{
+    engine::SqlDatabase database(dataFolder());
+    ui::QueryListModel model({{.title = QStringLiteral("Code"), .resultColumn = "CLICODE"}});
+    QTableView grid;
+    grid.setModel(&model);
+    ui::GridNavigator navigator(&grid, nullptr);
+    const auto parameters = engine::SqlParameters().set("iCoyCode", engine::Value("1"));
+    const std::string sql = customers::clientListStatement(customers::orderBy::kCode, QStringLiteral("ASC"));
+    model.setQuery(database, sql, parameters);
+    const int first = model.size();
+    grid.setCurrentIndex(model.index(first - 1, 0));
+    EXPECT_TRUE(navigator.nextButton->isEnabled()) << "more rows remain to be read";
+    navigator.nextButton->click();
+    EXPECT_EQ(grid.currentIndex().row(), first);
+    navigator.lastButton->click();
+    const engine::SqlResult whole = database.query(sql, parameters);
+    EXPECT_TRUE(model.complete());
+    EXPECT_EQ(grid.currentIndex().row(), int(whole.size()) - 1);
+    EXPECT_EQ(model.text(grid.currentIndex().row(), "CLICODE").toStdString(), text(whole.rows.back()[0]));
+    EXPECT_FALSE(navigator.nextButton->isEnabled());
 }
 
 }  // namespace
