@@ -2,6 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/SqlRowStream.h"
 #include "engine/SqlTableModule.h"
 #include "engine/UpperLike.h"
 
@@ -55,6 +56,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& folder) : folder_(folder)
 
 SqlDatabase::~SqlDatabase()
 {
+    // A list still reading through the database reads no more.
+    for (SqlRowStream* stream : std::set<SqlRowStream*>(streams_))
+        stream->detach();
     for (auto& [sql, statement] : statements_)
         sqlite3_finalize(statement);
     sqlite3_close(db_);

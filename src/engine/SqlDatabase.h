@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,7 @@ private:
     StatementReads reads_;
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
+    std::set<SqlRowStream*> streams_;  // open on this database; ended when it closes
 };
 
 }  // namespace brevant::engine

@@ -18,8 +18,8 @@ namespace brevant::engine {
 
 class SqlRowStream {
 public:
-    // Prepares and binds the statement; throws as SqlDatabase::query does. The database must
-    // outlive the stream.
+    // Prepares and binds the statement; throws as SqlDatabase::query does. A database closed
+    // before the stream ends it: the stream then reads no more.
     SqlRowStream(SqlDatabase& database, const std::string& sql, const SqlParameters& parameters);
     ~SqlRowStream();
     SqlRowStream(const SqlRowStream&) = delete;
@@ -32,7 +32,11 @@ public:
     bool atEnd() const { return atEnd_; }
 
 private:
-    SqlDatabase& database_;
+    friend class SqlDatabase;
+    // Finalizes the statement and forgets the database, which is closing.
+    void detach();
+
+    SqlDatabase* database_;
     sqlite3_stmt* statement_ = nullptr;
     std::vector<std::string> columns_;
     bool atEnd_ = false;

@@ -162,6 +162,19 @@ TEST_P(StatementReadsTest, AStatementReadInStepsHoldsNoLockBetweenThemAndGoesOnO
     EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row[0].asString() == keyOf(kRows - 200); }));
 }
 
+TEST_P(StatementReadsTest, AStatementReadInStepsEndsWhenItsDatabaseCloses)
+{
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    auto database = std::make_unique<SqlDatabase>(folder.path());
+    SqlRowStream stream(*database, "SELECT KEY FROM CONTACTS ORDER BY KEY", {});
+    std::vector<std::vector<Value>> rows;
+    ASSERT_EQ(stream.read(10, rows), 10u);
+    database.reset();  // as when a screen's connection goes before its list
+    EXPECT_TRUE(stream.atEnd());
+    EXPECT_EQ(stream.read(10, rows), 0u);
+}
+
 TEST_P(StatementReadsTest, AFailingStatementLetsGoToo)
 {
     bt::TempFolder folder;
