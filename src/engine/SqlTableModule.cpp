@@ -471,7 +471,7 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
 
 // Puts record numbers in ascending order, each once: a long list through a mark per record of
 // the table, which costs less than sorting it.
-void inRecordOrder(std::vector<uint32_t>& recnos, uint32_t recordCount)
+void putInRecordOrder(std::vector<uint32_t>& recnos, uint32_t recordCount)
 {
     if (recnos.size() < 4096 || recordCount == 0) {
         std::sort(recnos.begin(), recnos.end());
@@ -632,7 +632,7 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
                     lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(),
                                                                      vtab.table->index()->tags()[size_t(tagIndex)].cdx);
                 eachValue([&](sqlite3_value* value) { addRecnosOfValue(vtab, tagIndex, column, value, cursor); });
-                inRecordOrder(cursor.recnos, cursor.count);
+                putInRecordOrder(cursor.recnos, cursor.count);
             } else {
                 addRecnosOfValue(vtab, tagIndex, column, argv[0], cursor);
             }

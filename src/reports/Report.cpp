@@ -88,12 +88,17 @@ bool Report::print(const RenderProgress& progress)
 
 bool Report::printOn(QPrinter& printer, const RenderProgress& progress)
 {
-    PrinterPages pages(printer);
-    ReportRenderer renderer(*this, pages, progress);
-    const int printed = renderer.run();
-    if (renderer.cancelled())
-        printer.abort();
-    return printed > 0;
+    if (!progress) {
+        PrinterPages pages(printer);
+        return render(pages) > 0;
+    }
+    // A print that may be cancelled records its pages first and sends them once complete: a
+    // printer's job, once begun, goes to the printer however it ends.
+    RecordedPages pages(printer);
+    if (render(pages, progress) == 0)
+        return false;
+    pages.drawOn(printer);
+    return true;
 }
 
 bool Report::printToPdf(const QString& path, const RenderProgress& progress)

@@ -56,15 +56,16 @@ public:
     const std::optional<engine::SqlResult>& dataSet() const { return dataSet_; }
 
     // Prints to the printer at `printerIndex`; false when it is refused by the preview guard,
-    // the printer does not exist, or there was nothing to print. A cancelled print sends
-    // nothing to the printer.
+    // the printer does not exist, or there was nothing to print (or it was cancelled: then
+    // nothing goes to the printer).
     bool print(const RenderProgress& progress = {});
     // Prints into a PDF file; false when there was nothing to print, or the rendering was
     // cancelled or failed. The file appears only once the report is complete: a rendering cut
     // short leaves no file (and an older file of the name as it was).
     bool printToPdf(const QString& path, const RenderProgress& progress = {});
-    // Prints on `printer`, set up for the report; false when nothing was printed. A cancelled
-    // print sends nothing to the printer.
+    // Prints on `printer`, set up for the report; false when nothing was printed. With a
+    // progress, the pages are recorded first and sent once complete, so that a print cancelled
+    // meanwhile sends nothing to the printer.
     bool printOn(QPrinter& printer, const RenderProgress& progress = {});
     // Gives `printer` the report's paper and document name.
     void setUpPrinter(QPrinter& printer) const;

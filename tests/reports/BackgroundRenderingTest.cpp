@@ -8,7 +8,10 @@
 
 #include "reports/BackgroundRendering.h"
 #include "reports/PageOutput.h"
+#include "reports/PrinterList.h"
+#include "reports/PrintWithProgress.h"
 #include "reports/ReportPreviewWindow.h"
+#include "support/PrintQueue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -220,6 +224,61 @@ TEST(BackgroundRenderingTest, CancellingThePreviewsRenderingClosesIt)
         return window.isNull();
     }, 60000);
     EXPECT_TRUE(window.isNull());
+}
+
+TEST(BackgroundRenderingTest, ALongReportPrintedStraightShowsItsProgressAndCancelledSendsNothing)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0)
+        return;
+    TempFolder folder;
+    HeldReport held(folder);
+    held.report->printerIndex = queue;
+    QPointer<reports::PrintProgressWindow> window = reports::printStraight(std::move(held.report), nullptr);
+    ASSERT_TRUE(window) << "a long report prints with its progress shown";
+    std::optional<bool> printed;
+    QObject::connect(window, &reports::PrintProgressWindow::printed, [&](bool completed) { printed = completed; });
+    ASSERT_TRUE(heldWhileTheWindowsAnswer(held));
+    EXPECT_TRUE(window->isVisible());
+    window->cancelButton()->click();
+    held.released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printed.has_value(); }, 60000));
+    EXPECT_FALSE(*printed);
+    QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }, 10000);
+    EXPECT_TRUE(window.isNull()) << "the window closes once the print has stopped";
+}
+
+TEST(BackgroundRenderingTest, APrintCancelledOnItsWaySendsNothingAndOneLetRunComesOut)
+{
+    const int queue = printQueueIndexOrSkip();
+    if (queue < 0)
+        return;
+    for (const bool cancelled : {true, false}) {
+        SampleReport report(manyBookings(200));
+        // The job title names the output file; a fresh token tells this job from others.
+        const std::string token = "brevant" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+        report.caption = QString::fromStdString(token);
+        QPrinter printer(reports::printerAt(queue), QPrinter::HighResolution);
+        report.setUpPrinter(printer);
+        EXPECT_EQ(report.printOn(printer, [&](size_t done, size_t) { return !cancelled || done < 100; }), !cancelled);
+        const auto isTheJob = [&token](const std::filesystem::path& file) {
+            return file.filename().string().find(token) != std::string::npos;
+        };
+        if (cancelled) {
+            // Given the time a job takes to come out, nothing does.
+            QTest::qWait(4000);
+            for (const auto& entry : std::filesystem::directory_iterator(kPrintQueueOutput))
+                EXPECT_FALSE(isTheJob(entry.path())) << entry.path();
+        } else {
+            const std::filesystem::path output = waitForQueueOutput(isTheJob);
+            ASSERT_FALSE(output.empty()) << "no output of job " << token;
+            EXPECT_TRUE(inOrder(pdfText(output.string()), {"Party 01", "Total bookings : 200"}));
+            std::filesystem::remove(output);
+        }
+    }
 }
 
 }  // namespace
