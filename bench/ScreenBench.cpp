@@ -1,10 +1,11 @@
-// brevant-screen-bench [FOLDER [materials]]: the bookings screen on the benchmark folder (200,000 bookings,
-// 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
+// brevant-screen-bench [FOLDER [materials|jobs|bookings]]: the bookings screen on the benchmark
+// folder (200,000 bookings, 50,000 customers, 200,000 jobs), on the offscreen platform. Prints one line per measure,
 // medians of repeated runs: opening the screen, moving the calendar one day, moving the grid
 // one row, and saving a new booking; then each keystroke of a customer search, the customer
 // screen's list and its quick searches, the job list's opening and keystrokes, the job screen,
 // and the materials list (100,000 items) with its searches and the stock list report. With the
-// word "materials" only the materials list and the report are measured.
+// word "materials" only the materials list and the report are measured, with "jobs" the job
+// list, with "bookings" the bookings screen.
 
 #include "BenchFolder.h"
 #include "BenchTiming.h"
@@ -18,22 +19,32 @@
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "ui/common/QueryListModel.h"
+#include "jobs/model/JobListStatements.h"
 #include "jobs/screens/TListJobsForm.h"
 #include "jobs/screens/TQELJobsForm.h"
 #include "reports/Report.h"
 #include "stock/reports/StockListReport.h"
 #include "stock/screens/TListDisCodesForm.h"
+#include "ui/common/PictureCache.h"
+#include "ui/common/PictureFile.h"
 #include "ui/common/Prompts.h"
+#include "reports/ReportPreviewWindow.h"
 #include "ui/common/TableNavigator.h"
 #include "core/Clock.h"
 #include "ui/common/QueryListModel.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QToolButton>
 #include <algorithm>
 #include <chrono>
@@ -178,6 +189,9 @@ void measureCustomerScreenList(const std::filesystem::path& folder)
     }
 }
 
+void measureStockListPreview(const std::filesystem::path& folder);
+void measureJobList(const std::filesystem::path& folder, const QString& settingsFile);
+
 // The materials list on company 1's 100,000 items: opening it (statement, model, the first
 // screenful painted), each keystroke of its four searches and a title click, with painting;
 // then the stock list report of all the items rendered into a PDF file.
@@ -191,7 +205,8 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
         list->FormActivate();
         (void)list->grid->viewport()->grab();
     };
-    // The first opening reads the items; later ones find them read, unless the table changed.
+    // The first opening lists from its statement while the items are read on a thread of their
+    // own; later ones find them read, unless the table changed.
     const auto first = std::chrono::steady_clock::now();
     openList();
     report("materials_list_first_open_all_items",
@@ -235,6 +250,120 @@ void measureMaterialsList(const std::filesystem::path& folder, const QString& se
     report("stock_list_report_rows_query", rows, 0);
     const double render = medianMs(3, [&] { stockList->printToPdf(pdf); });
     report("stock_list_report_all_items_pdf", render, int(stockList->dataSet() ? stockList->dataSet()->size() : 0));
+    measureStockListPreview(folder);
+}
+
+// A customer's 31 MB picture (a 4,600 x 3,400 JPEG of noise, made once in the bench folder),
+// shown in the customer screen's picture box as moving onto the customer shows it: read as the
+// screen read it before (decoded whole and scaled at every move), then through the kept
+// pictures (the first showing, and moving onto the customer again).
+void measureCustomerPicture(const std::filesystem::path& folder)
+{
+    const QString path = QString::fromStdString((folder / "bench-picture.jpg").string());
+    if (!QFileInfo::exists(path)) {
+        QImage noise(4600, 3400, QImage::Format_RGB32);
+        auto* random = QRandomGenerator::global();
+        for (int y = 0; y < noise.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(noise.scanLine(y));
+            for (int x = 0; x < noise.width(); ++x)
+                line[x] = random->generate() | 0xFF000000u;
+        }
+        noise.save(path, "JPEG", 100);
+    }
+    QLabel box;
+    box.resize(180, 200);  // the customer screen's picture box
+    box.show();
+    const double whole = medianMs(3, [&] {
+        const QImage image = ui::readPicture(path);
+        box.setPixmap(QPixmap::fromImage(image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        (void)box.grab();
+    });
+    report("customer_picture_31mb_decoded_at_every_move", whole, int(QFileInfo(path).size() / 1000000));
+    auto show = [&] {
+        const ui::PictureRead read = ui::keptPicture(path, box.size());
+        box.setPixmap(QPixmap::fromImage(read.image.scaled(box.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        (void)box.grab();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    show();
+    report("customer_picture_31mb_first_showing",
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(), 0);
+    report("customer_picture_31mb_moving_onto_it_again", medianMs(21, show), int(ui::pictureDecodeCount()));
+}
+
+// The stock list report of every item in its preview, rendered on its own thread: how long the
+// window takes to open and answer (the program's windows handle events meanwhile), and how long
+// until its pages are all there.
+// The job list, opened as the job screen's "Search Jobs" does without a customer: all the
+// company's jobs; then each keystroke of a customer-code search and of a bar-code search (the
+// bar code of the job in the middle of the list).
+void measureJobList(const std::filesystem::path& folder, const QString& settingsFile)
+{
+    std::unique_ptr<jobs::TListJobsForm> jobList;
+    auto openJobList = [&] {
+        jobList = std::make_unique<jobs::TListJobsForm>(QString::fromStdString(folder.string()), settingsFile);
+        jobList->iCoyCode = 1;
+        jobList->show();
+        jobList->FormActivate();
+        (void)jobList->grid->viewport()->grab();
+    };
+    const double openJobs = medianMs(5, [&] {
+        openJobList();
+        jobList->close();
+        jobList.reset();
+    });
+    openJobList();
+    report("job_list_open_all_jobs", openJobs, jobList->grid->model()->rowCount());
+    engine::SqlDatabase database(folder);
+    const engine::SqlResult all = database.query(jobs::jobListStatement(false),
+                                                 engine::SqlParameters().set("iCoyCode", engine::Value("1")));
+    const QString someBarCode =
+        QString::fromStdString(all.rows[all.size() / 2][size_t(all.columnIndex("CLIJOBNO"))].asString()).trimmed();
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("C01234"));
+    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("zzz"));
+    timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
+    jobList->close();
+    jobList.reset();
+}
+
+void measureStockListPreview(const std::filesystem::path& folder)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QPointer<reports::ReportPreviewWindow> window =
+        reports::showPreview(stock::stockListReport(folder, {.iCoyCode = 1, .list = stock::printedStockList({}, false)}));
+    const double opened = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // The longest the windows' thread goes without handling its events while the pages render.
+    double longestWait = 0;
+    auto last = std::chrono::steady_clock::now();
+    bool finished = false;
+    if (window)
+        QObject::connect(window, &reports::ReportPreviewWindow::renderingFinished, [&] { finished = true; });
+    while (window && !finished) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+        const auto now = std::chrono::steady_clock::now();
+        longestWait = std::max(longestWait, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    const double rendered = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    report("stock_list_report_preview_opens_answering", opened, 0);
+    report("stock_list_report_preview_longest_wait_for_events", longestWait, 0);
+    report("stock_list_report_preview_all_pages_rendered", rendered, window ? window->pageCount() : 0);
+    if (window)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The saved bookings leave the folder again, so that the engine benchmark's lists still match
+// its native copy.
+void removeBenchBookings(const std::filesystem::path& folder)
+{
+    const auto saved = engine::SqlDatabase(folder).query("SELECT _RECNO FROM VRBOOKING WHERE PARTY = :sParty",
+                                                         engine::SqlParameters().set("sParty", engine::Value("Bench booking")));
+    auto table = engine::Table::open(folder, "VRBOOKING");
+    for (const auto& hit : saved.rows)
+        if (table->go(uint32_t(hit[0].asInt())))
+            table->remove();
 }
 
 }  // namespace
@@ -266,6 +395,10 @@ int main(int argc, char** argv)
     const QString settingsFile = settings.filePath(QStringLiteral("ZRNCash.ini"));
     if (argc > 2 && std::string(argv[2]) == "materials") {
         measureMaterialsList(folder, settingsFile);
+        return 0;
+    }
+    if (argc > 2 && std::string(argv[2]) == "jobs") {
+        measureJobList(folder, settingsFile);
         return 0;
     }
 
@@ -313,6 +446,10 @@ int main(int argc, char** argv)
     report("save_new_booking_and_refresh", save, screen->grid->model()->rowCount());
     screen->close();
     screen.reset();
+    if (argc > 2 && std::string(argv[2]) == "bookings") {
+        removeBenchBookings(folder);
+        return 0;
+    }
 
     // The customer search list: each keystroke in the last-name box runs its search.
     customers::TClientListForm list(QString::fromStdString(folder.string()), settingsFile);
@@ -340,31 +477,17 @@ int main(int argc, char** argv)
                list.grid->model()->rowCount());
     }
 
-    measureCustomerScreenList(folder);
-
-    // The job list, opened as the job screen's "Search Jobs" does without a customer: all the
-    // company's jobs; then each keystroke of a customer-code search and of a bar-code search.
-    std::unique_ptr<jobs::TListJobsForm> jobList;
-    auto openJobList = [&] {
-        jobList = std::make_unique<jobs::TListJobsForm>(QString::fromStdString(folder.string()), settingsFile);
-        jobList->iCoyCode = 1;
-        jobList->show();
-        jobList->FormActivate();
-        (void)jobList->grid->viewport()->grab();
-    };
-    const double openJobs = medianMs(5, [&] {
-        openJobList();
-        jobList->close();
-        jobList.reset();
+    // A title click on the customer search list: sorted by full name, the first screenful painted.
+    const double titleClick = medianMs(9, [&] {
+        list.ClientByFullName();
+        (void)list.grid->viewport()->grab();
     });
-    openJobList();
-    report("job_list_open_all_jobs", openJobs, jobList->grid->model()->rowCount());
-    const QString someBarCode = jobList->jobs().text(jobList->jobs().size() / 2, "CLIJOBNO");
-    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("C01234"));
-    timeKeystrokes("job_search_customer_code", jobList->customerCodeBox, jobList->grid, QStringLiteral("zzz"));
-    timeKeystrokes("job_search_bar_code", jobList->barCodeBox, jobList->grid, someBarCode);
-    jobList->close();
-    jobList.reset();
+    report("customer_list_title_click_sort_by_full_name", titleClick, list.grid->model()->rowCount());
+
+    measureCustomerScreenList(folder);
+    measureCustomerPicture(folder);
+
+    measureJobList(folder, settingsFile);
 
     // The job screen: a customer typed into its code field shows the customer's first job; the
     // navigator moves through the customer's jobs.
@@ -396,13 +519,6 @@ int main(int argc, char** argv)
 
     measureMaterialsList(folder, settingsFile);
 
-    // The saved bookings leave the folder again, so that the engine benchmark's lists still
-    // match its native copy.
-    const auto saved = engine::SqlDatabase(folder).query("SELECT _RECNO FROM VRBOOKING WHERE PARTY = :sParty",
-                                                         engine::SqlParameters().set("sParty", engine::Value("Bench booking")));
-    auto table = engine::Table::open(folder, "VRBOOKING");
-    for (const auto& hit : saved.rows)
-        if (table->go(uint32_t(hit[0].asInt())))
-            table->remove();
+    removeBenchBookings(folder);
     return 0;
 }

@@ -13,6 +13,7 @@ bool mappingAllowed = true;
 }
 
 void MappedFile::setAllowed(bool allowed) { mappingAllowed = allowed; }
+bool MappedFile::allowed() { return mappingAllowed; }
 
 MappedFile::MappedFile(const PosixFile& file, uint64_t length)
 {

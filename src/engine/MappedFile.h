@@ -2,8 +2,9 @@
 
 // A read-only view of the first bytes of an open file, shared with the system's file cache:
 // reading through it copies nothing, and what any handle writes to the file shows at once.
-// It lives for one statement. A table only shrinks under exclusive use, which no one gets
-// while a handle of ours is open, so the mapped bytes stay in the file while mapped.
+// A table keeps it from one statement to the next and reads through it only while a statement
+// runs. A table only shrinks under exclusive use, which no one gets while a handle of ours is
+// open, so the mapped bytes stay in the file while mapped.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@ public:
     // Whether files are mapped at all; turned off, tables read their records in blocks as on a
     // file system that cannot map them (for the tests of that way).
     static void setAllowed(bool allowed);
+    static bool allowed();
     uint64_t size() const { return size_; }
     const uint8_t* data() const { return bytes_; }
 

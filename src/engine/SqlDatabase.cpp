@@ -2,6 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/FolderFiles.h"
+#include "engine/SqlRowStream.h"
 #include "engine/SqlTableModule.h"
 #include "engine/UpperLike.h"
 
@@ -55,6 +56,9 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& folder) : folder_(folder)
 
 SqlDatabase::~SqlDatabase()
 {
+    // A list still reading through the database reads no more.
+    for (SqlRowStream* stream : std::set<SqlRowStream*>(streams_))
+        stream->detach();
     for (auto& [sql, statement] : statements_)
         sqlite3_finalize(statement);
     sqlite3_close(db_);
@@ -68,18 +72,23 @@ sqlite3_stmt* SqlDatabase::prepare(const std::string& sql)
         sqlite3_clear_bindings(cached->second);
         return cached->second;
     }
+    sqlite3_stmt* statement = prepareUncached(sql);
+    if (statements_.size() >= kStatementCache) {
+        sqlite3_finalize(statements_.begin()->second);
+        statements_.erase(statements_.begin());
+    }
+    statements_[sql] = statement;
+    return statement;
+}
+
+sqlite3_stmt* SqlDatabase::prepareUncached(const std::string& sql)
+{
     // A table the statement names becomes known the first time it is used.
     const std::string prepared = withUpperLikeCalls(sql);
     for (int attempt = 0; attempt < 64; ++attempt) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, prepared.c_str(), int(prepared.size()), &statement, nullptr) == SQLITE_OK) {
-            if (statements_.size() >= kStatementCache) {
-                sqlite3_finalize(statements_.begin()->second);
-                statements_.erase(statements_.begin());
-            }
-            statements_[sql] = statement;
+        if (sqlite3_prepare_v2(db_, prepared.c_str(), int(prepared.size()), &statement, nullptr) == SQLITE_OK)
             return statement;
-        }
         const std::string message = sqlite3_errmsg(db_);
         const std::string prefix = "no such table: ";
         if (message.rfind(prefix, 0) != 0)
@@ -101,9 +110,8 @@ sqlite3_stmt* SqlDatabase::prepare(const std::string& sql)
     throw EngineError(EngineError::Kind::InvalidUse, folder_, "too many tables in: " + sql);
 }
 
-SqlResult SqlDatabase::query(const std::string& sql, const SqlParameters& parameters)
+void SqlDatabase::bind(sqlite3_stmt* statement, const std::string& sql, const SqlParameters& parameters) const
 {
-    sqlite3_stmt* statement = prepare(sql);
     for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
         const char* name = sqlite3_bind_parameter_name(statement, i);
         const auto it = name ? parameters.values().find(name) : parameters.values().end();
@@ -122,37 +130,55 @@ SqlResult SqlDatabase::query(const std::string& sql, const SqlParameters& parame
         }
         }
     }
+}
+
+std::vector<std::string> SqlDatabase::columnsOf(sqlite3_stmt* statement)
+{
+    std::vector<std::string> columns;
+    for (int c = 0; c < sqlite3_column_count(statement); ++c)
+        columns.emplace_back(sqlite3_column_name(statement, c));
+    return columns;
+}
+
+bool SqlDatabase::step(sqlite3_stmt* statement, std::vector<std::vector<Value>>& rows)
+{
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE)
+        return false;
+    if (rc != SQLITE_ROW) {
+        const std::string message = sqlite3_errmsg(db_);
+        sqlite3_reset(statement);
+        throw EngineError(EngineError::Kind::InvalidUse, folder_, "SQL error: " + message);
+    }
+    const int columns = sqlite3_column_count(statement);
+    std::vector<Value> row;
+    row.reserve(size_t(columns));
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(statement, c)) {
+        case SQLITE_INTEGER: row.emplace_back(int64_t(sqlite3_column_int64(statement, c))); break;
+        case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(statement, c)); break;
+        case SQLITE_NULL: row.emplace_back(); break;
+        default:
+            row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                         size_t(sqlite3_column_bytes(statement, c))));
+        }
+    }
+    rows.push_back(std::move(row));
+    return true;
+}
+
+SqlResult SqlDatabase::query(const std::string& sql, const SqlParameters& parameters)
+{
+    sqlite3_stmt* statement = prepare(sql);
+    bind(statement, sql, parameters);
     // Whatever happens, the tables the statement read let go of what they keep for it.
     struct EndOfStatement {
         StatementReads& reads;
         ~EndOfStatement() { reads.endStatement(); }
     } endOfStatement{reads_};
     SqlResult result;
-    const int columns = sqlite3_column_count(statement);
-    for (int c = 0; c < columns; ++c)
-        result.columns.emplace_back(sqlite3_column_name(statement, c));
-    for (;;) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_DONE)
-            break;
-        if (rc != SQLITE_ROW) {
-            const std::string message = sqlite3_errmsg(db_);
-            sqlite3_reset(statement);
-            throw EngineError(EngineError::Kind::InvalidUse, folder_, "SQL error: " + message);
-        }
-        std::vector<Value> row;
-        row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_INTEGER: row.emplace_back(int64_t(sqlite3_column_int64(statement, c))); break;
-            case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(statement, c)); break;
-            case SQLITE_NULL: row.emplace_back(); break;
-            default:
-                row.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                             size_t(sqlite3_column_bytes(statement, c))));
-            }
-        }
-        result.rows.push_back(std::move(row));
+    result.columns = columnsOf(statement);
+    while (step(statement, result.rows)) {
     }
     sqlite3_reset(statement);
     return result;

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ struct SqlResult {
     bool empty() const { return rows.empty(); }
 };
 
+class SqlRowStream;
+
 class SqlDatabase {
 public:
     explicit SqlDatabase(const std::filesystem::path& folder);
@@ -62,12 +65,20 @@ public:
     static bool isNumericTextColumn(const std::string& column);
 
 private:
+    friend class SqlRowStream;
     sqlite3_stmt* prepare(const std::string& sql);
+    // A statement of its own, for a caller that keeps it.
+    sqlite3_stmt* prepareUncached(const std::string& sql);
+    void bind(sqlite3_stmt* statement, const std::string& sql, const SqlParameters& parameters) const;
+    static std::vector<std::string> columnsOf(sqlite3_stmt* statement);
+    // Adds the next row to `rows`; false at the end.
+    bool step(sqlite3_stmt* statement, std::vector<std::vector<Value>>& rows);
 
     std::filesystem::path folder_;
     StatementReads reads_;
     sqlite3* db_ = nullptr;
     std::map<std::string, sqlite3_stmt*> statements_;
+    std::set<SqlRowStream*> streams_;  // open on this database; ended when it closes
 };
 
 }  // namespace brevant::engine

@@ -3,6 +3,7 @@
 #include "engine/DbfLayout.h"
 #include "engine/EngineError.h"
 #include "engine/RecordFilter.h"
+#include "engine/ScanOrder.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "engine/TagSnapshot.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <sqlite3.h>
 
 namespace brevant::engine {
@@ -38,6 +40,7 @@ struct DbfVtab : sqlite3_vtab {
 struct DbfCursor : sqlite3_vtab_cursor {
     explicit DbfCursor(const CodePage& codePage) : filter(codePage) {}
     bool useList = false;
+    bool ordered = false;  // the rows come from `order`, in the ORDER BY's order
     bool denseList = false;  // the listed records lie close together: read ahead
     bool mapRecords = false;  // one of many scattered lookups: read the records in place
     std::vector<uint32_t> recnos;
@@ -47,10 +50,27 @@ struct DbfCursor : sqlite3_vtab_cursor {
     bool atEnd = true;
     const uint8_t* record = nullptr;  // the current row's bytes, valid while the statement runs
     std::vector<uint8_t> spare;       // where they are copied when the file is not mapped
+    uint64_t recordHold = 0;          // the table's hold that `record` was read under
     RecordFilter filter;  // what the scan tests before SQLite sees a row
+    ScanOrder order;
 };
 
 DbfVtab* vtabOf(sqlite3_vtab_cursor* cursor) { return static_cast<DbfVtab*>(cursor->pVtab); }
+
+// Holds the table for the running statement, unless it is held already. A statement read a few
+// rows at a time lets go of its tables between reads (so that other workstations can write
+// meanwhile) and holds them again here when it goes on; what was kept from the index under the
+// last hold is then stale. True when the hold is new.
+bool ensureHeld(DbfVtab& vtab)
+{
+    if (vtab.table->heldForStatement())
+        return false;
+    vtab.lookups.clear();
+    vtab.table->holdForStatement();
+    if (vtab.reads)
+        vtab.reads->enrol(*vtab.table);
+    return true;
+}
 
 int fail(sqlite3_vtab* vtab, const std::exception& e)
 {
@@ -212,8 +232,10 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
     return conditions;
 }
 
-// The plan that reads one record by its number; a tag's plan is the tag's number plus one.
+// The plan that reads one record by its number; a tag's plan is the tag's number plus one,
+// with kAllKeysAtOnce added when it takes every value of an IN list in one go.
 constexpr int kRecordNumberPlan = -1;
+constexpr int kAllKeysAtOnce = 0x10000;
 
 // _RECNO, or SQLite's rowid, which is the same.
 bool isRecordNumber(const DbfVtab& vtab, int column) { return column < 0 || size_t(column) == vtab.columns.size(); }
@@ -225,6 +247,24 @@ bool isRecordNumber(const DbfVtab& vtab, int column) { return column < 0 || size
 bool inRecordOrder(const DbfVtab& vtab, const sqlite3_index_info* info)
 {
     return info->nOrderBy >= 1 && !info->aOrderBy[0].desc && isRecordNumber(vtab, info->aOrderBy[0].iColumn);
+}
+
+// The ORDER BY as a plan's scan can deliver it by sorting what it reads: when every term is a
+// text column of this table as SQL sees it, or the record number. One letter per term, "a" or
+// "d" for the direction, then the column number: "a3,d12,"; empty when the scan cannot.
+std::string sortedOrderTerms(const DbfVtab& vtab, const sqlite3_index_info* info)
+{
+    std::string terms;
+    for (int i = 0; i < info->nOrderBy; ++i) {
+        const int column = info->aOrderBy[i].iColumn;
+        const bool text = column >= 0 && size_t(column) < vtab.columns.size() &&
+                          isPlainTextColumn(*vtab.columns[size_t(column)]) && !vtab.numericText[size_t(column)];
+        if (!text && !isRecordNumber(vtab, column))
+            return {};
+        terms += std::string(info->aOrderBy[i].desc ? "d" : "a") +
+                 std::to_string(text ? column : int(vtab.columns.size())) + ",";
+    }
+    return terms;
 }
 
 int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
@@ -278,11 +318,24 @@ int xBestIndex(sqlite3_vtab* base, sqlite3_index_info* info)
             info->aConstraintUsage[best].argvIndex = ++arguments;
             info->aConstraintUsage[best].omit = 0;  // SQLite checks the condition again
             info->idxNum = vtab.columnTag[size_t(info->aConstraint[best].iColumn)] + 1;
+            // An IN list is read whole in one filter, so that its records come in record order
+            // (as the plan's order promises) rather than one value's after another's.
+            if (sqlite3_vtab_in(info, best, -1) && sqlite3_vtab_in(info, best, 1))
+                info->idxNum |= kAllKeysAtOnce;
         } else {
             info->idxNum = 0;
         }
-        const std::string conditions = scanConditions(vtab, info, arguments);
+        std::string conditions = scanConditions(vtab, info, arguments);
+        // Rows in record order need nothing more; another order on the table's own columns
+        // is sorted by the scan, which then hands SQLite the first rows after one pass.
         info->orderByConsumed = inRecordOrder(vtab, info) ? 1 : 0;
+        if (!info->orderByConsumed && byNumber < 0) {
+            const std::string terms = sortedOrderTerms(vtab, info);
+            if (!terms.empty()) {
+                conditions += "|" + terms;
+                info->orderByConsumed = 1;
+            }
+        }
         if (!conditions.empty()) {
             info->idxStr = sqlite3_mprintf("%s", conditions.c_str());
             info->needToFreeIdxStr = 1;
@@ -310,8 +363,20 @@ int xClose(sqlite3_vtab_cursor* cursor)
 // Moves to the next row that is not deleted, from the current position on.
 void settle(DbfCursor& cursor, Table& table)
 {
+    cursor.recordHold = table.holdNumber();
     for (;;) {
-        if (cursor.useList) {
+        if (cursor.ordered) {
+            if (cursor.position >= cursor.order.size()) {
+                cursor.atEnd = true;
+                return;
+            }
+            cursor.recno = cursor.order.recnoAt(cursor.position);
+            cursor.record = table.recordAt(cursor.recno, true, cursor.spare);
+            // Tested again: a statement read a few rows at a time may go on after others wrote.
+            if (cursor.record && cursor.record[0] != DbfLayout::kDeleted && cursor.filter.accepts(cursor.record))
+                return;
+            ++cursor.position;
+        } else if (cursor.useList) {
             if (cursor.position >= cursor.recnos.size()) {
                 cursor.atEnd = true;
                 return;
@@ -381,6 +446,9 @@ std::optional<int64_t> recordNumberIn(sqlite3_value* argument)
     return std::nullopt;
 }
 
+// Lookups of this many keys or fewer are read from the index itself.
+constexpr size_t kManyKeys = 64;
+
 // The records of a key in a tag, for equality on its column. A statement that looks up many
 // keys (the inner table of a join) reads the tag whole once, after enough lookups to pay for
 // it, and its records in place.
@@ -388,15 +456,66 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
 {
     const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
     auto& lookups = vtab.lookups[tagIndex];
-    const size_t enough = std::max<size_t>(64, vtab.table->recordCount() / 32);
+    const size_t enough = std::max<size_t>(kManyKeys, vtab.table->recordCount() / 32);
     if (!lookups.snapshot && ++lookups.count > enough)
         lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(), tag.cdx);
     cursor.mapRecords = lookups.snapshot != nullptr;
     if (lookups.snapshot) {
         const auto found = lookups.snapshot->recnosOf(key);
-        cursor.recnos.assign(found.begin(), found.end());
+        cursor.recnos.insert(cursor.recnos.end(), found.begin(), found.end());
     } else {
-        cursor.recnos = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+        const auto found = vtab.table->index()->file().recnosWithPrefix(tag.cdx, key);
+        cursor.recnos.insert(cursor.recnos.end(), found.begin(), found.end());
+    }
+}
+
+// Puts record numbers in ascending order, each once: a long list through a mark per record of
+// the table, which costs less than sorting it.
+void putInRecordOrder(std::vector<uint32_t>& recnos, uint32_t recordCount)
+{
+    if (recnos.size() < 4096 || recordCount == 0) {
+        std::sort(recnos.begin(), recnos.end());
+        recnos.erase(std::unique(recnos.begin(), recnos.end()), recnos.end());
+        return;
+    }
+    std::vector<bool> listed(size_t(recordCount) + 1);
+    std::vector<uint32_t> beyond;  // numbers past the count read at the start (none, normally)
+    for (const uint32_t recno : recnos)
+        if (recno <= recordCount)
+            listed[recno] = true;
+        else
+            beyond.push_back(recno);
+    recnos.clear();
+    for (uint32_t recno = 1; recno <= recordCount; ++recno)
+        if (listed[recno])
+            recnos.push_back(recno);
+    std::sort(beyond.begin(), beyond.end());
+    beyond.erase(std::unique(beyond.begin(), beyond.end()), beyond.end());
+    recnos.insert(recnos.end(), beyond.begin(), beyond.end());
+}
+
+// Adds the records whose key in the tag equals an SQL value compared with its column.
+void addRecnosOfValue(DbfVtab& vtab, int tagIndex, size_t column, sqlite3_value* argument, DbfCursor& cursor)
+{
+    const auto& tag = vtab.table->index()->tags()[size_t(tagIndex)];
+    const Value wanted = argumentFor(*vtab.columns[column], argument);
+    const auto number = vtab.numericText[column] ? wholeNumberOf(wanted) : std::nullopt;
+    if (number) {
+        // A code held as text may be stored left- or right-aligned or with leading zeros:
+        // every key that reads as the number, in record order as a scan meets them.
+        const size_t from = cursor.recnos.size();
+        vtab.table->index()->file().visitEntries(tag.cdx, [&](const std::string& key, uint32_t recno) {
+            if (numberInText(key) == number)
+                cursor.recnos.push_back(recno);
+        });
+        std::sort(cursor.recnos.begin() + std::ptrdiff_t(from), cursor.recnos.end());
+    } else if (!wanted.isNull()) {
+        std::string key = vtab.table->keyFor(tag, wanted);
+        // Equality: the whole key, text padded as the column stores it.
+        if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
+            key.append(tag.cdx.keyLength - key.size(), ' ');
+        if (key.size() == tag.cdx.keyLength)
+            findRecnosOfKey(vtab, tagIndex, key, cursor);
     }
 }
 
@@ -405,7 +524,7 @@ void findRecnosOfKey(DbfVtab& vtab, int tagIndex, const std::string& key, DbfCur
 bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* conditions, sqlite3_value** argv)
 {
     cursor.filter.clear();
-    for (const char* at = conditions; at && *at;) {
+    for (const char* at = conditions; at && *at && *at != '|';) {
         const char kind = *at++;
         char* end = nullptr;
         const size_t column = std::strtoul(at, &end, 10);
@@ -428,20 +547,48 @@ bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* condi
     return true;
 }
 
+void advance(DbfCursor& cursor, Table& table)
+{
+    if (cursor.useList || cursor.ordered)
+        ++cursor.position;
+    else
+        ++cursor.recno;
+    settle(cursor, table);
+}
+
+// Reads every row the plan gives, from the settled first one on, into the cursor's order (the
+// terms as sortedOrderTerms wrote them), and settles on the first row of that order.
+void readInOrder(DbfCursor& cursor, DbfVtab& vtab, const char* terms)
+{
+    std::vector<ScanOrderTerm> order;
+    for (const char* at = terms; *at;) {
+        const bool descending = *at++ == 'd';
+        char* end = nullptr;
+        const size_t column = std::strtoul(at, &end, 10);
+        at = *end == ',' ? end + 1 : end;
+        order.push_back({column < vtab.columns.size() ? vtab.columns[column] : nullptr, descending});
+    }
+    cursor.order = ScanOrder(std::move(order));
+    Table& table = *vtab.table;
+    for (; !cursor.atEnd; advance(cursor, table))
+        cursor.order.add(cursor.recno, cursor.record, table.codePage());
+    cursor.useList = false;
+    cursor.ordered = true;
+    cursor.position = 0;
+    cursor.atEnd = false;
+    settle(cursor, table);
+}
+
 int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc, sqlite3_value** argv)
 {
     auto& cursor = *static_cast<DbfCursor*>(base);
     auto& vtab = *vtabOf(base);
     try {
-        if (!vtab.table->heldForStatement())
-            vtab.lookups.clear();  // a new statement: the index may have changed since the last
-        if (!vtab.table->heldForStatement() && vtab.reads) {
-            vtab.table->holdForStatement();
-            vtab.reads->enrol(*vtab.table);
-        }
+        ensureHeld(vtab);  // a new statement: the index may have changed since the last
         vtab.table->forgetRecordsReadAhead();
         cursor.count = vtab.table->recordCount();
         cursor.atEnd = false;
+        cursor.ordered = false;
         cursor.useList = idxNum != 0 && argc >= 1;
         cursor.mapRecords = false;
         if (!setScanConditions(cursor, vtab, idxStr, argv + (cursor.useList ? 1 : 0))) {
@@ -461,30 +608,33 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             }
             cursor.recno = 1;
         } else if (cursor.useList) {
-            const auto& tag = vtab.table->index()->tags()[size_t(idxNum - 1)];
+            const int tagIndex = (idxNum & ~kAllKeysAtOnce) - 1;
             size_t column = 0;
             for (size_t c = 0; c < vtab.columns.size(); ++c)
-                if (vtab.columnTag[c] == idxNum - 1)
+                if (vtab.columnTag[c] == tagIndex)
                     column = c;
-            const Value wanted = argumentFor(*vtab.columns[column], argv[0]);
             cursor.recnos.clear();
             cursor.position = 0;
-            const auto number = vtab.numericText[column] ? wholeNumberOf(wanted) : std::nullopt;
-            if (number) {
-                // A code held as text may be stored left- or right-aligned or with leading zeros:
-                // every key that reads as the number, in record order as a scan meets them.
-                vtab.table->index()->file().visitEntries(tag.cdx, [&](const std::string& key, uint32_t recno) {
-                    if (numberInText(key) == number)
-                        cursor.recnos.push_back(recno);
-                });
-                std::sort(cursor.recnos.begin(), cursor.recnos.end());
-            } else if (!wanted.isNull()) {
-                std::string key = vtab.table->keyFor(tag, wanted);
-                // Equality: the whole key, text padded as the column stores it.
-                if (key.size() < tag.cdx.keyLength && tag.cdx.trail == ' ')
-                    key.append(tag.cdx.keyLength - key.size(), ' ');
-                if (key.size() == tag.cdx.keyLength)
-                    findRecnosOfKey(vtab, idxNum - 1, key, cursor);
+            if (idxNum & kAllKeysAtOnce) {
+                // Every value of an IN list, their records merged into record order. A long list
+                // reads the tag whole at once, as many lookups in one statement do.
+                // (Each value is read as the walk meets it: SQLite reuses the value it hands.)
+                const auto eachValue = [&](const std::function<void(sqlite3_value*)>& use) {
+                    sqlite3_value* value = nullptr;
+                    for (int rc = sqlite3_vtab_in_first(argv[0], &value); rc == SQLITE_OK && value;
+                         rc = sqlite3_vtab_in_next(argv[0], &value))
+                        use(value);
+                };
+                size_t count = 0;
+                eachValue([&](sqlite3_value*) { ++count; });
+                auto& lookups = vtab.lookups[tagIndex];
+                if (count > std::max<size_t>(kManyKeys, vtab.table->recordCount() / 32) && !lookups.snapshot)
+                    lookups.snapshot = std::make_unique<TagSnapshot>(vtab.table->index()->file(),
+                                                                     vtab.table->index()->tags()[size_t(tagIndex)].cdx);
+                eachValue([&](sqlite3_value* value) { addRecnosOfValue(vtab, tagIndex, column, value, cursor); });
+                putInRecordOrder(cursor.recnos, cursor.count);
+            } else {
+                addRecnosOfValue(vtab, tagIndex, column, argv[0], cursor);
             }
             // Equal keys come in record order, so the list ascends; when it covers much of its
             // stretch of the file, reading ahead beats one read per record.
@@ -494,6 +644,8 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
             cursor.recno = 1;
         }
         settle(cursor, *vtab.table);
+        if (const char* terms = idxStr ? std::strchr(idxStr, '|') : nullptr)
+            readInOrder(cursor, vtab, terms + 1);
     } catch (const std::exception& e) {
         return fail(base->pVtab, e);
     }
@@ -503,12 +655,13 @@ int xFilter(sqlite3_vtab_cursor* base, int idxNum, const char* idxStr, int argc,
 int xNext(sqlite3_vtab_cursor* base)
 {
     auto& cursor = *static_cast<DbfCursor*>(base);
+    auto& vtab = *vtabOf(base);
     try {
-        if (cursor.useList)
-            ++cursor.position;
-        else
-            ++cursor.recno;
-        settle(cursor, *vtabOf(base)->table);
+        // A scan going on after its statement let go of the table also reads the records
+        // appended meanwhile.
+        if (ensureHeld(vtab) && !cursor.useList && !cursor.ordered)
+            cursor.count = vtab.table->recordCount();
+        advance(cursor, *vtab.table);
     } catch (const std::exception& e) {
         return fail(base->pVtab, e);
     }
@@ -526,6 +679,16 @@ int xColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
         return SQLITE_OK;
     }
     try {
+        if (cursor.recordHold != vtab.table->holdNumber() || !vtab.table->heldForStatement()) {
+            // The row of a statement that let go of its tables since it was read.
+            ensureHeld(vtab);
+            cursor.record = vtab.table->recordAt(cursor.recno, true, cursor.spare);
+            cursor.recordHold = vtab.table->holdNumber();
+            if (!cursor.record) {
+                sqlite3_result_null(context);
+                return SQLITE_OK;
+            }
+        }
         const Field& field = *vtab.columns[size_t(column)];
         if (isPlainTextColumn(field) && vtab.numericText[size_t(column)]) {
             // A code held as text: its number straight from the bytes.

@@ -175,8 +175,9 @@ public:
             invalidateCache();
     }
     // The bytes of a record, or null when the file holds no such record. Once a statement
-    // scans, they are read in place from the mapped file and stay valid until the statement
-    // ends; otherwise they are copied into `spare`.
+    // scans, they are read in place from the mapped file (the mapping is kept for later
+    // statements) and stay valid until the statement ends; otherwise they are copied into
+    // `spare`.
     const uint8_t* recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare);
     // The same for the many scattered lookups of one statement (the inner table of a join): in
     // place where the file can be mapped, else each record as a lookup reads it.
@@ -189,6 +190,8 @@ public:
     void holdForStatement();
     void releaseStatementHold();
     bool heldForStatement() const { return statementHold_; }
+    // Counts the holds: what was read in place under one is not valid under the next.
+    uint64_t holdNumber() const { return holdNumber_; }
     Value valueIn(const Field& field, const uint8_t* record) const;
 
     // The raw bytes of the current record (deletion flag first).
@@ -303,6 +306,7 @@ private:
     uint32_t cacheCount_ = 0;
 
     bool statementHold_ = false;
+    uint64_t holdNumber_ = 0;
     bool countReadInStatement_ = false;
     // A block of records read during a statement; left uninitialised before the read fills it.
     struct RecordBlock {
@@ -310,7 +314,7 @@ private:
         size_t size = 0;
     };
     std::unordered_map<uint32_t, RecordBlock> statementBlocks_;  // by block number
-    MappedFile statementRecords_;  // the records in place, once the statement scans
+    MappedFile statementRecords_;  // the records in place, once a statement scans; kept for the next
     bool mappingTried_ = false;
     uint32_t lastLookup_ = 0;
 };

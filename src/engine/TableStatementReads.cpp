@@ -64,7 +64,12 @@ void Table::mapRecordsForStatement()
 {
     if (statementHold_ && !mappingTried_) {
         mappingTried_ = true;
-        statementRecords_ = MappedFile(file_, header_.headerLength() + uint64_t(recordCount()) * header_.recordLength());
+        // The mapping of an earlier statement serves while it covers the records: the file's
+        // pages are already in place then, where mapping afresh would fault every page in
+        // again and take it out at the end (for a large table, most of a scan's time).
+        const uint64_t wanted = header_.headerLength() + uint64_t(recordCount()) * header_.recordLength();
+        if (statementRecords_.size() < wanted || !MappedFile::allowed())
+            statementRecords_ = MappedFile(file_, wanted);
     }
 }
 
@@ -80,20 +85,23 @@ const uint8_t* Table::mappedRecord(uint32_t recno) const
 
 const uint8_t* Table::recordAt(uint32_t recno, bool sequential, std::vector<uint8_t>& spare)
 {
-    // A scan maps the records once; scattered lookups in a large file read just their
-    // records, which costs less than mapping it.
+    // A scan maps the records (or finds them mapped by an earlier statement); scattered lookups
+    // in a large file read just their records, which costs less than mapping it, unless the
+    // file is mapped already. A record past the mapping (added since) is read.
     if (sequential)
         mapRecordsForStatement();
-    if (statementHold_ && !statementRecords_.empty())
-        return mappedRecord(recno);
+    if (statementHold_)
+        if (const uint8_t* mapped = mappedRecord(recno))
+            return mapped;
     return readRecordAt(recno, spare, sequential) ? spare.data() : nullptr;
 }
 
 const uint8_t* Table::recordForManyLookups(uint32_t recno, std::vector<uint8_t>& spare)
 {
     mapRecordsForStatement();
-    if (statementHold_ && !statementRecords_.empty())
-        return mappedRecord(recno);
+    if (statementHold_)
+        if (const uint8_t* mapped = mappedRecord(recno))
+            return mapped;
     return readRecordAt(recno, spare, false) ? spare.data() : nullptr;
 }
 
@@ -102,6 +110,7 @@ void Table::holdForStatement()
     if (statementHold_)
         return;
     statementHold_ = true;
+    ++holdNumber_;
     countReadInStatement_ = false;
     invalidateCache();
     if (index_)
@@ -116,8 +125,7 @@ void Table::releaseStatementHold()
     countReadInStatement_ = false;
     lastLookup_ = 0;
     statementBlocks_.clear();
-    statementRecords_ = MappedFile();
-    mappingTried_ = false;
+    mappingTried_ = false;  // the mapping itself is kept for the next statement
     invalidateCache();
     if (index_)
         index_->file().releaseReadLock();

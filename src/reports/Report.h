@@ -22,7 +22,12 @@ class SqlDatabase;
 
 namespace brevant::reports {
 
+class PageOutput;
 class ReportPreviewWindow;
+
+// Told of each row as the rendering reaches it (rows done, rows in all); returning false
+// cancels the rendering.
+using RenderProgress = std::function<bool(size_t done, size_t total)>;
 
 class Report {
 public:
@@ -52,14 +57,33 @@ public:
 
     // Prints to the printer at `printerIndex`, or to the one the user chooses when that is no
     // printer (see printerToPrintOn; `parent` carries the question); false when it is refused by
-    // the preview guard, no printer was chosen, or there was nothing to print.
-    bool print(QWidget* parent = nullptr);
-    // Prints into a PDF file; false when there was nothing to print.
-    bool printToPdf(const QString& path);
+    // the preview guard, no printer was chosen, or there was nothing to print (or it was
+    // cancelled: then nothing goes to the printer).
+    bool print(QWidget* parent = nullptr, const RenderProgress& progress = {});
+    // Prints into a PDF file; false when there was nothing to print, or the rendering was
+    // cancelled or failed. The file appears only once the report is complete: a rendering cut
+    // short leaves no file (and an older file of the name as it was).
+    bool printToPdf(const QString& path, const RenderProgress& progress = {});
+    // Prints on `printer`, set up for the report; false when nothing was printed. With a
+    // progress, the pages are recorded first and sent once complete, so that a print cancelled
+    // meanwhile sends nothing to the printer.
+    bool printOn(QPrinter& printer, const RenderProgress& progress = {});
     // Gives `printer` the report's paper and document name.
     void setUpPrinter(QPrinter& printer) const;
     // Draws the report on `printer`; the number of pages printed.
     int render(QPrinter& printer);
+    // Draws the report's pages on `output`; the number of pages, 0 when cancelled.
+    int render(PageOutput& output, const RenderProgress& progress = {});
+
+    // A report of more pages than this renders away from the windows' thread, with its progress
+    // shown and a way to cancel it.
+    static constexpr int kPagesRenderedInTheBackground = 20;
+    // The pages the data set fills with detail bands of their designed height (the data set as
+    // the last before-print event left it).
+    int estimatedPages() const;
+    // Whether the report renders away from the windows' thread: a long one that reads through a
+    // connection of its own (one a screen shares cannot be used from another thread).
+    bool rendersInTheBackground() const;
 
     // The page being printed (from 1) while rendering.
     int pageNumber() const { return pageNumber_; }
@@ -69,12 +93,11 @@ public:
     // that opened it has gone.
     engine::SqlDatabase& openOwnConnection(const std::filesystem::path& folder);
 
-private:
-    friend class ReportRenderer;
-    friend ReportPreviewWindow* showPreview(std::unique_ptr<Report> report, QWidget* opener);
-
     // Runs the before-print event and tells whether the report would print no page.
     bool printsNothing();
+
+private:
+    friend class ReportRenderer;
 
     std::vector<std::unique_ptr<ReportBand>> bands_;
     std::optional<engine::SqlResult> dataSet_;

@@ -10,7 +10,10 @@ constexpr double epsilonMm = 1e-6;
 
 }  // namespace
 
-ReportRenderer::ReportRenderer(Report& report, QPrinter& printer) : report_(report), printer_(printer) {}
+ReportRenderer::ReportRenderer(Report& report, PageOutput& output, RenderProgress progress)
+    : report_(report), output_(output), device_(output.metrics()), progress_(std::move(progress))
+{
+}
 
 std::vector<ReportBand*> ReportRenderer::bandsOf(BandKind kind) const
 {
@@ -39,7 +42,7 @@ int ReportRenderer::run()
     if (empty && !report_.printIfEmpty)
         return 0;
 
-    if (!painter_.begin(&printer_))
+    if (!output_.begin(painter_))
         return 0;
     const ReportRow firstRow = empty || rows == nullptr ? ReportRow() : ReportRow(rows, 0);
     startPage();
@@ -48,10 +51,14 @@ int ReportRenderer::run()
     lastRow_ = firstRow;
     if (!empty)
         printRows(rows);
+    if (cancelled_) {
+        output_.end(painter_);
+        return 0;
+    }
     printBand(firstBandOf(BandKind::Summary), lastRow_);
     printHeldHeaders(0);
     finishPage();
-    painter_.end();
+    output_.end(painter_);
     return report_.pageNumber_;
 }
 
@@ -62,6 +69,10 @@ void ReportRenderer::printRows(const engine::SqlResult* rows)
     std::vector<std::optional<QString>> lastGroupValues(groupHeaders.size());
     const size_t count = rows == nullptr ? 1 : rows->size();
     for (size_t i = 0; i < count; ++i) {
+        if (progress_ && !progress_(i, count)) {
+            cancelled_ = true;
+            return;
+        }
         const ReportRow row = rows == nullptr ? ReportRow() : ReportRow(rows, i);
         lastRow_ = row;
         // An outer group that changes reprints the inner groups' headers too.
@@ -88,7 +99,7 @@ void ReportRenderer::printRows(const engine::SqlResult* rows)
 void ReportRenderer::startPage()
 {
     if (report_.pageNumber_ > 0)
-        printer_.newPage();
+        output_.newPage(painter_);
     ++report_.pageNumber_;
     const QSizeF paper = report_.page.paperSizeMm();
     const QMarginsF margins = report_.page.marginsMm;
@@ -123,7 +134,7 @@ void ReportRenderer::printBandAt(ReportBand* band, const ReportRow& row, double 
 {
     if (!runBeforePrint(*band, row))
         return;
-    const BandLayout layout(*band, row, report_.pageNumber_, today_, printer_);
+    const BandLayout layout(*band, row, report_.pageNumber_, today_, device_);
     layout.draw(painter_, report_.page.marginsMm.left(), topMm, 0, layout.heightMm());
     if (band->afterPrint)
         band->afterPrint(*band);
@@ -138,7 +149,7 @@ void ReportRenderer::printBand(ReportBand* band, const ReportRow& row)
 {
     if (band == nullptr || !runBeforePrint(*band, row))
         return;
-    BandLayout layout(*band, row, report_.pageNumber_, today_, printer_);
+    BandLayout layout(*band, row, report_.pageNumber_, today_, device_);
     if (band->kind() == BandKind::GroupHeader) {
         heldHeaders_.push_back({band, std::move(layout)});
         return;
@@ -152,7 +163,7 @@ void ReportRenderer::printBandNow(ReportBand* band, const ReportRow& row)
 {
     if (band == nullptr || !runBeforePrint(*band, row))
         return;
-    place(*band, BandLayout(*band, row, report_.pageNumber_, today_, printer_));
+    place(*band, BandLayout(*band, row, report_.pageNumber_, today_, device_));
 }
 
 void ReportRenderer::printHeldHeaders(double nextBandStartMm)

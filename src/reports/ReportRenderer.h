@@ -3,6 +3,7 @@
 // One run of a report over a printer: pages, band order, groups, sub-details and page breaks.
 
 #include "reports/BandLayout.h"
+#include "reports/PageOutput.h"
 #include "reports/Report.h"
 
 #include <QPainter>
@@ -12,9 +13,10 @@ namespace brevant::reports {
 
 class ReportRenderer {
 public:
-    ReportRenderer(Report& report, QPrinter& printer);
-    // The number of pages printed; 0 when the report printed nothing.
+    ReportRenderer(Report& report, PageOutput& output, RenderProgress progress = {});
+    // The number of pages printed; 0 when the report printed nothing or was cancelled.
     int run();
+    bool cancelled() const { return cancelled_; }
 
 private:
     std::vector<ReportBand*> bandsOf(BandKind kind) const;
@@ -42,7 +44,10 @@ private:
     };
 
     Report& report_;
-    QPrinter& printer_;
+    PageOutput& output_;
+    const QPaintDevice& device_;  // what the bands are laid out for
+    RenderProgress progress_;
+    bool cancelled_ = false;
     QPainter painter_;
     QDate today_;
     double topMm_ = 0;

@@ -5,10 +5,12 @@
 #include "engine/FileLock.h"
 #include "engine/MappedFile.h"
 #include "engine/SqlDatabase.h"
+#include "engine/SqlRowStream.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace brevant::engine;
@@ -115,6 +117,62 @@ TEST_P(StatementReadsTest, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKe
                                       SqlParameters().set("k", Value(keyOf(kRows + 1))));
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added.rows[0][0].asString(), "555-new");
+    // A scan, whose table the join above had mapped, meets the added record too.
+    EXPECT_EQ(database.query("SELECT COUNT(*) FROM CONTACTS WHERE PHONE LIKE '555-%'").rows[0][0].asInt(), kRows);
+}
+
+TEST_P(StatementReadsTest, AStatementReadInStepsHoldsNoLockBetweenThemAndGoesOnOverWhatOthersWrote)
+{
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    // Ordered by a text column: the scan sorts it and hands the rows over as asked.
+    SqlRowStream stream(database, "SELECT C.KEY, C.PHONE, C._RECNO FROM CONTACTS C ORDER BY C.KEY DESC", {});
+    std::vector<std::vector<Value>> rows;
+    ASSERT_EQ(stream.read(100, rows), 100u);
+    EXPECT_EQ(rows.front()[0].asString(), keyOf(kRows));
+
+    // Between two reads another handle writes at once, the index included: no lock is held.
+    const auto patience = lockPatience();
+    setLockPatience(std::chrono::milliseconds(0));
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        ASSERT_TRUE(contacts->locate("KEY", Value(keyOf(kRows - 150))));
+        contacts->edit();
+        contacts->setValue("PHONE", Value("changed"));
+        EXPECT_NO_THROW(contacts->post());
+        ASSERT_TRUE(contacts->locate("KEY", Value(keyOf(kRows - 200))));
+        EXPECT_NO_THROW(contacts->remove());
+        contacts->insert();
+        contacts->setValue("KEY", Value(keyOf(kRows + 1)));
+        EXPECT_NO_THROW(contacts->post());
+    }
+    setLockPatience(patience);
+    // Another statement on the same connection meanwhile changes nothing for the stream.
+    EXPECT_EQ(database.query("SELECT COUNT(*) FROM CONTACTS").rows[0][0].asInt(), kRows);
+
+    while (!stream.atEnd())
+        stream.read(512, rows);
+    // The rest in order, each record as it is now: the changed one changed, the deleted one gone;
+    // the added one comes with the next statement.
+    ASSERT_EQ(rows.size(), size_t(kRows - 1));
+    for (size_t i = 1; i < rows.size(); ++i)
+        ASSERT_GT(rows[i - 1][0].asString(), rows[i][0].asString()) << i;
+    EXPECT_EQ(rows[150][1].asString(), "changed");
+    EXPECT_TRUE(std::none_of(rows.begin(), rows.end(), [](const auto& row) { return row[0].asString() == keyOf(kRows - 200); }));
+}
+
+TEST_P(StatementReadsTest, AStatementReadInStepsEndsWhenItsDatabaseCloses)
+{
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    auto database = std::make_unique<SqlDatabase>(folder.path());
+    SqlRowStream stream(*database, "SELECT KEY FROM CONTACTS ORDER BY KEY", {});
+    std::vector<std::vector<Value>> rows;
+    ASSERT_EQ(stream.read(10, rows), 10u);
+    database.reset();  // as when a screen's connection goes before its list
+    EXPECT_TRUE(stream.atEnd());
+    EXPECT_EQ(stream.read(10, rows), 0u);
 }
 
 TEST_P(StatementReadsTest, AFailingStatementLetsGoToo)

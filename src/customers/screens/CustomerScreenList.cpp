@@ -58,9 +58,9 @@ std::string customerScreenRowStatement()
 void readCustomerScreenList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, CustomerOrder order,
                             const QString& sortOrder)
 {
-    engine::SqlResult placed = database.query(customerScreenPlacingStatement(order, sortOrder), customerScreenParameters(iCoyCode));
-    const int record = placed.columnIndex("_RECNO");
-    const int contactRecord = placed.columnIndex(kContactRecord);
+    // The placing statement's columns, in the order it selects them.
+    const int record = 0;
+    const int contactRecord = 1;
     ui::LaterColumns later;
     later.names = {data::clients::FULLNAME, data::clients::CLIENTCOY, data::clients::PHOTOLOC, data::clients::CANBILL,
                    "sPhone", "sEmail"};
@@ -71,7 +71,8 @@ void readCustomerScreenList(engine::SqlDatabase& database, ui::QueryListModel& l
         engine::SqlResult row = database.query(customerScreenRowStatement(), parameters);
         return row.empty() ? std::vector<engine::Value>{} : std::move(row.rows.front());
     };
-    list.setResult(std::move(placed), std::move(later));
+    list.setQuery(database, customerScreenPlacingStatement(order, sortOrder), customerScreenParameters(iCoyCode),
+                  std::move(later));
 }
 
 engine::SqlParameters customerScreenParameters(int iCoyCode)

@@ -39,8 +39,9 @@ std::string customerScreenPlacingStatement(CustomerOrder order, const QString& s
 // The rest of one placed row, by its record numbers (":iRecord", ":iContactRecord").
 std::string customerScreenRowStatement();
 
-// Fills `list` with the company's customers in two steps (see above). The database must
-// outlive the list's rows: they read the rest of a row through it.
+// Lists the company's customers in two steps (see above), the first rows read now and the rest
+// as the grid scrolls. The database must outlive the list's rows: they read the rest of a row
+// through it.
 void readCustomerScreenList(engine::SqlDatabase& database, ui::QueryListModel& list, int iCoyCode, CustomerOrder order,
                             const QString& sortOrder);
 

@@ -149,7 +149,7 @@ void TClientListForm::listFromTheStart()
     titleSorting_->setSortOrder(kStartingSortOrder);
     bSelected = false;
     const QString busName = QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)).trimmed();
-    showFirstOf(connection_->query(clientListStatement(orderBy::kLastName, sSortOrder()), companyParameters()));
+    showFirstOf(clientListStatement(orderBy::kLastName, sSortOrder()), companyParameters());
     setWindowTitle(QStringLiteral("Customer list for : ") + busName);
 }
 
@@ -203,7 +203,7 @@ bool TClientListForm::showResult(const std::string& statement, const engine::Sql
     if (!connection_)
         return false;
     try {
-        showFirstOf(connection_->query(statement, parameters));
+        showFirstOf(statement, parameters);
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);
@@ -212,9 +212,9 @@ bool TClientListForm::showResult(const std::string& statement, const engine::Sql
     return true;
 }
 
-void TClientListForm::showFirstOf(engine::SqlResult result)
+void TClientListForm::showFirstOf(const std::string& statement, const engine::SqlParameters& parameters)
 {
-    model_->setResult(std::move(result));
+    model_->setQuery(*connection_, statement, parameters);
     // A fresh list stands on its first customer.
     if (model_->rowCount() > 0)
         grid->setCurrentIndex(model_->index(0, 0));

@@ -84,7 +84,9 @@ private:
     bool runList(const char* orderColumn);
     void search(const ClientSearch& by, const QLineEdit* box);
     bool showResult(const std::string& statement, const engine::SqlParameters& parameters);
-    void showFirstOf(engine::SqlResult result);
+    // Lists the statement's rows (the first read now, the rest as the grid scrolls) and stands
+    // on the first.
+    void showFirstOf(const std::string& statement, const engine::SqlParameters& parameters);
     void boxEntered(QLineEdit* box);
     void CancelButtonClick();
 

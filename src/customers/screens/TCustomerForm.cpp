@@ -22,6 +22,7 @@
 #include "ui/common/FunctionKeys.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/PictureCache.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
@@ -38,6 +39,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTableView>
@@ -400,14 +402,21 @@ void TCustomerForm::showPicture()
     // the picture screen tells why when the user opens it.
     const QString stored = model_->text(currentRow(), data::clients::PHOTOLOC).trimmed();
     const QString file = stored.isEmpty() ? QString() : core::findStoredPicture(stored, core::imagesFolderOf(dataFolder_));
-    const QImage image = file.isEmpty() ? QImage() : ui::readPicture(file);
-    if (image.isNull()) {
+    // Decoded once per file and box, and kept: moving back onto the customer shows it at once.
+    const ui::PictureRead read = file.isEmpty() ? ui::PictureRead() : ui::keptPicture(file, picture->size());
+    if (read.tooLarge) {
+        picture->setText(ui::pictureTooLargeMessage(QFileInfo(file).fileName()));
+        picture->setWordWrap(true);
+        picture->show();
+        return;
+    }
+    if (read.image.isNull()) {
         picture->clear();
         picture->hide();
         return;
     }
     picture->setPixmap(QPixmap::fromImage(
-        image.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        read.image.scaled(picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     picture->show();
 }
 

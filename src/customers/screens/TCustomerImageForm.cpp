@@ -9,6 +9,7 @@
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/PictureCache.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
@@ -89,11 +90,14 @@ void TCustomerImageForm::done(int result)
 
 void TCustomerImageForm::showStoredPicture(const QString& path)
 {
-    const QImage image = ui::readPicture(core::findStoredPicture(path, sDataPath));
-    if (image.isNull())
+    const QString file = core::findStoredPicture(path, sDataPath);
+    const ui::PictureRead read = ui::keptPicture(file);
+    if (read.tooLarge)
+        ui::refuse(this, ui::pictureTooLargeMessage(file));
+    else if (read.image.isNull())
         sayItNeedsReloading(path);
     else
-        showPicture(image);
+        showPicture(read.image);
 }
 
 void TCustomerImageForm::showPicture(const QImage& image)

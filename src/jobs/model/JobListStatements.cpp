@@ -19,14 +19,20 @@ const char* const kJoinAndOrder =
 
 std::string jobListStatement(bool forOneCustomer)
 {
-    return std::string(kListedColumns) + "FROM CLIENTS C, CLIJOBS J\n" + kCompany +
-           (forOneCustomer ? "AND C.CLIENTCOY =:sClientCoy\n" : "") + kJoinAndOrder;
+    // All the company's jobs are read in record order, each with its customer looked up, so
+    // that the list's first rows need only the first jobs; one customer's are looked up by key.
+    return std::string(kListedColumns) + (forOneCustomer ? "FROM CLIENTS C, CLIJOBS J\n" : "FROM CLIJOBS J CROSS JOIN CLIENTS C\n") +
+           kCompany + (forOneCustomer ? "AND C.CLIENTCOY =:sClientCoy\n" : "") + kJoinAndOrder;
 }
 
 std::string jobSearchStatement(const JobSearch& search)
 {
-    const char* const from = search.jobsFirst ? "FROM CLIJOBS J CROSS JOIN CLIENTS C\n" : "FROM CLIENTS C CROSS JOIN CLIJOBS J\n";
-    return std::string(kListedColumns) + from + kCompany + search.condition + "\n" + kJoinAndOrder;
+    const std::string condition = std::string(kCompany) + search.condition + "\n";
+    // A search on the customer first finds the keys of the customers that match, then reads the
+    // jobs under those keys in record order.
+    const std::string customers =
+        search.jobsFirst ? "" : "AND J.CLIENTCOY IN (SELECT C.CLIENTCOY FROM CLIENTS C\n" + condition + ")\n";
+    return std::string(kListedColumns) + "FROM CLIJOBS J CROSS JOIN CLIENTS C\n" + condition + customers + kJoinAndOrder;
 }
 
 }  // namespace brevant::jobs

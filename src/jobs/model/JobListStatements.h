@@ -17,11 +17,11 @@ namespace brevant::jobs {
 std::string jobListStatement(bool forOneCustomer);
 
 // A search on one column: its condition line, the parameter that condition names, and which
-// table the join reads first. A search on the customer reads the company's customers and looks
-// up the jobs of those that match; a search on the bar code reads the jobs and looks up the
-// customers of those that match. Either way the rows are those of the plain join: "CROSS JOIN"
-// only fixes the order of SQLite's loops, which it would otherwise start from the jobs, looking
-// up a customer for each of them.
+// table it looks at first. The jobs are read in record order either way ("CROSS JOIN" fixes
+// SQLite's loops so), each with its customer looked up, so that a list stops reading once its
+// first rows are there. A search on the customer first lists the keys of the customers that
+// match (one pass over the customers) and reads only the jobs filed under them; a search on the
+// bar code reads the jobs. Either way the rows are those of the plain join.
 struct JobSearch {
     const char* condition;
     const char* parameter;

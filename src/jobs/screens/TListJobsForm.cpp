@@ -120,7 +120,7 @@ void TListJobsForm::openAndList()
                                                   : QStringLiteral("Jobs list for a selected customer."));
     connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
     // An error here is the life cycle's: it says why and closes the list.
-    showFirstOf(connection_->query(defaultListStatement(), defaultListParameters()));
+    showFirstOf(defaultListStatement(), defaultListParameters());
 }
 
 void TListJobsForm::closeTables()
@@ -180,16 +180,17 @@ void TListJobsForm::showResult(const std::string& statement, const engine::SqlPa
     if (!connection_)
         return;
     try {
-        showFirstOf(connection_->query(statement, parameters));
+        showFirstOf(statement, parameters);
     } catch (const engine::EngineError& e) {
-        showFirstOf({});
+        model_->clear();
+        updateSelectButton();
         ui::showError(this, e);
     }
 }
 
-void TListJobsForm::showFirstOf(engine::SqlResult result)
+void TListJobsForm::showFirstOf(const std::string& statement, const engine::SqlParameters& parameters)
 {
-    model_->setResult(std::move(result));
+    model_->setQuery(*connection_, statement, parameters);
     // A fresh list stands on its first job.
     if (model_->rowCount() > 0)
         grid->setCurrentIndex(model_->index(0, 0));

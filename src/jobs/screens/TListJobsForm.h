@@ -69,7 +69,9 @@ private:
     engine::SqlParameters defaultListParameters() const;
     void searchChanged(QLineEdit* box, const JobSearch& by);
     void showResult(const std::string& statement, const engine::SqlParameters& parameters);
-    void showFirstOf(engine::SqlResult result);
+    // Lists the statement's rows (the first read now, the rest as the grid scrolls) and stands
+    // on the first.
+    void showFirstOf(const std::string& statement, const engine::SqlParameters& parameters);
     void updateSelectButton();
 
     QString dataFolder_;

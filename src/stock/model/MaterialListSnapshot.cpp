@@ -60,7 +60,7 @@ engine::SqlResult MaterialListSnapshot::list(engine::SqlDatabase& database, int 
 }
 
 std::optional<MaterialListSnapshot::FileState> MaterialListSnapshot::stateOf(const std::filesystem::path& folder,
-                                                                             int iCoyCode) const
+                                                                             int iCoyCode)
 {
     const auto file = engine::findFileIgnoringCase(folder, engine::withTableExtension(kTable));
     if (!file)
@@ -71,8 +71,42 @@ std::optional<MaterialListSnapshot::FileState> MaterialListSnapshot::stateOf(con
     return error ? std::nullopt : std::optional(state);
 }
 
+bool MaterialListSnapshot::isReadFor(const std::filesystem::path& folder, int iCoyCode) const
+{
+    if (reading_.valid())
+        return readingFolder_ == folder && readingCompany_ == iCoyCode;
+    return readState_ && readState_ == stateOf(folder, iCoyCode);
+}
+
+void MaterialListSnapshot::readInTheBackground(const std::filesystem::path& folder, int iCoyCode)
+{
+    if (isReadFor(folder, iCoyCode))
+        return;
+    if (reading_.valid())
+        reading_.wait();  // another folder's or company's read: it is not wanted now
+    readingFolder_ = folder;
+    readingCompany_ = iCoyCode;
+    reading_ = std::async(std::launch::async, [folder, iCoyCode] {
+        engine::SqlDatabase database(folder);
+        return readItems(database, iCoyCode);
+    });
+}
+
 void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iCoyCode)
 {
+    if (reading_.valid()) {
+        const bool wanted = readingFolder_ == database.folder() && readingCompany_ == iCoyCode;
+        try {
+            Read read = reading_.get();
+            if (wanted) {
+                items_ = std::move(read.items);
+                orders_ = {};
+                readState_ = read.state;
+            }
+        } catch (const std::exception&) {
+            // Read again below, where a failure reaches the screen.
+        }
+    }
     // Taken before reading: a change made while the items are read shows at the next list.
     const std::optional<FileState> state = stateOf(database.folder(), iCoyCode);
     if (state && readState_ == state)
@@ -80,7 +114,17 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
     readState_.reset();
     items_ = {};
     orders_ = {};
+    Read read = readItems(database, iCoyCode);
+    items_ = std::move(read.items);
+    readState_ = read.state;
+}
 
+MaterialListSnapshot::Read MaterialListSnapshot::readItems(engine::SqlDatabase& database, int iCoyCode)
+{
+    // Taken before reading: a change made while the items are read shows at the next list.
+    const std::optional<FileState> state = stateOf(database.folder(), iCoyCode);
+    Read read;
+    Items& items = read.items;
     engine::SqlParameters parameters;
     data::setCompany(parameters, iCoyCode);
     const engine::SqlResult rows = database.query(
@@ -91,12 +135,12 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
     const int recno = column("_RECNO"), line = column(STKLINE), nonStock = column(NONSTOCK), code = column(MATCODE),
               group = column(STKGROUP), supplier = column(SUPPCODE), description = column(MATDESC),
               alternate = column(SRCHNAME), barCode = column(BARCODE);
-    auto& sortKey = items_.sortKeys;
-    auto& upper = items_.upper;
+    auto& sortKey = items.sortKeys;
+    auto& upper = items.upper;
     for (const auto& row : rows.rows) {
-        items_.recno.push_back(row[size_t(recno)].asInt());
-        items_.line.push_back(textOf(row, line));
-        items_.nonStock.push_back(!row[size_t(nonStock)].isNull() && row[size_t(nonStock)].asInt() == 1);
+        items.recno.push_back(row[size_t(recno)].asInt());
+        items.line.push_back(textOf(row, line));
+        items.nonStock.push_back(!row[size_t(nonStock)].isNull() && row[size_t(nonStock)].asInt() == 1);
         const std::string codeText = textOf(row, code), groupText = textOf(row, group),
                           descriptionText = textOf(row, description), alternateText = textOf(row, alternate);
         sortKey[size_t(OrderColumn::Code)].add(codeText);
@@ -115,7 +159,8 @@ void MaterialListSnapshot::readWhenChanged(engine::SqlDatabase& database, int iC
     // last change are read again at the next list.
     constexpr auto kTimeStampTick = std::chrono::milliseconds(50);
     if (state && std::filesystem::file_time_type::clock::now() - state->changed > kTimeStampTick)
-        readState_ = state;
+        read.state = state;
+    return read;
 }
 
 void MaterialListSnapshot::TextColumn::add(std::string_view text)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -32,6 +33,14 @@ public:
 
     // The columns an order can follow.
     enum class OrderColumn { Code, Group, Supplier, Description, AlternateCode, Count };
+
+    // Whether the company's items are read and the table file is as it was then (or a read is
+    // under way), so that a list answers from memory.
+    bool isReadFor(const std::filesystem::path& folder, int iCoyCode) const;
+    // Reads the items on a thread of its own, through a connection of its own, unless they are
+    // read or being read: the first list of a run is shown from its statement meanwhile, and
+    // the next list takes the items read (waiting for the rest of the read if need be).
+    void readInTheBackground(const std::filesystem::path& folder, int iCoyCode);
 
 private:
     // One text per item, all in one block: a search reads the items' texts one after the
@@ -62,13 +71,21 @@ private:
         bool operator==(const FileState&) const = default;
     };
 
+    struct Read {
+        Items items;
+        std::optional<FileState> state;  // none when the items must be read again next time
+    };
+    static Read readItems(engine::SqlDatabase& database, int iCoyCode);
     void readWhenChanged(engine::SqlDatabase& database, int iCoyCode);
-    std::optional<FileState> stateOf(const std::filesystem::path& folder, int iCoyCode) const;
+    static std::optional<FileState> stateOf(const std::filesystem::path& folder, int iCoyCode);
     const std::vector<uint32_t>& ordered(OrderColumn column, bool descending);
     engine::SqlResult listed(const MaterialListQuery& query);
 
     std::optional<FileState> readState_;
     Items items_;
+    std::future<Read> reading_;  // a read on its own thread, until the next list takes it
+    std::filesystem::path readingFolder_;
+    int readingCompany_ = 0;
     // Positions in items_ by each order column, ascending and descending; built when first wanted.
     std::array<std::array<std::vector<uint32_t>, 2>, size_t(OrderColumn::Count)> orders_;
 };

@@ -19,7 +19,6 @@ std::string rowStatement()
 void readMaterialList(engine::SqlDatabase& database, MaterialListSnapshot& items, ui::QueryListModel& list,
                       int iCoyCode, MaterialListQuery& query)
 {
-    engine::SqlResult placed = items.list(database, iCoyCode, query);
     ui::LaterColumns later;
     later.names = materialRowColumns();
     later.read = [&database, statement = rowStatement()](const std::vector<engine::Value>& selected) {
@@ -28,7 +27,15 @@ void readMaterialList(engine::SqlDatabase& database, MaterialListSnapshot& items
         engine::SqlResult row = database.query(statement, parameters);
         return row.empty() ? std::vector<engine::Value>{} : std::move(row.rows.front());
     };
-    list.setResult(std::move(placed), std::move(later));
+    if (!isSearch(query.kind) && !items.isReadFor(database.folder(), iCoyCode)) {
+        // The first list of a run (or after the table changed) comes from its statement, its
+        // first rows at once; the items are read meanwhile, for the lists after it.
+        list.setQuery(database, materialListStatement(query, "_RECNO"), materialListParameters(iCoyCode, query),
+                      std::move(later));
+        items.readInTheBackground(database.folder(), iCoyCode);
+        return;
+    }
+    list.setResult(items.list(database, iCoyCode, query), std::move(later));
 }
 
 }  // namespace brevant::stock

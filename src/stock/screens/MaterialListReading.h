@@ -14,7 +14,9 @@ namespace brevant::stock {
 
 // Fills `list` with the list `query` describes; `query.kind` tells afterwards which search
 // listed (the code search falls back on the bar code). The items are placed from `items`, which
-// reads them again when they changed; the database must outlive the list's rows.
+// reads them again when they changed; a list that searches nothing, while the items are not
+// read, comes from its statement instead (its first rows at once, the rest as the grid scrolls)
+// and the items are read meanwhile for the next lists. The database must outlive the list's rows.
 void readMaterialList(engine::SqlDatabase& database, MaterialListSnapshot& items, ui::QueryListModel& list,
                       int iCoyCode, MaterialListQuery& query);
 

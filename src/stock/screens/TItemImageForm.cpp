@@ -4,6 +4,7 @@
 #include "ui/common/TGetImageFile.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/PictureCache.h"
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
@@ -69,9 +70,14 @@ void TItemImageForm::showStoredPicture()
 
 bool TItemImageForm::showFile(const QString& path)
 {
-    const QImage image = ui::readPictureByExtension(path);
-    showPicture(image);
-    return !image.isNull();
+    const ui::PictureRead read = ui::keptPicture(path, {}, true);
+    if (read.tooLarge) {
+        ui::refuse(this, ui::pictureTooLargeMessage(path));
+        showPicture({});
+        return true;  // said already
+    }
+    showPicture(read.image);
+    return !read.image.isNull();
 }
 
 void TItemImageForm::showPicture(const QImage& image)

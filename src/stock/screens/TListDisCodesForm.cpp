@@ -5,6 +5,7 @@
 #include "data/ControlTables.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
+#include "reports/PrintWithProgress.h"
 #include "reports/PrinterList.h"
 #include "reports/Report.h"
 #include "stock/screens/MaterialListColumns.h"
@@ -61,7 +62,7 @@ TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, Q
     ui::nameGrid(grid, QStringLiteral("Stock items"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("materials-list.md"));
-    printReport = [this](reports::Report& report) { report.print(this); };
+    printReport = [this](std::unique_ptr<reports::Report> report) { reports::printStraight(std::move(report), this); };
     // Without a stored placement the list opens at the top left corner of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
@@ -395,8 +396,7 @@ void TListDisCodesForm::PrintListClick()
     grid->setCurrentIndex(model_->index(0, 0));
     const StockListInput input{.iCoyCode = iCoyCode, .list = shown_, .iPrinter = reports::currentPrinterIndex()};
     try {
-        const auto report = stockListReport(connection_->folder(), input);
-        printReport(*report);
+        printReport(stockListReport(connection_->folder(), input));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

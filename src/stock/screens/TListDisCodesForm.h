@@ -74,8 +74,9 @@ public:
     const ui::QueryListModel& materials() const { return *model_; }
     const ui::ColumnTitleSorting* titleSorting() const { return titleSorting_; }
 
-    // How "Print list" hands the report to the printer; tests print into a PDF instead.
-    std::function<void(reports::Report&)> printReport;
+    // How "Print list" hands the report to the printer (a long one prints in the background,
+    // with its progress and Cancel); tests print into a PDF instead.
+    std::function<void(std::unique_ptr<reports::Report>)> printReport;
     // The picture screen "Image" opened, while it is open.
     TItemImageForm* imageScreen() const;
 

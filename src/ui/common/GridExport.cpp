@@ -223,7 +223,7 @@ void offerListExport(QTableView* grid, QueryListModel* list)
     new GridExport(grid, list);
 }
 
-int exportList(const QTableView& grid, const QueryListModel& list, const QString& file)
+int exportList(const QTableView& grid, QueryListModel& list, const QString& file)
 {
     const std::vector<int> shown = shownColumns(grid);
     std::vector<exports::ExportColumn> columns;

@@ -20,6 +20,6 @@ void offerListExport(QTableView* grid, QueryListModel* list);
 
 // The export itself, into `file`; ".xlsx" writes a workbook, anything else CSV. Returns the
 // number of rows written; throws std::runtime_error naming the file when it cannot.
-int exportList(const QTableView& grid, const QueryListModel& list, const QString& file);
+int exportList(const QTableView& grid, QueryListModel& list, const QString& file);
 
 }  // namespace brevant::ui

@@ -21,7 +21,13 @@ GridNavigator::GridNavigator(QTableView* grid, QWidget* parent, std::function<vo
     connect(firstButton, &QToolButton::clicked, this, [this] { moveTo(0); });
     connect(priorButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() - 1); });
     connect(nextButton, &QToolButton::clicked, this, [this] { moveTo(currentRow() + 1); });
-    connect(lastButton, &QToolButton::clicked, this, [this] { moveTo(grid_->model()->rowCount() - 1); });
+    connect(lastButton, &QToolButton::clicked, this, [this] {
+        // The last row of a list read as the grid scrolls is the last of the whole list.
+        QAbstractItemModel* model = grid_->model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        moveTo(model->rowCount() - 1);
+    });
 
     QAbstractItemModel* model = grid_->model();
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &GridNavigator::updateButtons);
@@ -39,6 +45,8 @@ int GridNavigator::currentRow() const
 
 void GridNavigator::moveTo(int row)
 {
+    if (row >= grid_->model()->rowCount() && grid_->model()->canFetchMore({}))
+        grid_->model()->fetchMore({});
     const int rows = grid_->model()->rowCount();
     if (rows > 0) {
         row = std::clamp(row, 0, rows - 1);
@@ -55,8 +63,9 @@ void GridNavigator::updateButtons()
     const int row = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
     firstButton->setEnabled(rows > 0 && row > 0);
     priorButton->setEnabled(rows > 0 && row > 0);
-    nextButton->setEnabled(rows > 0 && row < rows - 1);
-    lastButton->setEnabled(rows > 0 && row < rows - 1);
+    const bool more = grid_->model()->canFetchMore({});
+    nextButton->setEnabled(rows > 0 && (row < rows - 1 || more));
+    lastButton->setEnabled(rows > 0 && (row < rows - 1 || more));
 }
 
 }  // namespace brevant::ui

@@ -17,10 +17,12 @@ constexpr int kAllocationLimitMegabytes = 64;
 // Files larger than this are not read at all.
 constexpr qint64 kLargestFile = 64LL * 1024 * 1024;
 
-QImage decode(const QString& path, const QByteArray& format)
+PictureRead decode(const QString& path, const QByteArray& format, QSize box)
 {
     QFile file(path);
-    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly))
+    if (file.size() > kLargestFile)
+        return {QImage(), true};
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
     if ((format == "jpeg" && !jpegIsComplete(bytes)) || (format == "bmp" && !bitmapIsComplete(bytes)))
@@ -31,25 +33,29 @@ QImage decode(const QString& path, const QByteArray& format)
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMegabytes);
+    const QSize size = reader.size();
+    if (size.isValid() && double(size.width()) * size.height() * 4 > double(kAllocationLimitMegabytes) * 1024 * 1024)
+        return {QImage(), true};
+    if (box.isValid() && size.isValid() && (size.width() > box.width() || size.height() > box.height()))
+        reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image;
     // The PNG reader hands back a partly filled image with its failure: the failure counts.
     if (!reader.read(&image))
         return {};
-    return image;
+    return {image, false};
 }
 
 }  // namespace
 
-QImage readPicture(const QString& path)
+
+PictureRead readPictureInBox(const QString& path, QSize box, bool exactExtension)
 {
-    const QByteArray format = core::pictureFormatOf(path);
-    return format.isEmpty() ? QImage() : decode(path, format);
+    const QByteArray format = exactExtension ? core::pictureFormatWrittenInOneCase(path) : core::pictureFormatOf(path);
+    return format.isEmpty() ? PictureRead() : decode(path, format, box);
 }
 
-QImage readPictureByExtension(const QString& path)
-{
-    const QByteArray format = core::pictureFormatWrittenInOneCase(path);
-    return format.isEmpty() ? QImage() : decode(path, format);
-}
+QImage readPicture(const QString& path) { return readPictureInBox(path, {}).image; }
+
+QImage readPictureByExtension(const QString& path) { return readPictureInBox(path, {}, true).image; }
 
 }  // namespace brevant::ui

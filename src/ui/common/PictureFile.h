@@ -6,9 +6,22 @@
 // would take more memory than a picture on a counter screen should, reads as no picture.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace brevant::ui {
+
+// A picture as read, with the reason when there is none because it is larger than a counter
+// screen shows (a file over 64 megabytes, or over 64 megabytes decoded).
+struct PictureRead {
+    QImage image;
+    bool tooLarge = false;
+};
+
+// Reads the picture as readPicture does (`exactExtension`: as readPictureByExtension), decoded
+// straight to the size that fits `box` when one is given (a JPEG then decodes at a fraction of
+// its size), never larger than the picture itself.
+PictureRead readPictureInBox(const QString& path, QSize box, bool exactExtension = false);
 
 // The general picture loader: the extension in any letter case (".jpg", ".jpeg", ".bmp",
 // ".png") chooses the format; any other extension gives no picture.

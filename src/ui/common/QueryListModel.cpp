@@ -1,11 +1,18 @@
 #include "ui/common/QueryListModel.h"
 
+#include "ui/common/Prompts.h"
+
 #include <QAbstractItemView>
 
 namespace brevant::ui {
 
 namespace {
 const std::string kRecordNumber = "_RECNO";
+// The rows read with the list: a screenful on any grid, and some to scroll through.
+constexpr size_t kFirstRows = 128;
+// A later read: at least this many rows, and as many as the list holds, so that reading a whole
+// long list costs a few dozen reads.
+constexpr size_t kFurtherRows = 512;
 }
 
 QueryListModel::QueryListModel(std::vector<ListColumn> columns, QObject* parent)
@@ -18,7 +25,28 @@ void QueryListModel::setResult(engine::SqlResult result) { setResult(std::move(r
 void QueryListModel::setResult(engine::SqlResult placing, LaterColumns later)
 {
     beginResetModel();
-    result_ = std::move(placing);
+    stream_.reset();
+    result_.rows = std::move(placing.rows);
+    setColumns(std::move(placing.columns), std::move(later));
+    endResetModel();
+}
+
+void QueryListModel::setQuery(engine::SqlDatabase& database, const std::string& sql,
+                              const engine::SqlParameters& parameters, LaterColumns later)
+{
+    auto stream = std::make_unique<engine::SqlRowStream>(database, sql, parameters);
+    std::vector<std::vector<engine::Value>> rows;
+    stream->read(kFirstRows, rows);
+    beginResetModel();
+    result_.rows = std::move(rows);
+    setColumns(stream->columns(), std::move(later));
+    stream_ = stream->atEnd() ? nullptr : std::move(stream);
+    endResetModel();
+}
+
+void QueryListModel::setColumns(std::vector<std::string> columns, LaterColumns later)
+{
+    result_.columns = std::move(columns);
     selectedColumns_ = result_.columns.size();
     later_ = std::move(later);
     if (later_.read)
@@ -28,7 +56,58 @@ void QueryListModel::setResult(engine::SqlResult placing, LaterColumns later)
         resultColumns_[column] = name.empty() ? -1 : result_.columnIndex(name);
     }
     recordNumberColumn_ = result_.columnIndex(kRecordNumber);
-    endResetModel();
+}
+
+void QueryListModel::fetchMore(const QModelIndex& parent)
+{
+    if (!parent.isValid())
+        readMore(std::max(kFurtherRows, result_.size()));
+}
+
+void QueryListModel::readMore(size_t count)
+{
+    if (!stream_)
+        return;
+    std::vector<std::vector<engine::Value>> rows;
+    try {
+        stream_->read(count, rows);
+    } catch (const std::exception& e) {
+        // The rows read so far stay listed.
+        stream_.reset();
+        if (showReadFailure_)
+            showReadFailure_(e);
+        else
+            showError(nullptr, e);
+        return;
+    }
+    if (!rows.empty()) {
+        beginInsertRows({}, size(), size() + int(rows.size()) - 1);
+        result_.rows.insert(result_.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
+    if (stream_->atEnd())
+        stream_.reset();
+}
+
+bool QueryListModel::readPast(int row) const
+{
+    if (row + 1 < size())
+        return true;
+    // Finding a row reads on through a list not read whole; the grid hears of the new rows.
+    auto* self = const_cast<QueryListModel*>(this);
+    while (self->stream_ && row + 1 >= size())
+        self->readMore(std::max(kFurtherRows, result_.size()));
+    return row + 1 < size();
+}
+
+const engine::SqlResult& QueryListModel::allRows()
+{
+    while (stream_)
+        readMore(std::max(kFurtherRows, result_.size()));
+    // Rows not read whole yet are completed here, so that every row holds every column.
+    for (int row = 0; row < size(); ++row)
+        (void)cell(row, int(result_.columns.size()) - 1);
+    return result_;
 }
 
 void QueryListModel::removeResultRow(int row)
@@ -60,8 +139,9 @@ const engine::Value* QueryListModel::cell(int row, int resultColumn) const
     return size_t(resultColumn) < values.size() ? &values[size_t(resultColumn)] : nullptr;
 }
 
-void QueryListModel::forEachRow(const std::function<void(int row)>& visit) const
+void QueryListModel::forEachRow(const std::function<void(int row)>& visit)
 {
+    allRows();
     for (int row = 0; row < size(); ++row)
         visit(row);
 }
@@ -87,7 +167,7 @@ std::optional<uint32_t> QueryListModel::recordNumber(int row) const
 
 int QueryListModel::rowOfRecordNumber(uint32_t wanted) const
 {
-    for (int row = 0; row < size(); ++row)
+    for (int row = 0; row < size() || readPast(row - 1); ++row)
         if (recordNumber(row) == wanted)
             return row;
     return -1;
@@ -96,7 +176,7 @@ int QueryListModel::rowOfRecordNumber(uint32_t wanted) const
 int QueryListModel::firstRowWhere(std::string_view column, const std::function<bool(const engine::Value&)>& test) const
 {
     const int resultColumn = result_.columnIndex(std::string(column));
-    for (int row = 0; row < size(); ++row) {
+    for (int row = 0; row < size() || readPast(row - 1); ++row) {
         const engine::Value* found = cell(row, resultColumn);
         if (test(found ? *found : engine::Value()))
             return row;

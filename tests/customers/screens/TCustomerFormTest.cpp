@@ -23,6 +23,8 @@
 #include "support/PromptRecorder.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
+#include "ui/common/PictureCache.h"
+
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -537,6 +539,36 @@ TEST_F(CustomerScreenTest, ThePictureShowsWhenItsFileIsFoundAndQuietlyHidesOther
         EXPECT_EQ(f.picture->isVisible(), pictured) << code.toStdString();
         EXPECT_EQ(!f.picture->pixmap().isNull(), pictured) << code.toStdString();
     }
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST_F(CustomerScreenTest, APictureTooLargeToShowSaysSoInItsBoxAndAKeptPictureIsNotDecodedAgain)
+{
+    const auto images = dataFolder() / "images";
+    std::filesystem::create_directories(images);
+    bt::writePicture(images / "Anne.jpg", 120, 90);
+    // 4,200 x 4,200 pixels take 70 megabytes decoded; the file itself is small.
+    QImage huge(4200, 4200, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(bt::qPath(images / "Huge.png"), "PNG"));
+    setPhotoLoc("SMITH-1", bt::qPath(images / "Anne.jpg"));
+    setPhotoLoc("JONES-1", bt::qPath(images / "Huge.png"));
+
+    auto& f = open();
+    selectCustomer("JONES");
+    EXPECT_TRUE(f.picture->isVisible());
+    EXPECT_TRUE(f.picture->text().contains(QStringLiteral("too large"))) << f.picture->text().toStdString();
+    EXPECT_TRUE(f.picture->text().contains(QStringLiteral("Huge.png")));
+    selectCustomer("SMITH");
+    EXPECT_FALSE(f.picture->pixmap().isNull());
+    // Moving back and forth decodes neither picture again.
+    const size_t decodes = ui::pictureDecodeCount();
+    for (int move = 0; move < 3; ++move) {
+        selectCustomer("JONES");
+        selectCustomer("SMITH");
+    }
+    EXPECT_EQ(ui::pictureDecodeCount(), decodes);
+    EXPECT_FALSE(f.picture->pixmap().isNull());
     EXPECT_TRUE(prompts->shown.empty());
 }
 

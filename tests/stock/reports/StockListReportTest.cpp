@@ -128,7 +128,8 @@ TEST_F(MaterialsListTest, PrintListPrintsWhatTheListShowsAndNothingForAnEmptyLis
     open();
     const std::string pdf = (folder / "list.pdf").string();
     int printedReports = 0;
-    form->printReport = [&](reports::Report& report) {
+    form->printReport = [&](std::unique_ptr<reports::Report> printed) {
+        reports::Report& report = *printed;
         ++printedReports;
         EXPECT_EQ(report.caption, QStringLiteral("Stock list"));
         EXPECT_TRUE(report.printToPdf(QString::fromStdString(pdf)));

@@ -67,7 +67,7 @@ TEST_F(MaterialsListTest, NoUseOfTheListItsSearchesPicturesOrPrintingChangesAByt
     form->imageScreen()->exitButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    form->printReport = [&](reports::Report& report) { report.printToPdf(QString::fromStdString((folder / "l.pdf").string())); };
+    form->printReport = [&](std::unique_ptr<reports::Report> report) { report->printToPdf(QString::fromStdString((folder / "l.pdf").string())); };
     form->printButton->click();
     prompts->answers = {true};
     typeInto(form->CodeEdit, QStringLiteral("ST-SPRAY"));
