@@ -3,6 +3,7 @@
 // included, through a writable one of its own), adds the keys, and so does the next insert;
 // verify still sees the files as they are.
 
+#include "engine/CdxLayout.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 #include "engine/TableVerifier.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -147,4 +149,63 @@ TEST(IndexCatchUp, AnAppendLockHeldElsewhereLeavesItForTheNextOpening)
     EXPECT_EQ(verifyTable(lag.file), lag.lagFindings);
     auto table = Table::openFile(lag.file, Table::Options{Table::Access::Shared});
     EXPECT_EQ(codesThrough(*table, "CODE"), kAllCodes);
+}
+
+// A writer stopped in the middle of a split, after the leaf and its new right sibling were
+// written and before their parent heard of the sibling: every interior node is put back as it
+// was before the insert. Read in the tag's order both ways, and sought key by key, the tag gives
+// every row once and in order, the new one included, without repair.
+TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFoundInOrder)
+{
+    bt::TempFolder folder;
+    const fs::path file = folder / "split.dbf";
+    const fs::path cdx = folder / "split.cdx";
+    createTable(file, {{.name = "CODE", .type = 'C', .length = 10}, {.name = "AMOUNT", .type = 'I'}});
+    std::vector<std::string> codes;
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
+        table->addTag({"CODE", "UPPER(CODE)", "", false, 0});
+        for (int i = 0; i < 600; ++i) {
+            codes.push_back("C" + std::to_string(1000000 + 1000 * i));
+            addRow(*table, codes.back(), i);
+        }
+    }
+    // Rows into the middle of the tag until one of them splits its leaf: a page more.
+    bool split = false;
+    std::string before;
+    for (int i = 1; i < 1000 && !split; ++i) {
+        before = bt::fileBytes(cdx);
+        codes.push_back("C" + std::to_string(1300000 + i));
+        auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
+        addRow(*table, codes.back(), -i);
+        split = fs::file_size(cdx) > before.size();
+    }
+    ASSERT_TRUE(split);
+    std::string after = bt::fileBytes(cdx);
+    const auto interior = [&](size_t page) {
+        const auto attributes = uint8_t(after[page + CdxNodeLayout::kAttributes]);
+        return page >= 2 * CdxLayout::kPageSize && (attributes & CdxNodeLayout::kLeaf) == 0;
+    };
+    int putBack = 0;
+    for (size_t page = 0; page + CdxLayout::kPageSize <= before.size(); page += CdxLayout::kPageSize)
+        if (after.compare(page, CdxLayout::kPageSize, before, page, CdxLayout::kPageSize) != 0 && interior(page)) {
+            after.replace(page, CdxLayout::kPageSize, before, page, CdxLayout::kPageSize);
+            ++putBack;
+        }
+    ASSERT_EQ(putBack, 1) << "the parent";
+    bt::writeFile(cdx, after);
+    ASSERT_FALSE(verifyTable(file).empty()) << "the parent does not know the new leaf";
+
+    std::sort(codes.begin(), codes.end());
+    auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
+    table->setOrder("CODE");
+    std::vector<std::string> forwards, backwards;
+    for (bool more = table->first(); more && forwards.size() <= codes.size(); more = table->next())
+        forwards.push_back(table->value("CODE").asString());
+    for (bool more = table->last(); more && backwards.size() <= codes.size(); more = table->prior())
+        backwards.insert(backwards.begin(), table->value("CODE").asString());
+    EXPECT_EQ(forwards, codes);
+    EXPECT_EQ(backwards, codes);
+    for (const std::string& code : codes)
+        EXPECT_TRUE(table->seek(Value(code))) << code;
 }
