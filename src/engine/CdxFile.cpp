@@ -339,8 +339,8 @@ void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std
     }
 }
 
-void CdxFile::alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
-                            const std::function<bool(const CdxEntry&)>& visit) const
+std::optional<CdxEntry> CdxFile::alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
+                                               const std::function<bool(const CdxEntry&)>& visit) const
 {
     // Empty leaves, which a tag should not have but may, are walked past; more leaves than the
     // file has pages go round in a loop.
@@ -354,60 +354,48 @@ void CdxFile::alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
         if (backwards) {
             for (auto it = node.entries.rbegin(); it != node.entries.rend(); ++it)
                 if (visit(*it))
-                    return;
+                    return *it;
         } else {
             for (const auto& e : node.entries)
                 if (visit(e))
-                    return;
+                    return e;
         }
         offset = backwards ? node.left : node.right;
     }
+    return std::nullopt;
 }
 
 std::optional<CdxEntry> CdxFile::lowerBound(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
     Guard guard(*this, false);
     const CdxNode leaf = leafFor(tag, key, recno);
+    const auto notBelow = [&](const CdxEntry& e) { return !entryLess(e, key, recno); };
     for (const auto& e : leaf.entries)
-        if (!entryLess(e, key, recno))
+        if (notBelow(e))
             return e;
-    std::optional<CdxEntry> found;
-    alongSiblings(tag, leaf.right, false, [&](const CdxEntry& e) {
-        if (entryLess(e, key, recno))
-            return false;
-        found = e;
-        return true;
-    });
-    return found;
+    return alongSiblings(tag, leaf.right, false, notBelow);
 }
 
 std::optional<CdxEntry> CdxFile::before(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
     Guard guard(*this, false);
     const CdxNode leaf = leafFor(tag, key, recno);
-    std::optional<CdxEntry> found;
-    if (!leaf.entries.empty() && entryLess(leaf.entries.back(), key, recno)) {
+    const auto below = [&](const CdxEntry& e) { return entryLess(e, key, recno); };
+    if (!leaf.entries.empty() && below(leaf.entries.back())) {
         // A whole leaf below the key is the tag's last, unless a split stopped before its parent
         // heard of the new sibling, which then holds the entries just below the key.
-        found = leaf.entries.back();
+        std::optional<CdxEntry> last = leaf.entries.back();
         alongSiblings(tag, leaf.right, false, [&](const CdxEntry& e) {
-            if (!entryLess(e, key, recno))
-                return true;
-            found = e;
-            return false;
+            if (below(e))
+                last = e;
+            return !below(e);
         });
-        return found;
+        return last;
     }
     for (auto it = leaf.entries.rbegin(); it != leaf.entries.rend(); ++it)
-        if (entryLess(*it, key, recno))
+        if (below(*it))
             return *it;
-    alongSiblings(tag, leaf.left, true, [&](const CdxEntry& e) {
-        if (!entryLess(e, key, recno))
-            return false;
-        found = e;
-        return true;
-    });
-    return found;
+    return alongSiblings(tag, leaf.left, true, below);
 }
 
 std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
@@ -416,12 +404,7 @@ std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
     const CdxNode leaf = pathToEdge(tag, true).back().node;
     if (!leaf.entries.empty())
         return leaf.entries.back();
-    std::optional<CdxEntry> found;
-    alongSiblings(tag, leaf.left, true, [&](const CdxEntry& e) {
-        found = e;
-        return true;
-    });
-    return found;
+    return alongSiblings(tag, leaf.left, true, [](const CdxEntry&) { return true; });
 }
 
 std::vector<CdxEntry> CdxFile::rootEntries(const CdxTag& tag) const
