@@ -147,11 +147,11 @@ private:
     void removeFromParent(const CdxTag& tag, std::vector<Step>& path, int level);
     void unlink(const CdxTag& tag, const CdxNode& node);
     // Shows `visit` the entries from the leaf at `offset` on along its right siblings (or left
-    // ones, last entries first, `backwards`) until it returns true, and gives that entry, if
-    // any. Lookups go on past the first
-    // entries of a neighbour: a writer stopped in the middle of a split leaves entries of a key's
-    // range in a sibling that the parent does not know yet, and an entry taken from before the
-    // key looked for would send a walk through the tag back where it was, for ever.
+    // ones, last entries first, `backwards`) until it returns true, and gives that entry, if any.
+    // Lookups go on past the first entries of a neighbour: a writer stopped in the middle of a
+    // split leaves entries of a key's range in a sibling that the parent does not know yet, and
+    // an entry taken from before the key looked for would send a walk through the tag back where
+    // it was, for ever.
     std::optional<CdxEntry> alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
                                           const std::function<bool(const CdxEntry&)>& visit) const;
 
