@@ -1,8 +1,8 @@
 // Every way out of every screen: its own button ("Back", "Exit", "Close", or "Cancel" where that
 // is how the screen is left), Escape and the window's close request, while browsing and, where
-// the screen adds or edits, while it does each. Each screen is opened as the program opens it (over
-// an opener, deleted once closed), so that a screen that uses what it has freed ends the test;
-// the sanitizer build of ./test names the fault.
+// the screen adds or edits, while it adds and while it edits. Each screen is opened as the
+// program opens it (over an opener, deleted once closed), so that a screen that uses what it has
+// freed ends the test; the sanitizer build of ./test names the fault.
 
 #include "EveryScreen.h"
 
