@@ -3,6 +3,8 @@
 // included, through a writable one of its own), adds the keys, and so does the next insert;
 // verify still sees the files as they are.
 
+#include "engine/Bytes.h"
+#include "engine/CdxFile.h"
 #include "engine/CdxLayout.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
@@ -152,9 +154,10 @@ TEST(IndexCatchUp, AnAppendLockHeldElsewhereLeavesItForTheNextOpening)
 }
 
 // A writer stopped in the middle of a split, after the leaf and its new right sibling were
-// written and before their parent heard of the sibling: every interior node is put back as it
-// was before the insert. Read in the tag's order both ways, and sought key by key, the tag gives
-// every row once and in order, the new one included, without repair.
+// written and before their parent heard of the sibling (the tag's root is put back as it was
+// before the insert), and before it reached the table's other tag. Read in the tag's order both
+// ways, and sought key by key, the tag gives every row once and in order, the new one included,
+// without repair; the other tag, whose tree is sound, gets the new row's key when the table opens.
 TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFoundInOrder)
 {
     bt::TempFolder folder;
@@ -165,36 +168,46 @@ TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFo
     {
         auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
         table->addTag({"CODE", "UPPER(CODE)", "", false, 0});
+        table->addTag({"AMOUNT", "AMOUNT", "", false, 0});
         for (int i = 0; i < 600; ++i) {
             codes.push_back("C" + std::to_string(1000000 + 1000 * i));
             addRow(*table, codes.back(), i);
         }
     }
-    // Rows into the middle of the tag until one of them splits its leaf: a page more.
+    const auto codeRoot = [&] {
+        const CdxFile index(PosixFile(cdx, PosixFile::Mode::ReadOnly));
+        const std::string bytes = bt::fileBytes(cdx);
+        return size_t(bytes::le32(reinterpret_cast<const uint8_t*>(bytes.data()) + index.findTag("CODE")->headerOffset +
+                                  CdxTagHeaderLayout::kRoot));
+    }();
+    // Rows into the middle of a leaf of the tag until one of them splits it: the root changes.
     bool split = false;
-    std::string before;
+    std::string before, after;
     for (int i = 1; i < 1000 && !split; ++i) {
         before = bt::fileBytes(cdx);
         codes.push_back("C" + std::to_string(1300000 + i));
         auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
-        addRow(*table, codes.back(), -i);
-        split = fs::file_size(cdx) > before.size();
+        addRow(*table, codes.back(), 1000 + i);
+        after = bt::fileBytes(cdx);
+        split = after.compare(codeRoot, CdxLayout::kPageSize, before, codeRoot, CdxLayout::kPageSize) != 0;
     }
     ASSERT_TRUE(split);
-    std::string after = bt::fileBytes(cdx);
-    const auto interior = [&](size_t page) {
-        const auto attributes = uint8_t(after[page + CdxNodeLayout::kAttributes]);
-        return page >= 2 * CdxLayout::kPageSize && (attributes & CdxNodeLayout::kLeaf) == 0;
-    };
-    int putBack = 0;
-    for (size_t page = 0; page + CdxLayout::kPageSize <= before.size(); page += CdxLayout::kPageSize)
-        if (after.compare(page, CdxLayout::kPageSize, before, page, CdxLayout::kPageSize) != 0 && interior(page)) {
-            after.replace(page, CdxLayout::kPageSize, before, page, CdxLayout::kPageSize);
-            ++putBack;
-        }
-    ASSERT_EQ(putBack, 1) << "the parent";
+    ASSERT_EQ(uint8_t(after[codeRoot + CdxNodeLayout::kAttributes]) & CdxNodeLayout::kLeaf, 0) << "a root above the leaves";
+    after.replace(codeRoot, CdxLayout::kPageSize, before, codeRoot, CdxLayout::kPageSize);
     bt::writeFile(cdx, after);
-    ASSERT_FALSE(verifyTable(file).empty()) << "the parent does not know the new leaf";
+    {
+        // Nor did the writer reach the other tag.
+        auto table = Table::openFile(file, Table::Options{Table::Access::ReadOnly, false, false});
+        ASSERT_TRUE(table->go(table->recordCount()));
+        const TableIndex::Tag& amount = *table->index()->findTag("AMOUNT");
+        const std::string key = *table->index()->keyOf(amount, table->recordBytes().data());
+        CdxFile index(PosixFile(cdx, PosixFile::Mode::ReadWrite));
+        CdxFile::Guard changing(index, true);
+        ASSERT_TRUE(index.remove(amount.cdx, key, table->recordCount()));
+    }
+    const auto findings = verifyTable(file);
+    ASSERT_FALSE(findings.empty()) << "the root does not know the new leaf";
+    EXPECT_NE(findings.front().find("tag CODE"), std::string::npos) << findings.front();
 
     std::sort(codes.begin(), codes.end());
     auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
@@ -208,4 +221,10 @@ TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFo
     EXPECT_EQ(backwards, codes);
     for (const std::string& code : codes)
         EXPECT_TRUE(table->seek(Value(code))) << code;
+
+    std::vector<std::string> byAmount = codesThrough(*table, "AMOUNT");
+    std::sort(byAmount.begin(), byAmount.end());
+    EXPECT_EQ(byAmount, codes) << "the other tag lacks the new row";
+    for (const std::string& finding : verifyTable(file))
+        EXPECT_EQ(finding.find("tag AMOUNT"), std::string::npos) << finding;
 }
