@@ -33,7 +33,10 @@ QString usage()
                "those whose booking falls within the next HOURS) with its calendar entry, and marks\n"
                "each booking \"Sent\"; the password is read from FILE, which only its owner may read.\n"
                "--dry-run lists what would be sent and changes nothing. Exit codes: 0 done, 1 the data\n"
-               "folder, the password file or a send failed, 2 a wrong command line.\n");
+               "folder, the password file or a send failed, 2 a wrong command line, 3 a booking another\n"
+               "user was changing was skipped (it goes with the next run), 4 a message went but its\n"
+               "booking could not be marked \"Sent\" (the next run may send it again), 5 a booking was\n"
+               "deleted after it was listed; of several, the first of 4, 1, 3 and 5.\n");
 }
 
 }  // namespace

@@ -339,14 +339,28 @@ void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std
     }
 }
 
-std::optional<CdxEntry> CdxFile::firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const
+std::optional<CdxEntry> CdxFile::alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
+                                               const std::function<bool(const CdxEntry&)>& visit) const
 {
-    // Walks siblings past empty leaves, which a tag should not have but may.
-    for (int guard = 0; guard < 100000 && offset != CdxLayout::kNone && offset != 0; ++guard) {
-        CdxNode node = readNode(offset, tag);
-        if (!node.entries.empty())
-            return last ? node.entries.back() : node.entries.front();
-        offset = last ? node.left : node.right;
+    // Empty leaves, which a tag should not have but may, are walked past; more leaves than the
+    // file has pages go round in a loop.
+    const uint64_t filePages = file_.size() / kPage;
+    for (uint64_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
+        if (pages > filePages)
+            corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
+        const CdxNode node = readNode(offset, tag);
+        if (!node.isLeaf())
+            corrupt(path(), "tag " + tag.name + " links a leaf to an interior node");
+        if (backwards) {
+            for (auto it = node.entries.rbegin(); it != node.entries.rend(); ++it)
+                if (visit(*it))
+                    return *it;
+        } else {
+            for (const auto& e : node.entries)
+                if (visit(e))
+                    return e;
+        }
+        offset = backwards ? node.left : node.right;
     }
     return std::nullopt;
 }
@@ -355,20 +369,33 @@ std::optional<CdxEntry> CdxFile::lowerBound(const CdxTag& tag, const std::string
 {
     Guard guard(*this, false);
     const CdxNode leaf = leafFor(tag, key, recno);
+    const auto notBelow = [&](const CdxEntry& e) { return !entryLess(e, key, recno); };
     for (const auto& e : leaf.entries)
-        if (!entryLess(e, key, recno))
+        if (notBelow(e))
             return e;
-    return firstOfNode(tag, leaf.right, false);
+    return alongSiblings(tag, leaf.right, false, notBelow);
 }
 
 std::optional<CdxEntry> CdxFile::before(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
     Guard guard(*this, false);
     const CdxNode leaf = leafFor(tag, key, recno);
+    const auto below = [&](const CdxEntry& e) { return entryLess(e, key, recno); };
+    if (!leaf.entries.empty() && below(leaf.entries.back())) {
+        // A whole leaf below the key is the tag's last, unless a split stopped before its parent
+        // heard of the new sibling, which then holds the entries just below the key.
+        std::optional<CdxEntry> last = leaf.entries.back();
+        alongSiblings(tag, leaf.right, false, [&](const CdxEntry& e) {
+            if (below(e))
+                last = e;
+            return !below(e);
+        });
+        return last;
+    }
     for (auto it = leaf.entries.rbegin(); it != leaf.entries.rend(); ++it)
-        if (entryLess(*it, key, recno))
+        if (below(*it))
             return *it;
-    return firstOfNode(tag, leaf.left, true);
+    return alongSiblings(tag, leaf.left, true, below);
 }
 
 std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
@@ -377,7 +404,7 @@ std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
     const CdxNode leaf = pathToEdge(tag, true).back().node;
     if (!leaf.entries.empty())
         return leaf.entries.back();
-    return firstOfNode(tag, leaf.left, true);
+    return alongSiblings(tag, leaf.left, true, [](const CdxEntry&) { return true; });
 }
 
 std::vector<CdxEntry> CdxFile::rootEntries(const CdxTag& tag) const
@@ -501,17 +528,25 @@ void CdxFile::insert(const CdxTag& tag, const std::string& key, uint32_t recno)
     const size_t half = entries.size() / 2;
     right.entries.assign(entries.begin() + long(half), entries.end());
     entries.resize(half);
-    if (leaf.right != CdxLayout::kNone && leaf.right != 0) {
-        CdxNode next = readNode(leaf.right, tag);
+    leaf.right = right.offset;
+    leaf.attributes = CdxNodeLayout::kLeaf;
+    splitWrites(tag, leaf, right);
+    updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset},
+                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
+}
+
+void CdxFile::splitWrites(const CdxTag& tag, const CdxNode& node, const CdxNode& right)
+{
+    // In an order that a writer stopped anywhere leaves every entry on the chain of siblings: the
+    // new sibling, out of reach until the node links to it; the node; then the next node's link
+    // back. Only the parent, updated last, may lag.
+    writeNode(right, tag);
+    writeNode(node, tag);
+    if (right.right != CdxLayout::kNone && right.right != 0) {
+        CdxNode next = readNode(right.right, tag);
         next.left = right.offset;
         writeNode(next, tag);
     }
-    leaf.right = right.offset;
-    leaf.attributes = CdxNodeLayout::kLeaf;
-    writeNode(right, tag);
-    writeNode(leaf, tag);
-    updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset},
-                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
 }
 
 void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int level, const CdxEntry& childLast,
@@ -552,15 +587,9 @@ void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int leve
     const size_t half = parent.entries.size() / 2;
     right.entries.assign(parent.entries.begin() + long(half), parent.entries.end());
     parent.entries.resize(half);
-    if (parent.right != CdxLayout::kNone && parent.right != 0) {
-        CdxNode next = readNode(parent.right, tag);
-        next.left = right.offset;
-        writeNode(next, tag);
-    }
     parent.right = right.offset;
     parent.attributes = 0;
-    writeNode(right, tag);
-    writeNode(parent, tag);
+    splitWrites(tag, parent, right);
     updateParent(tag, steps, level - 1, CdxEntry{parent.entries.back().key, parent.entries.back().recno, parent.offset},
                  CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
 }

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <array>
 #include <memory>
@@ -108,10 +109,16 @@ public:
     // The check of `verify`: node structure, key order, sibling links, the free list. Each
     // finding is a sentence; `recnos` receives every record number per tag.
     std::vector<std::string> check(std::vector<std::vector<CdxEntry>>* entriesPerTag) const;
+    // The same for the tree of one tag alone.
+    std::vector<std::string> checkTag(const CdxTag& tag) const;
 
 private:
     CdxTag directoryTag() const;
     void loadDirectory();
+    // Walks the tree of `tag` for check(): the nodes it reaches go into `used`, what is wrong
+    // into `findings`, and the entries of its leaves into `leafEntries` when given.
+    void checkTree(const CdxTag& tag, std::set<uint32_t>& used, std::vector<std::string>& findings,
+                   std::vector<CdxEntry>* leafEntries) const;
     uint32_t rootOf(const CdxTag& tag) const;
     void setRoot(const CdxTag& tag, uint32_t root);
     CdxNode readNode(uint32_t offset, const CdxTag& tag) const;
@@ -135,9 +142,18 @@ private:
     // adds `newRight` (a split-off sibling) after it, splitting upward as needed.
     void updateParent(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& childLast,
                       const std::optional<CdxEntry>& newRight);
+    // Writes a node split in two: `node`, its lower half, linked to `right`, the upper half.
+    void splitWrites(const CdxTag& tag, const CdxNode& node, const CdxNode& right);
     void removeFromParent(const CdxTag& tag, std::vector<Step>& path, int level);
     void unlink(const CdxTag& tag, const CdxNode& node);
-    std::optional<CdxEntry> firstOfNode(const CdxTag& tag, uint32_t offset, bool last) const;
+    // Shows `visit` the entries from the leaf at `offset` on along its right siblings (or left
+    // ones, last entries first, `backwards`) until it returns true, and gives that entry, if any.
+    // Lookups go on past the first entries of a neighbour: a writer stopped in the middle of a
+    // split leaves entries of a key's range in a sibling that the parent does not know yet, and
+    // an entry taken from before the key looked for would send a walk through the tag back where
+    // it was, for ever.
+    std::optional<CdxEntry> alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
+                                          const std::function<bool(const CdxEntry&)>& visit) const;
 
     // Reads through the page cache while a read lock is held.
     void readPage(uint64_t offset, uint8_t* out, size_t size, const char* what) const;

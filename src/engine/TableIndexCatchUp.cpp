@@ -5,6 +5,8 @@
 #include "engine/EngineError.h"
 #include "engine/Table.h"
 
+#include <map>
+
 namespace brevant::engine {
 
 namespace {
@@ -37,12 +39,17 @@ void Table::addMissingKeysOfLastRecords(uint32_t records)
         return;
     CdxFile::Guard indexLock(index_->file(), true);
     const auto missing = missingKeysOfLastRecords(records);
-    // Keys that seem missing from a damaged tree are no lag to mend: nothing is written into it,
-    // and verify and repair deal with it.
-    if (missing.empty() || !index_->file().check(nullptr).empty())
-        return;
-    for (const auto& [recno, change] : missing)
-        index_->apply({change}, recno);
+    // Keys that seem missing from a damaged tree (a writer stopped in the middle of one of its
+    // splits) are no lag to mend: nothing is written into it, and verify and repair deal with
+    // it. The other tags get the keys that the same writer never reached.
+    std::map<size_t, bool> sound;
+    for (const auto& [recno, change] : missing) {
+        auto [tag, first] = sound.try_emplace(change.tag, false);
+        if (first)
+            tag->second = index_->file().checkTag(index_->tags()[change.tag].cdx).empty();
+        if (tag->second)
+            index_->apply({change}, recno);
+    }
 }
 
 void Table::catchUpIndex()

@@ -144,6 +144,7 @@ protected:
             {"group discounts: Delete", discounts.deleteButton, kSetUp, l2},
             {"contact list: New contact", contacts.newContactButton, kFrontCounter, l3},
             {"customer picture: Load", picture.loadButton, kFrontCounter, l3},
+            {"customer picture: Clear", picture.clearButton, kFrontCounter, l3},
             {"jobs: New", jobs.newButton, kFrontCounter, l3},
             {"jobs: Edit", jobs.editButton, kFrontCounter, l3},
             {"jobs: Delete", jobs.deleteButton, kAdministrator, l1},

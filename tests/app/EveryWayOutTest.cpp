@@ -1,8 +1,8 @@
 // Every way out of every screen: its own button ("Back", "Exit", "Close", or "Cancel" where that
 // is how the screen is left), Escape and the window's close request, while browsing and, where
-// the screen adds or edits, while it does. Each screen is opened as the program opens it (over
-// an opener, deleted once closed), so that a screen that uses what it has freed ends the test;
-// the sanitizer build of ./test names the fault.
+// the screen adds or edits, while it adds and while it edits. Each screen is opened as the
+// program opens it (over an opener, deleted once closed), so that a screen that uses what it has
+// freed ends the test; the sanitizer build of ./test names the fault.
 
 #include "EveryScreen.h"
 
@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace bt = brevant::test;
@@ -54,15 +55,22 @@ QAbstractButton* wayOutButton(QWidget& screen)
     return enabledButton(screen, [](const QString& text) { return text == u"Cancel"; });
 }
 
-// Starts adding on a screen that adds ("New", "Add"); false on one that does not.
-bool startAdding(QWidget& screen)
+enum class Entry { None, Adding, Editing };
+
+const char* nameOf(Entry entry) { return entry == Entry::Adding ? "adding" : entry == Entry::Editing ? "editing" : "browsing"; }
+
+// Starts adding ("New", "Add") or editing ("Edit") on a screen that does; false on one that
+// does not.
+bool startEntry(QWidget& screen, Entry entry)
 {
-    QAbstractButton* add = enabledButton(screen, [](const QString& text) {
-        return text == u"New" || text.startsWith(u"New ") || text == u"Add" || text.startsWith(u"Add ");
+    const auto named = [](const QString& text, const QString& word) { return text == word || text.startsWith(word + u' '); };
+    QAbstractButton* start = enabledButton(screen, [&](const QString& text) {
+        return entry == Entry::Adding ? named(text, QStringLiteral("New")) || named(text, QStringLiteral("Add"))
+                                      : named(text, QStringLiteral("Edit"));
     });
-    if (add == nullptr)
+    if (start == nullptr)
         return false;
-    add->click();
+    start->click();
     QApplication::processEvents();
     return true;
 }
@@ -98,8 +106,8 @@ struct Outcome {
     bool closed = false;
 };
 
-// Opens the screen over an opener as the program does, optionally starts adding, and leaves it.
-Outcome openAndLeave(std::unique_ptr<QWidget> made, QWidget& opener, Way way, bool adding, bool* couldAdd = nullptr)
+// Opens the screen over an opener as the program does, optionally starts an entry, and leaves it.
+Outcome openAndLeave(std::unique_ptr<QWidget> made, QWidget& opener, Way way, Entry entry, bool* couldEnter = nullptr)
 {
     QWidget* screen = made.release();
     screen->setParent(&opener, screen->windowFlags() | Qt::Window);
@@ -108,10 +116,10 @@ Outcome openAndLeave(std::unique_ptr<QWidget> made, QWidget& opener, Way way, bo
     if (auto* dialog = qobject_cast<QDialog*>(screen))
         dialog->open();
     EveryScreenTest::showAndActivate(*screen);
-    if (adding) {
-        const bool added = alive && startAdding(*screen);
-        if (couldAdd != nullptr)
-            *couldAdd = added;
+    if (entry != Entry::None) {
+        const bool added = alive && startEntry(*screen, entry);
+        if (couldEnter != nullptr)
+            *couldEnter = added;
         if (!added) {
             delete alive.data();
             return {};
@@ -163,7 +171,7 @@ TEST_F(EveryWayOut, EveryScreenLeftEveryWayWhileBrowsingClosesAndFreesIt)
             const bool dialog = qobject_cast<QDialog*>(made.get()) != nullptr;
             // "Exit" on the e-mail screen asks first whether to close without sending.
             prompts->answers = {true};
-            const Outcome outcome = openAndLeave(std::move(made), opener, way, false);
+            const Outcome outcome = openAndLeave(std::move(made), opener, way, Entry::None);
             prompts->answers.clear();
             if (way == Way::Button && !outcome.wayThere)
                 continue;  // a window without a button of its own (the picture file picker's are the dialog's)
@@ -178,26 +186,29 @@ TEST_F(EveryWayOut, EveryScreenLeftEveryWayWhileBrowsingClosesAndFreesIt)
     }
 }
 
-TEST_F(EveryWayOut, EveryScreenLeftEveryWayWhileAddingEndsWithoutAFault)
+TEST_F(EveryWayOut, EveryScreenLeftEveryWayWhileAddingOrEditingEndsWithoutAFault)
 {
     QWidget opener;
     opener.show();
-    int screensThatAdd = 0;
+    std::map<Entry, int> screensThatEnter;
     for (auto& screen : screens()) {
-        for (Way way : {Way::Button, Way::Escape, Way::CloseRequest}) {
-            SCOPED_TRACE(std::string(screen.name) + ", adding, left by " + nameOf(way));
-            bool couldAdd = false;
-            openAndLeave(screen.make(), opener, way, true, &couldAdd);
-            if (!couldAdd)
-                break;
-            screensThatAdd += way == Way::Button;
+        for (Entry entry : {Entry::Adding, Entry::Editing}) {
+            for (Way way : {Way::Button, Way::Escape, Way::CloseRequest}) {
+                SCOPED_TRACE(std::string(screen.name) + ", " + nameOf(entry) + ", left by " + nameOf(way));
+                bool couldEnter = false;
+                openAndLeave(screen.make(), opener, way, entry, &couldEnter);
+                if (!couldEnter)
+                    break;
+                screensThatEnter[entry] += way == Way::Button;
+            }
+            prompts->shown.clear();
         }
-        prompts->shown.clear();
     }
-    EXPECT_GE(screensThatAdd, 8);
+    EXPECT_GE(screensThatEnter[Entry::Adding], 8);
+    EXPECT_GE(screensThatEnter[Entry::Editing], 7);
 }
 
-TEST_F(EveryWayOut, TheBookingsScreenLeftEveryWayBrowsingAndAdding)
+TEST_F(EveryWayOut, TheBookingsScreenLeftEveryWayBrowsingAddingAndEditing)
 {
     QWidget opener;
     opener.show();
@@ -208,15 +219,17 @@ TEST_F(EveryWayOut, TheBookingsScreenLeftEveryWayBrowsingAndAdding)
     };
     for (Way way : {Way::Button, Way::CloseRequest}) {
         SCOPED_TRACE(std::string("browsing, left by ") + nameOf(way));
-        EXPECT_TRUE(openAndLeave(make(), opener, way, false).closed);
+        EXPECT_TRUE(openAndLeave(make(), opener, way, Entry::None).closed);
     }
-    for (Way way : {Way::Button, Way::Escape, Way::CloseRequest}) {
-        SCOPED_TRACE(std::string("adding, left by ") + nameOf(way));
-        bool couldAdd = false;
-        const Outcome outcome = openAndLeave(make(), opener, way, true, &couldAdd);
-        EXPECT_TRUE(couldAdd);
-        // "Back" is disabled while adding; Escape cancels the entry; a close is refused.
-        EXPECT_FALSE(outcome.closed);
+    for (Entry entry : {Entry::Adding, Entry::Editing}) {
+        for (Way way : {Way::Button, Way::Escape, Way::CloseRequest}) {
+            SCOPED_TRACE(std::string(nameOf(entry)) + ", left by " + nameOf(way));
+            bool couldEnter = false;
+            const Outcome outcome = openAndLeave(make(), opener, way, entry, &couldEnter);
+            EXPECT_TRUE(couldEnter);
+            // "Back" is disabled during an entry; Escape cancels it; a close is refused.
+            EXPECT_FALSE(outcome.closed);
+        }
     }
 }
 

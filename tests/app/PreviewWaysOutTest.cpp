@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -34,8 +35,8 @@ void flushDeletes()
 struct PreviewCase {
     const char* name;
     QString caption;
-    // Makes the opener (shown and activated) and the button that previews on it.
-    std::function<std::pair<QWidget*, QPushButton*>(EveryScreenTest&, QWidget& parent)> open;
+    // Makes the opener, and gives the button that previews on it and the one that leaves it.
+    std::function<std::pair<QWidget*, QPushButton*>(EveryScreenTest&, QWidget& parent, QPushButton*& wayOut)> open;
     // Text the printed report holds.
     std::vector<std::string> printed;
 };
@@ -44,26 +45,29 @@ std::vector<PreviewCase> previewCases()
 {
     return {
         {"bookings by date", QStringLiteral("Booking"),
-         [](EveryScreenTest& t, QWidget& parent) -> std::pair<QWidget*, QPushButton*> {
+         [](EveryScreenTest& t, QWidget& parent, QPushButton*& wayOut) -> std::pair<QWidget*, QPushButton*> {
              auto* form = new bookings::TVRPOSBookingsForm(t.data(), t.settings(), &parent);
              form->setWindowFlag(Qt::Window);
              form->iCoyCode = 1;
+             wayOut = form->backButton;
              return {form, form->byDateButton};
          },
          {"Bookings list"}},
         {"job sheet", QStringLiteral("Job sheet"),
-         [](EveryScreenTest& t, QWidget& parent) -> std::pair<QWidget*, QPushButton*> {
+         [](EveryScreenTest& t, QWidget& parent, QPushButton*& wayOut) -> std::pair<QWidget*, QPushButton*> {
              auto* form = new jobs::TJobSheetForm(t.data(), t.settings(), &parent);
              form->iCoyCode = 1;
              form->sCliCode = QStringLiteral("SMITH");
+             wayOut = form->exitButton;
              return {form, form->previewButton};
          },
          {"SMITH"}},
         {"job label", QStringLiteral("Label"),
-         [](EveryScreenTest& t, QWidget& parent) -> std::pair<QWidget*, QPushButton*> {
+         [](EveryScreenTest& t, QWidget& parent, QPushButton*& wayOut) -> std::pair<QWidget*, QPushButton*> {
              auto* form = new jobs::TJobChangePrinterForm(t.data(), &parent);
              form->iCoyCode = 1;
              form->sJobNo = QStringLiteral("SMITH-1");
+             wayOut = form->exitButton;
              return {form, form->previewButton};
          },
          {"SMITH-1"}},
@@ -88,7 +92,8 @@ TEST_F(PreviewWaysOut, EachPreviewClosesEveryWayAndItsOpenerRefusesToCloseMeanwh
             SCOPED_TRACE(std::string(c.name) + ", preview closed by " + way);
             QWidget parent;
             parent.show();
-            auto [opener, previewButton] = c.open(*this, parent);
+            QPushButton* wayOut = nullptr;
+            auto [opener, previewButton] = c.open(*this, parent, wayOut);
             opener->setAttribute(Qt::WA_DeleteOnClose);
             QPointer<QWidget> openerAlive = opener;
             showAndActivate(*opener);
@@ -97,14 +102,26 @@ TEST_F(PreviewWaysOut, EachPreviewClosesEveryWayAndItsOpenerRefusesToCloseMeanwh
                 qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle(c.caption));
             ASSERT_NE(preview, nullptr);
 
-            // The opener stays, whichever way it is asked to close.
-            prompts->shown.clear();
-            opener->close();
-            QTest::keyClick(opener->focusWidget() ? opener->focusWidget() : opener, Qt::Key_Escape);
-            flushDeletes();
-            ASSERT_FALSE(openerAlive.isNull());
-            EXPECT_TRUE(opener->isVisible());
-            EXPECT_FALSE(prompts->shown.empty()) << "refused without a word";
+            // The opener stays, whichever way it is asked to close: its button, Escape and the
+            // window's close request, each refused with a word.
+            const std::vector<std::pair<const char*, std::function<void()>>> openerWays = {
+                {"its button", [&] { wayOut->click(); }},
+                {"Escape", [&] { QTest::keyClick(opener->focusWidget() ? opener->focusWidget() : opener, Qt::Key_Escape); }},
+                {"its close request", [&] { opener->close(); }},
+            };
+            ASSERT_NE(wayOut, nullptr);
+            for (const auto& [openerWay, leave] : openerWays) {
+                SCOPED_TRACE(std::string("the opener asked to close by ") + openerWay);
+                prompts->shown.clear();
+                leave();
+                flushDeletes();
+                ASSERT_FALSE(openerAlive.isNull());
+                EXPECT_TRUE(opener->isVisible());
+                // Escape leaves the bookings screen, a window of its own, alone without a word.
+                if (std::string(openerWay) != "Escape" || qobject_cast<QDialog*>(opener)) {
+                    EXPECT_FALSE(prompts->shown.empty()) << "refused without a word";
+                }
+            }
 
             if (std::string(way) == "Close") {
                 ASSERT_NE(closeAction(*preview), nullptr);
@@ -134,7 +151,8 @@ TEST_F(PreviewWaysOut, EachPreviewSavesAndPrintsAfterItsOpenerHasGone)
         {
             QWidget parent;
             parent.show();
-            auto [opener, previewButton] = c.open(*this, parent);
+            QPushButton* wayOut = nullptr;
+            auto [opener, previewButton] = c.open(*this, parent, wayOut);
             showAndActivate(*opener);
             previewButton->click();
             preview = qobject_cast<reports::ReportPreviewWindow*>(ui::GetHandle(c.caption));

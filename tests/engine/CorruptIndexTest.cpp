@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <numeric>
 
 using namespace brevant::engine;
 namespace bt = brevant::test;
@@ -69,26 +70,39 @@ void overwrite(const fs::path& file, uint64_t offset, std::string_view bytes)
 
 }  // namespace
 
-TEST(CorruptIndex, ATagThatLeadsBackToAnEntryItPassedEndsTheWalkWithAnError)
+TEST(CorruptIndex, ATagWhoseRootClaimsTooMuchForItsFirstLeafIsStillWalkedInOrderToItsEnd)
 {
     // The root claims a first leaf that reaches past every key: a seek for any key of the second
-    // leaf lands in the first, whose sibling leads back to the second leaf's first key. With no
-    // record to show on the way, a walk in the tag's order would go round for ever.
+    // leaf lands in the first. Taking the first entry of its sibling as the next one would lead
+    // back to an entry passed, and round for ever; each step goes on along the siblings to the
+    // entry after the one it left instead, both ways, and verify names the damage.
     bt::TempFolder folder;
-    const auto cdx = createTableWithForeignTag(folder, 400);
+    const int kKeys = 400;
+    const auto cdx = createTableWithForeignTag(folder, kKeys);
     const uint32_t root = rootOfOnlyTag(cdx);
     ASSERT_EQ(bytes::le16(reinterpret_cast<const uint8_t*>(bt::fileBytes(cdx).data()) + root) & CdxNodeLayout::kLeaf, 0)
         << "the tag needs an interior root";
     overwrite(cdx, root + CdxNodeLayout::kInteriorHeaderSize, "ZZZZZZZZZZ");
 
+    const CdxFile index(PosixFile(cdx, PosixFile::Mode::ReadOnly));
+    const CdxTag& tag = index.tags().at(0);
+    std::vector<uint32_t> forwards, backwards;
+    for (auto e = index.lowerBound(tag, "", 0); e && forwards.size() <= size_t(kKeys); e = index.lowerBound(tag, e->key, e->recno + 1))
+        forwards.push_back(e->recno);
+    for (auto e = index.lastEntry(tag); e && backwards.size() <= size_t(kKeys); e = index.before(tag, e->key, e->recno))
+        backwards.insert(backwards.begin(), e->recno);
+    std::vector<uint32_t> all(kKeys);
+    std::iota(all.begin(), all.end(), 1000u);
+    EXPECT_EQ(forwards, all);
+    EXPECT_EQ(backwards, all);
+
+    // The table's walk in the tag's order passes every entry (none of them a record it has) and ends.
     auto table = Table::openFile(folder / "names.dbf", Table::Options{Table::Access::ReadOnly, false});
-    try {
+    EXPECT_NO_THROW({
         table->setOrder("NAME");
-        FAIL() << "the walk ended without an error";
-    } catch (const EngineError& e) {
-        EXPECT_EQ(e.kind(), EngineError::Kind::Corrupt);
-        EXPECT_NE(std::string(e.what()).find("names.cdx"), std::string::npos) << e.what();
-    }
+        EXPECT_FALSE(table->first());
+        EXPECT_FALSE(table->last());
+    });
     EXPECT_FALSE(verifyTable(folder / "names.dbf").empty());
 }
 

@@ -3,8 +3,9 @@
 // folder must open, every change committed before the kill must be there whole (read by the
 // engine and by python3-dbf), the change under way either whole or absent, and verify must pass
 // or name only what `brevant-data repair` mends, which it then does. Before anything else opens
-// the table, a second process reads it through each of its tags and must find every row there:
-// a key that a killed insert left out is added when the table opens, without repair.
+// the table, a second process reads it through each of its tags and must find every row there,
+// without repair: a key that a killed insert left out is added when the table opens, and a split
+// stopped half way leaves every entry on the chain of leaves.
 //
 // BREVANT_CRASH_KILLS sets the kills per kind (a few dozen by default; hundreds on demand) and
 // BREVANT_CRASH_SEED replays a run: every test prints the seed it used.
@@ -261,20 +262,22 @@ void killRepeatedly(const CrashKind& c)
             if (!row.deleted)
                 live.insert(seq);
         }
-        if (indexTreeDamaged(file)) {
-            ++damagedTrees;  // left for repair, below
-        } else {
-            ASSERT_EQ(throughTags.at("ID"), all) << "a row is missing from tag ID";
-            ASSERT_EQ(throughTags.at("WRITERSEQ"), all) << "a row is missing from tag WRITERSEQ";
-            // A change killed half way may leave a key too many here (a deleted row still
-            // listed), never one missing.
-            ASSERT_TRUE(std::includes(throughTags.at("LIVEA").begin(), throughTags.at("LIVEA").end(), live.begin(),
-                                      live.end()))
-                << "a row is missing from tag LIVEA";
-        }
+        // Every row, the one under way included once it is in the table, whatever the kill left
+        // of the index: a tree whose split was stopped half way too.
+        ASSERT_EQ(throughTags.at("ID"), all) << "a row is missing from tag ID";
+        ASSERT_EQ(throughTags.at("WRITERSEQ"), all) << "a row is missing from tag WRITERSEQ";
+        // A change killed half way may leave a key too many here (a deleted row still listed),
+        // never one missing.
+        ASSERT_TRUE(std::includes(throughTags.at("LIVEA").begin(), throughTags.at("LIVEA").end(), live.begin(),
+                                  live.end()))
+            << "a row is missing from tag LIVEA";
 
+        // Verify names only what repair mends: keys that a damaged tree's parents do not lead
+        // to, and none that a sound tag lacks.
         const TableCheck check = checkTable(file);
-        if (!indexTreeDamaged(file))
+        if (indexTreeDamaged(file))
+            ++damagedTrees;
+        else
             for (const auto& finding : check.findings)
                 ASSERT_EQ(finding.find("lacks the key"), std::string::npos) << finding << " (left for repair)";
         if (!check.findings.empty()) {
@@ -288,7 +291,7 @@ void killRepeatedly(const CrashKind& c)
     // Where the kills landed, for the log; a run whose kills all missed the writes checked nothing.
     std::cout << "crash test \"" << c.kind << "\": " << kills << " kills, " << committed << " changes committed, " << underWay
               << " kills left the change under way done, " << repaired << " folders repaired, " << packsFinishedOnOpen
-              << " packs finished on the next open, " << damagedTrees << " index trees damaged by a kill in a page split"
+              << " packs finished on the next open, " << damagedTrees << " index trees left for repair by a kill in a split"
               << std::endl;
     ASSERT_GT(committed, 0);
 }

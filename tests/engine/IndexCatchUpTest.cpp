@@ -3,6 +3,9 @@
 // included, through a writable one of its own), adds the keys, and so does the next insert;
 // verify still sees the files as they are.
 
+#include "engine/Bytes.h"
+#include "engine/CdxFile.h"
+#include "engine/CdxLayout.h"
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 #include "engine/TableVerifier.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -147,4 +151,80 @@ TEST(IndexCatchUp, AnAppendLockHeldElsewhereLeavesItForTheNextOpening)
     EXPECT_EQ(verifyTable(lag.file), lag.lagFindings);
     auto table = Table::openFile(lag.file, Table::Options{Table::Access::Shared});
     EXPECT_EQ(codesThrough(*table, "CODE"), kAllCodes);
+}
+
+// A writer stopped in the middle of a split, after the leaf and its new right sibling were
+// written and before their parent heard of the sibling (the tag's root is put back as it was
+// before the insert), and before it reached the table's other tag. Read in the tag's order both
+// ways, and sought key by key, the tag gives every row once and in order, the new one included,
+// without repair; the other tag, whose tree is sound, gets the new row's key when the table opens.
+TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFoundInOrder)
+{
+    bt::TempFolder folder;
+    const fs::path file = folder / "split.dbf";
+    const fs::path cdx = folder / "split.cdx";
+    createTable(file, {{.name = "CODE", .type = 'C', .length = 10}, {.name = "AMOUNT", .type = 'I'}});
+    std::vector<std::string> codes;
+    {
+        auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
+        table->addTag({"CODE", "UPPER(CODE)", "", false, 0});
+        table->addTag({"AMOUNT", "AMOUNT", "", false, 0});
+        for (int i = 0; i < 600; ++i) {
+            codes.push_back("C" + std::to_string(1000000 + 1000 * i));
+            addRow(*table, codes.back(), i);
+        }
+    }
+    const auto codeRoot = [&] {
+        const CdxFile index(PosixFile(cdx, PosixFile::Mode::ReadOnly));
+        const std::string bytes = bt::fileBytes(cdx);
+        return size_t(bytes::le32(reinterpret_cast<const uint8_t*>(bytes.data()) + index.findTag("CODE")->headerOffset +
+                                  CdxTagHeaderLayout::kRoot));
+    }();
+    // Rows into the middle of a leaf of the tag until one of them splits it: the root changes.
+    bool split = false;
+    std::string before, after;
+    for (int i = 1; i < 1000 && !split; ++i) {
+        before = bt::fileBytes(cdx);
+        codes.push_back("C" + std::to_string(1300000 + i));
+        auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
+        addRow(*table, codes.back(), 1000 + i);
+        after = bt::fileBytes(cdx);
+        split = after.compare(codeRoot, CdxLayout::kPageSize, before, codeRoot, CdxLayout::kPageSize) != 0;
+    }
+    ASSERT_TRUE(split);
+    ASSERT_EQ(uint8_t(after[codeRoot + CdxNodeLayout::kAttributes]) & CdxNodeLayout::kLeaf, 0) << "a root above the leaves";
+    after.replace(codeRoot, CdxLayout::kPageSize, before, codeRoot, CdxLayout::kPageSize);
+    bt::writeFile(cdx, after);
+    {
+        // Nor did the writer reach the other tag.
+        auto table = Table::openFile(file, Table::Options{Table::Access::ReadOnly, false, false});
+        ASSERT_TRUE(table->go(table->recordCount()));
+        const TableIndex::Tag& amount = *table->index()->findTag("AMOUNT");
+        const std::string key = *table->index()->keyOf(amount, table->recordBytes().data());
+        CdxFile index(PosixFile(cdx, PosixFile::Mode::ReadWrite));
+        CdxFile::Guard changing(index, true);
+        ASSERT_TRUE(index.remove(amount.cdx, key, table->recordCount()));
+    }
+    const auto findings = verifyTable(file);
+    ASSERT_FALSE(findings.empty()) << "the root does not know the new leaf";
+    EXPECT_NE(findings.front().find("tag CODE"), std::string::npos) << findings.front();
+
+    std::sort(codes.begin(), codes.end());
+    auto table = Table::openFile(file, Table::Options{Table::Access::Shared});
+    table->setOrder("CODE");
+    std::vector<std::string> forwards, backwards;
+    for (bool more = table->first(); more && forwards.size() <= codes.size(); more = table->next())
+        forwards.push_back(table->value("CODE").asString());
+    for (bool more = table->last(); more && backwards.size() <= codes.size(); more = table->prior())
+        backwards.insert(backwards.begin(), table->value("CODE").asString());
+    EXPECT_EQ(forwards, codes);
+    EXPECT_EQ(backwards, codes);
+    for (const std::string& code : codes)
+        EXPECT_TRUE(table->seek(Value(code))) << code;
+
+    std::vector<std::string> byAmount = codesThrough(*table, "AMOUNT");
+    std::sort(byAmount.begin(), byAmount.end());
+    EXPECT_EQ(byAmount, codes) << "the other tag lacks the new row";
+    for (const std::string& finding : verifyTable(file))
+        EXPECT_EQ(finding.find("tag AMOUNT"), std::string::npos) << finding;
 }

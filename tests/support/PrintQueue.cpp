@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QThread>
 #include <chrono>
+#include <exception>
 #include <gtest/gtest.h>
 
 namespace brevant::test {
@@ -55,10 +56,17 @@ std::filesystem::path waitForQueueOutput(const std::function<bool(const std::fil
     while (std::chrono::steady_clock::now() < deadline) {
         std::error_code error;
         for (const auto& entry : std::filesystem::directory_iterator(kPrintQueueOutput, error)) {
-            if (entry.path().extension() == ".pdf"
-                && runProcess("pdfinfo", {QString::fromStdString(entry.path().string())}).exitCode == 0
-                && isTheJob(entry.path()))
-                return entry.path();
+            if (entry.path().extension() != ".pdf"
+                || runProcess("pdfinfo", {QString::fromStdString(entry.path().string())}).exitCode != 0)
+                continue;
+            // Another test may read and remove its own job meanwhile: a file gone is not this job.
+            try {
+                if (isTheJob(entry.path()))
+                    return entry.path();
+            } catch (const std::exception&) {
+                if (std::filesystem::exists(entry.path()))
+                    throw;
+            }
         }
         QThread::msleep(200);
     }

@@ -23,7 +23,6 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,9 +32,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 namespace brevant::email {
 
@@ -309,20 +309,23 @@ bool TEmailOrderForm::SendMail()
     }
     const QString caFile = extraCaFile(settingsFile_);
 
-    // The conversation with the server runs beside the window, which keeps painting meanwhile.
+    // The conversation with the server runs beside the window, which keeps painting meanwhile,
+    // on a thread of its own that has ended when the result is read: what the TLS library keeps
+    // for a thread goes with it, not with a pooled thread that outlives the library at exit.
     sending_ = true;
     sendButton->setEnabled(false);
-    QFutureWatcher<SendResult> watcher;
-    QEventLoop wait;
-    connect(&watcher, &QFutureWatcher<SendResult>::finished, &wait, &QEventLoop::quit);
+    SendResult result;
     const auto guard = guardSend;
-    watcher.setFuture(QtConcurrent::run([mail, server, login, caFile, guard] {
+    const std::unique_ptr<QThread> sender(QThread::create([&result, &mail, &server, &login, &caFile, &guard] {
         const auto send = [&] { return sendMail(mail, server, login, caFile); };
-        return guard ? guard(send) : send();
+        result = guard ? guard(send) : send();
     }));
-    if (!watcher.isFinished())
+    QEventLoop wait;
+    connect(sender.get(), &QThread::finished, &wait, &QEventLoop::quit);
+    sender->start();
+    if (!sender->isFinished())
         wait.exec(QEventLoop::ExcludeUserInputEvents);
-    const SendResult result = watcher.result();
+    sender->wait();
     sendButton->setEnabled(true);
     sending_ = false;
     if (!result.sent) {

@@ -209,6 +209,8 @@ QGroupBox* TQELJobsForm::buildJobGroup()
     for (int line = 0; line < 3; ++line)
         grid->addWidget(field(delivery[line]), 3 + line, 3);
     caption(QStringLiteral("Delivery address :"), delivery[0], 3, 2);
+    delivery[1]->setAccessibleName(QStringLiteral("Delivery address, second line"));
+    delivery[2]->setAccessibleName(QStringLiteral("Delivery address, third line"));
     plannedStart = ui::newLongDatePicker(jobGroup);
     plannedFinish = ui::newLongDatePicker(jobGroup);
     caption(QStringLiteral("Planned start :"), plannedStart, 6, 2);
