@@ -6,6 +6,7 @@
 #include "core/ValueChecks.h"
 #include "data/CompanyContext.h"
 #include "data/StockTables.h"
+#include "data/UniqueInsert.h"
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
@@ -16,9 +17,6 @@ namespace brevant::stock {
 namespace {
 
 const QString kNoTax = QStringLiteral("NO");
-
-// The code was given to another group of the line between the check and the write.
-struct Taken {};
 
 // The columns every save writes, new group or changed.
 void setGroupColumns(engine::Table& groups, const StockGroupEntry& entry, double percent)
@@ -117,14 +115,9 @@ GroupWrite addStockGroup(const std::filesystem::path& folder, const GroupLine& l
         groups->setValue(CNTRLCODE, core::textValue(line.code));
         groups->setValue(STKCOY, core::textValue(stockLineKey(line.code, line.iCoyCode)));
         setGroupColumns(*groups, entry, *core::decimalValue(entry.percent));
-        groups->postInsertChecked([&] {
-            if (groupCodeTaken(readers, line, groupCodeOf(entry)))
-                throw Taken{};
-        });
+        if (!data::postInsertUnlessTaken(*groups, [&] { return groupCodeTaken(readers, line, groupCodeOf(entry)); }))
+            return GroupWrite::refused(kDuplicateGroup, GroupField::Code);
         return GroupWrite::written(groups->recno());
-    } catch (const Taken&) {
-        groups->cancel();
-        return GroupWrite::refused(kDuplicateGroup, GroupField::Code);
     } catch (const engine::EngineError& e) {
         return failedSave(groups.get(), e);
     }

@@ -2,6 +2,7 @@
 
 #include "core/TextValue.h"
 #include "data/StockTables.h"
+#include "data/UniqueInsert.h"
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
@@ -10,9 +11,6 @@
 namespace brevant::stock {
 
 namespace {
-
-// The code was given to another line between the check and the write.
-struct Taken {};
 
 LineWrite failedSave(engine::Table* lines, const engine::EngineError& e)
 {
@@ -68,14 +66,9 @@ LineWrite addStockLine(const std::filesystem::path& folder, int iCoyCode, const 
         lines->setValue(STKCOY, core::textValue(stockLineKey(code, iCoyCode)));
         lines->setValue(CNTRLCODE, core::textValue(code));
         lines->setValue(STKDESC, core::textValue(entry.description));
-        lines->postInsertChecked([&] {
-            if (stockLineExists(readers, iCoyCode, code))
-                throw Taken{};
-        });
+        if (!data::postInsertUnlessTaken(*lines, [&] { return stockLineExists(readers, iCoyCode, code); }))
+            return LineWrite::refused(kDuplicateLine, LineField::Code);
         return LineWrite::written(lines->recno());
-    } catch (const Taken&) {
-        lines->cancel();
-        return LineWrite::refused(kDuplicateLine, LineField::Code);
     } catch (const engine::EngineError& e) {
         return failedSave(lines.get(), e);
     }
