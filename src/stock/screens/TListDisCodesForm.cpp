@@ -9,6 +9,7 @@
 #include "reports/Report.h"
 #include "stock/screens/MaterialListColumns.h"
 #include "stock/screens/MaterialListReading.h"
+#include "stock/model/StockLineLookup.h"
 #include "stock/reports/StockListReport.h"
 #include "stock/screens/TItemImageForm.h"
 #include "stock/screens/TStockLineForm.h"
@@ -340,7 +341,7 @@ bool TListDisCodesForm::findTypedLine()
     using namespace data::stkline;
     if (LineTable->isEmpty())
         lineDescription->setText(QStringLiteral("Stock lines not entered."));
-    else if (LineTable->locate(CNTRLCODE, core::textValue(code)))
+    else if (goToStockLine(*LineTable, code))
         lineDescription->setText(core::trimmedText(*LineTable, STKDESC));
     else
         lineDescription->setText(QStringLiteral("Stock line code not found."));

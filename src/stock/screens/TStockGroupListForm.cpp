@@ -4,6 +4,7 @@
 #include "data/CompanyContext.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
+#include "stock/model/StockLineEntry.h"
 #include "stock/model/StockLineLists.h"
 #include "stock/model/StockLineLookup.h"
 #include "stock/screens/StockListColumns.h"
@@ -99,7 +100,7 @@ void TStockGroupListForm::OpenTables()
 
 void TStockGroupListForm::showCurrentLine()
 {
-    const bool onALine = LineCursor && !LineCursor->isEmpty() && !LineCursor->eof();
+    const bool onALine = LineCursor && shownStockLine(*LineCursor);
     setLineCode(onALine ? core::storedText(*LineCursor, data::stkline::CNTRLCODE) : QString());
 }
 
