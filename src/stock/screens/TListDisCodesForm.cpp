@@ -325,8 +325,13 @@ void TListDisCodesForm::DisplayStockLine()
 
 void TListDisCodesForm::GetStockLine()
 {
-    if (findTypedLine())
-        UpDateMaterialsQu();
+    try {
+        if (findTypedLine())
+            UpDateMaterialsQu();
+    } catch (const engine::EngineError& e) {
+        // The lines could not be read: the list stays as it was.
+        ui::showError(this, e);
+    }
 }
 
 bool TListDisCodesForm::findTypedLine()
