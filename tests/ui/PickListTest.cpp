@@ -187,3 +187,23 @@ TEST_F(PickListTest, AListThatCannotBeReadIsReportedAndThePickerCloses)
     EXPECT_FALSE(p.isVisible());
     EXPECT_FALSE(p.picked());
 }
+
+TEST_F(PickListTest, APickerWithItsOwnStepsListsWhenItSaysAndKeepsNoPlacementWithoutASection)
+{
+    int openings = 0, closings = 0;
+    auto setup = services();
+    setup.placementSection.clear();
+    setup.listAtEachActivation = false;
+    setup.open = [&] {
+        ++openings;  // lists nothing yet: the picker lists when it has chosen what to list
+    };
+    setup.close = [&] { ++closings; };
+    auto& p = open(std::move(setup));
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(codes().empty());
+    p.listRows();
+    EXPECT_EQ(codes().size(), 5u);
+    QTest::mouseClick(p.exitButton, Qt::LeftButton);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.ini")) << "no placement kept";
+}

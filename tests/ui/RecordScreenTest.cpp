@@ -114,3 +114,24 @@ TEST_F(RecordScreenTest, AnOpeningThatFailsSaysWhyAndCloses)
     EXPECT_FALSE(screen.isVisible());
     EXPECT_FALSE(screen.isOpen());
 }
+
+TEST_F(RecordScreenTest, AScreenWithASentenceOfItsOwnSaysItAboveTheEnginesWords)
+{
+    class Worded : public ui::RecordScreen {
+    public:
+        explicit Worded(const QString& folder) : RecordScreen(folder, QString())
+        {
+            setSteps({.open = [this] { table("NOSUCH"); }, .notOpened = QStringLiteral("Could not open this screen.")});
+        }
+    };
+    Worded screen(data());
+    screen.show();
+    screen.FormActivate();
+    ASSERT_EQ(prompts->shown.size(), 2u);
+    EXPECT_EQ(prompts->shown[0].kind, "beep");
+    EXPECT_EQ(prompts->shown[1].text, "Could not open this screen.");
+    EXPECT_EQ(prompts->shown[1].cause, "NOSUCH.dbf: table not found (the file is missing)");
+    QTest::qWait(0);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(screen.isOpen());
+}

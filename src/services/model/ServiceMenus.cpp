@@ -1,6 +1,7 @@
 #include "services/model/ServiceMenus.h"
 
 #include "core/TextValue.h"
+#include "core/ValueChecks.h"
 #include "data/CompanyContext.h"
 #include "data/FolderSides.h"
 #include "data/ServiceTables.h"
@@ -256,7 +257,9 @@ ItemWrite SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode, co
     if (kind == MenuItems::StockItems) {
         units = wholeUnits(entry.units);
         if (!units)
-            return ItemWrite::refused(kSaveWentWrong, ItemField::Units);
+            return ItemWrite::refused(
+                kSaveWentWrong, ItemField::Units,
+                core::numberRefusal(entry.units, core::NumberKind::Whole, kUnitsField).value_or(QString()));
     }
     try {
         if (!beginChange(items, editRecord))

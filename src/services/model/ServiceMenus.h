@@ -34,6 +34,8 @@ inline const QString kNoDescription = QStringLiteral("Please include a descripti
 inline const QString kNoItemCode = QStringLiteral("Please enter, or select, an item code.");
 inline const QString kItemNotFound = QStringLiteral("Could not find this item.");
 inline const QString kItemTwice = QStringLiteral("This item is already part of the service reason.");
+// The units field as its refusal names it, under kSaveWentWrong.
+inline const QString kUnitsField = QStringLiteral("No. of items");
 
 // A header's fields, and an item's.
 enum class MenuField { Service, Description };
@@ -118,7 +120,8 @@ std::optional<int> wholeUnits(const QString& typed);
 // Writes an item: a new one (`editRecord` empty) gets the company, the menu's service code (25
 // characters), the header's MENUID and, for stock items, the stock code; every save writes the
 // description, for stock items the units, and KITCHENPR 0. Answers the item's record; units that
-// are not a whole number are refused as a failed save; anything not written is cancelled.
+// are not a whole number are refused as a failed save, the field named under its sentence;
+// anything not written is cancelled.
 ItemWrite SaveMenuDetails(engine::Table& items, MenuItems kind, int iCoyCode, const QString& serviceCode,
                           int64_t menuId, const MenuItemEntry& entry, std::optional<uint32_t> editRecord);
 

@@ -145,4 +145,19 @@ engine::SqlResult runMaterialList(engine::SqlDatabase& database, int iCoyCode, M
     return result;
 }
 
+std::string materialRowStatement(const std::vector<std::string>& columns)
+{
+    std::string selected;
+    for (const std::string& column : columns)
+        selected += (selected.empty() ? "" : ", ") + column;
+    return "SELECT " + selected + " FROM MATERIALS WHERE _RECNO = :iRecord";
+}
+
+engine::SqlParameters materialRowParameters(const engine::Value& recordNumber)
+{
+    engine::SqlParameters parameters;
+    parameters.set("iRecord", recordNumber);
+    return parameters;
+}
+
 }  // namespace brevant::stock

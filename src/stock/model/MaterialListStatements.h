@@ -69,4 +69,9 @@ bool holdsSearchText(const engine::Value& stored, const QString& text);
 engine::SqlResult runMaterialList(engine::SqlDatabase& database, int iCoyCode, MaterialListQuery& query,
                                   const std::string& columns);
 
+// One listed item read whole by its record number (":iRecord"), `columns` selected; the list
+// places its rows first and reads the rest of a row when it is shown.
+std::string materialRowStatement(const std::vector<std::string>& columns);
+engine::SqlParameters materialRowParameters(const engine::Value& recordNumber);
+
 }  // namespace brevant::stock

@@ -1,18 +1,24 @@
 #pragma once
 
-// What the group panel holds, what "Save group" refuses, and the write.
+// What the group panel holds, what "Save group" refuses (in order, with the field to focus),
+// and the writes to STCKGRP, each answering with the one result of every write.
 //
 // A group code is unique among the groups of its line, compared exactly (the same code may be
-// used in another line). No field is required. A group not on sale still stores the percentage
-// and the dates that its hidden sale fields hold.
+// used in another line); a new code is checked again under the table's append lock. No field
+// is required. A group not on sale still stores the percentage and the dates that its hidden
+// sale fields hold; a sale's percentage lies from 0 to 100 and its period does not end before
+// it starts. An edit writes to the group found as it was listed.
+
+#include "core/WriteResult.h"
+#include "data/ListedRecord.h"
 
 #include <QDate>
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 namespace brevant::engine {
 class SqlDatabase;
-class Table;
 }  // namespace brevant::engine
 
 namespace brevant::stock {
@@ -26,8 +32,17 @@ struct StockGroupEntry {
     bool salesTax = true;  // STKSUBGRP "YES"; "NO" when cleared
 };
 
+enum class GroupField { Code, Description, Percent, SaleStart, SaleEnd };
+using GroupWrite = core::WriteResult<GroupField>;
+
 inline const QString kDuplicateGroup = QStringLiteral("The group code is a duplicate - enter another.");
 inline const QString kGroupNotSaved = QStringLiteral("Record not saved.  Try again.");
+inline const QString kGroupChangedMeanwhile =
+    QStringLiteral("Another workstation has deleted or changed this group since it was listed.");
+// The fields as the refusals name them: the panel's captions, and what its two dates hold.
+inline const QString kPercentField = QStringLiteral("Percent");
+inline const QString kSaleStartField = QStringLiteral("the first day of the sale");
+inline const QString kSaleEndField = QStringLiteral("The last day of the sale");
 
 // The line a group belongs to.
 struct GroupLine {
@@ -58,12 +73,18 @@ QString groupCodeOf(const StockGroupEntry& entry);
 // Whether the line already has a group of exactly this code.
 bool groupCodeTaken(engine::SqlDatabase& folder, const GroupLine& line, const QString& groupCode);
 
-// The refusal of a group entry: when adding, a code its line already has.
-std::optional<QString> checkStockGroupEntry(engine::SqlDatabase& folder, const GroupLine& line,
-                                            const StockGroupEntry& entry, bool adding);
+// The checks of "Save group", in order: when adding, a code its line already has; a percentage
+// that is no number (refused as the save that failed, with the field named under it); for a
+// group on sale, a percentage outside 0 to 100 and a last day before the first. Nothing when it
+// may be written.
+std::optional<GroupWrite> checkStockGroupEntry(engine::SqlDatabase& folder, const GroupLine& line,
+                                               const StockGroupEntry& entry, bool adding);
 
-// Writes the group: a new row of the line when `adding`, else the current row of `groups`.
-// False when the percentage is no number or the table refused; nothing is then written.
-bool writeStockGroup(engine::Table& groups, const StockGroupEntry& entry, const GroupLine& line, bool adding);
+// Writes a new group of the line after the checks of "Save group"; answers its record.
+GroupWrite addStockGroup(const std::filesystem::path& folder, const GroupLine& line, const StockGroupEntry& entry);
+// Writes the listed group's columns again (its code, description, sale and tax flag) after the
+// checks; refused when nothing is listed or the group is no longer as listed.
+GroupWrite changeStockGroup(const std::filesystem::path& folder, const GroupLine& line, const StockGroupEntry& entry,
+                            const std::optional<data::ListedRecord>& listed);
 
 }  // namespace brevant::stock

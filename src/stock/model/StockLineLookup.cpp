@@ -18,14 +18,7 @@ bool stockLineExists(engine::SqlDatabase& folder, int iCoyCode, const QString& l
 
 bool goToStockLine(engine::Table& companyLines, const QString& lineCode)
 {
-    const auto here = companyLines.bookmark();
-    const bool wasOnALine = !companyLines.isEmpty() && !companyLines.eof();
-    for (bool more = companyLines.first(); more; more = companyLines.next())
-        if (core::storedText(companyLines, data::stkline::CNTRLCODE) == lineCode)
-            return true;
-    if (wasOnALine)
-        companyLines.gotoBookmark(here);
-    return false;
+    return companyLines.locate(data::stkline::CNTRLCODE, core::textValue(lineCode));
 }
 
 }  // namespace brevant::stock

@@ -1,6 +1,7 @@
 #include "stock/reports/StockListReport.h"
 
 #include "data/StockTables.h"
+#include "stock/model/StockListSelection.h"
 #include "stock/model/StockListTotals.h"
 
 #include <QFont>
@@ -37,9 +38,7 @@ public:
         beforePrint = [this](Report&) {
             totals_ = {};
             MaterialListQuery list = input_.list;
-            const std::string columns =
-                std::string(MATCODE) + ", " + MATDESC + ", " + NOITEMS + ", " + MATPRICE + ", " + NONSTOCK;
-            setDataSet(runMaterialList(database_, input_.iCoyCode, list, columns));
+            setDataSet(runMaterialList(database_, input_.iCoyCode, list, stockListColumns()));
         };
         addPageHeader();
         addTitle();
@@ -125,17 +124,5 @@ std::unique_ptr<reports::Report> stockListReport(const std::filesystem::path& fo
 }
 
 QString stockListReportCaption() { return QStringLiteral("Stock list"); }
-
-MaterialListQuery printedStockList(const QString& lineCode, bool nonStockOnly)
-{
-    MaterialListQuery list;
-    list.lineMode = !lineCode.trimmed().isEmpty();
-    list.lineCode = lineCode.trimmed();
-    list.kind = list.lineMode ? MaterialListKind::ByGroup : MaterialListKind::AllEntries;
-    list.nonStockOnly = nonStockOnly;
-    // A printed list reads from A to Z.
-    list.sortOrder = QStringLiteral("ASC");
-    return list;
-}
 
 }  // namespace brevant::stock

@@ -7,6 +7,7 @@
 
 #include "reports/Report.h"
 #include "stock/model/MaterialListStatements.h"
+#include "stock/model/StockListSelection.h"  // the list the command line prints
 
 #include <QString>
 #include <filesystem>
@@ -26,10 +27,5 @@ struct StockListInput {
 std::unique_ptr<reports::Report> stockListReport(const std::filesystem::path& folder, const StockListInput& input);
 
 QString stockListReportCaption();
-
-// The list the command line prints: the company's items as the materials list shows them when
-// opened, all of them by stock code, or, given a line code, the line's items by group; with
-// `nonStockOnly` only the non-stock items.
-MaterialListQuery printedStockList(const QString& lineCode, bool nonStockOnly);
 
 }  // namespace brevant::stock

@@ -8,6 +8,16 @@
 
 namespace brevant::stock {
 
+namespace {
+
+// A pick of an empty code (an empty list's "Select") hands nothing back.
+std::optional<QString> codePicked(const std::optional<QString>& picked)
+{
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+}  // namespace
+
 QDialog* openStockGroupPicker(const StockGroupPick& request, QWidget* opener,
                               std::function<void(const StockGroupPick::Answer&)> answered)
 {
@@ -15,8 +25,7 @@ QDialog* openStockGroupPicker(const StockGroupPick& request, QWidget* opener,
     picker->iCoyCode = request.iCoyCode;
     picker->sLineCode = request.sLineCode;
     return ui::openChildScreen<TStockGroupListForm>(picker, [answered = std::move(answered)](TStockGroupListForm& closed) {
-        const bool picked = closed.result() == QDialog::Accepted && !closed.sCodeHolder.isEmpty();
-        answered(picked ? StockGroupPick::Answer(closed.sCodeHolder) : std::nullopt);
+        answered(codePicked(closed.picked()));
     });
 }
 
@@ -27,9 +36,7 @@ QDialog* openMaterialsList(const StockCodePick& request, QWidget* opener,
     list->iCoyCode = request.iCoyCode;
     list->selectButton->setEnabled(request.canSelect);
     return ui::openChildScreen<TListDisCodesForm>(list, [answered = std::move(answered)](TListDisCodesForm& closed) {
-        const QString code = closed.CodeHolder.trimmed();
-        const bool picked = closed.result() == QDialog::Accepted && closed.bSelected && !code.isEmpty();
-        answered(picked ? StockCodePick::Answer(code) : std::nullopt);
+        answered(codePicked(closed.picked()));
     });
 }
 

@@ -9,7 +9,6 @@
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "core/StoredPicturePath.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -32,7 +31,7 @@ QString needsReloading(const QString& path)
 }  // namespace
 
 TItemImageForm::TItemImageForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), imagesFolder_(core::imagesFolderOf(dataFolder))
+    : RecordScreen(dataFolder, std::move(settingsFile), parent), imagesFolder_(core::imagesFolderOf(dataFolder))
 {
     setWindowTitle(QStringLiteral("Picture of stock item:  "));
     ui::setBackgroundColour(this, ui::kWheat);
@@ -50,14 +49,12 @@ TItemImageForm::TItemImageForm(QString dataFolder, QString settingsFile, QWidget
     connect(clearButton, &QPushButton::clicked, this, &TItemImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("stock-item-picture.md"));
-    ui::keepWindowPlacement(this, settingsFile, QStringLiteral("ItemImageForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("ItemImageForm"));
     // No tables: the life cycle only shows the stored picture on the first activation.
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { showStoredPicture(); }, .close = [] {}});
+    setSteps({.open = [this] { showStoredPicture(); }});
 }
 
 TItemImageForm::~TItemImageForm() = default;
-
-void TItemImageForm::FormActivate() { lifeCycle_->activate(); }
 
 void TItemImageForm::showStoredPicture()
 {
@@ -107,11 +104,10 @@ void TItemImageForm::LoadClick()
 {
     auto* picker = new ui::TGetImageFile(this);
     picker->setWindowTitle(QStringLiteral("Load stock item picture."));
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &QDialog::finished, this, [this, picker] {
-        if (!picker->bFileSel)
+    childScreens().open<ui::TGetImageFile>(picker, [this](ui::TGetImageFile& closed) {
+        if (!closed.bFileSel)
             return;
-        const QString chosen = picker->sFileLoc;
+        const QString chosen = closed.sFileLoc;
         // A picture file that cannot be read changes nothing; a file of another extension is
         // shown as no picture, as the picker's preview showed it.
         const QImage image = ui::readPictureByExtension(chosen);
@@ -123,7 +119,6 @@ void TItemImageForm::LoadClick()
         sDataPath = chosen;
         bNewImage = true;
     });
-    picker->open();
 }
 
 void TItemImageForm::ClearClick()

@@ -2,22 +2,19 @@
 
 // The picture of a stock item: shows the file that the item's IMAGELOC names and lets the user
 // try another file, which is only shown. Nothing is copied and nothing is stored: the item
-// stays linked to its picture by IMAGELOC whatever is done here. Openers show it window-modal
-// with open(), after setting its caption, `sDataPath` and `sMatCodeCoy`.
+// stays linked to its picture by IMAGELOC whatever is done here. Openers open it as a child
+// screen, after setting its caption, `sDataPath` and `sMatCodeCoy`. It opens no table.
 
-#include <QDialog>
+#include "ui/common/RecordScreen.h"
+
 #include <QImage>
 
 class QLabel;
 class QPushButton;
 
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
-
 namespace brevant::stock {
 
-class TItemImageForm : public QDialog {
+class TItemImageForm : public ui::RecordScreen {
 public:
     // `dataFolder`: where a picture path stored on a Windows workstation is looked up (its
     // "images" folder).
@@ -28,7 +25,6 @@ public:
     QString sMatCodeCoy;  // in: the item's key, stock code "-" company
     bool bNewImage = false;  // out: another file was loaded, or the picture cleared
 
-    void FormActivate();
     void LoadClick();
     void ClearClick();
     // The picture shown, null when none is.
@@ -51,7 +47,6 @@ private:
 
     QString imagesFolder_;
     QImage shown_;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::stock

@@ -10,13 +10,14 @@
 #include "reports/Report.h"
 #include "stock/screens/MaterialListColumns.h"
 #include "stock/screens/MaterialListReading.h"
-#include "stock/screens/StockLinePicker.h"
+#include "stock/model/StockLineLookup.h"
 #include "stock/reports/StockListReport.h"
 #include "stock/screens/TItemImageForm.h"
+#include "stock/screens/TStockLineForm.h"
 #include "ui/common/AccessibleNames.h"
-#include "ui/common/ChildScreen.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/ColumnTitleSorting.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
@@ -24,7 +25,6 @@
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/SearchBox.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
@@ -51,7 +51,7 @@ const QString kStartingSortOrder = QStringLiteral("DESC");
 }  // namespace
 
 TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(QStringLiteral("Stock list for:  "));
     // No close box: the list is left through "Select" or "Exit".
@@ -66,8 +66,13 @@ TListDisCodesForm::TListDisCodesForm(QString dataFolder, QString settingsFile, Q
     // Without a stored placement the list opens at the top left corner of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().topLeft());
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListDisCodesForm"));
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndList(); }, .close = [this] { closeTables(); }});
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("ListDisCodesForm"));
+    setSteps({.open = [this] { openAndList(); },
+              .close =
+                  [this] {
+                      model_->clear();
+                      LineTable = nullptr;
+                  }});
 }
 
 TListDisCodesForm::~TListDisCodesForm() = default;
@@ -101,7 +106,7 @@ QGroupBox* TListDisCodesForm::buildLineBox()
     lineButton->setAutoDefault(false);
     lineButton->setFixedWidth(32);
     lineDescription = new QLabel(lineBox);
-    lineNavigator = new ui::TableNavigator([this] { return LineTable.get(); }, [this] { DisplayStockLine(); }, lineBox);
+    lineNavigator = new ui::TableNavigator([this] { return LineTable; }, [this] { DisplayStockLine(); }, lineBox);
     auto* layout = new QHBoxLayout(lineBox);
     layout->addWidget(ui::newCaption(QStringLiteral("Code :"), StockEdit, lineBox));
     layout->addWidget(StockEdit);
@@ -110,7 +115,11 @@ QGroupBox* TListDisCodesForm::buildLineBox()
     layout->addWidget(lineNavigator);
     connect(StockEdit, &QLineEdit::textChanged, this, &TListDisCodesForm::GetStockLine);
     connect(lineButton, &QPushButton::clicked, this, [this] {
-        openStockLinePicker(this, dataFolder_, settingsFile_, iCoyCode, [this](const QString& code) { choseLine(code); });
+        childScreens().open<TStockLineForm>(new TStockLineForm(dataFolder(), settingsFile(), this),
+                                            [this](TStockLineForm& closed) {
+                                                if (const auto line = closed.picked(); line && !line->isEmpty())
+                                                    choseLine(*line);
+                                            });
     });
     lineBox->hide();
     return lineBox;
@@ -182,22 +191,23 @@ void TListDisCodesForm::buildScreen()
 
 QString TListDisCodesForm::sSortOrder() const { return titleSorting_->sortOrder(); }
 
-TItemImageForm* TListDisCodesForm::imageScreen() const { return imageScreen_; }
+TItemImageForm* TListDisCodesForm::imageScreen() const { return dynamic_cast<TItemImageForm*>(openedScreen()); }
 
-void TListDisCodesForm::FormActivate() { lifeCycle_->activate(); }
+std::optional<QString> TListDisCodesForm::picked() const
+{
+    return bSelected ? std::optional<QString>(CodeHolder) : std::nullopt;
+}
 
 void TListDisCodesForm::openAndList()
 {
     CodeHolder.clear();
     bSelected = false;
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
-    LineTable = engine::Table::open(folder, data::stkline::kTable);
+    connection();
+    LineTable = &table(data::stkline::kTable);
     data::linkToCompany(*LineTable, iCoyCode);
     {
         // The search boxes hold what the columns they search can hold.
-        const auto materials = engine::Table::open(folder, data::materials::kTable,
+        const auto materials = engine::Table::open(folder(), data::materials::kTable,
                                                    engine::Table::Options{engine::Table::Access::ReadOnly, false});
         using namespace data::materials;
         ui::limitToColumn(SearchEdit, *materials, MATDESC);
@@ -207,7 +217,7 @@ void TListDisCodesForm::openAndList()
         ui::limitToColumn(StockEdit, *LineTable, data::stkline::CNTRLCODE);
     }
     setWindowTitle(QStringLiteral("Stock list for:  ") +
-                   QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)).trimmed());
+                   QString::fromStdString(data::companyName(table(data::qmcntrl::kTable), iCoyCode)).trimmed());
     titleSorting_->setSortOrder(kStartingSortOrder);
     {
         // The boxes are set without listing; the list is run once, below.
@@ -221,20 +231,6 @@ void TListDisCodesForm::openAndList()
     }
     findTypedLine();
     AllEntries();
-}
-
-void TListDisCodesForm::closeTables()
-{
-    model_->clear();
-    LineTable.reset();
-    CntrlTable.reset();
-    connection_.reset();
-}
-
-void TListDisCodesForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 QString TListDisCodesForm::activeLineCode() const
@@ -258,10 +254,10 @@ MaterialListQuery TListDisCodesForm::listOf(MaterialListKind kind, const QString
 
 void TListDisCodesForm::showList(MaterialListQuery query)
 {
-    if (!connection_)
+    if (!hasConnection())
         return;
     try {
-        readMaterialList(*connection_, programMaterialItems(), *model_, iCoyCode, query);
+        readMaterialList(connection(), programMaterialItems(), *model_, iCoyCode, query);
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);
@@ -330,8 +326,13 @@ void TListDisCodesForm::DisplayStockLine()
 
 void TListDisCodesForm::GetStockLine()
 {
-    if (findTypedLine())
-        UpDateMaterialsQu();
+    try {
+        if (findTypedLine())
+            UpDateMaterialsQu();
+    } catch (const engine::EngineError& e) {
+        // The lines could not be read: the list stays as it was.
+        ui::showError(this, e);
+    }
 }
 
 bool TListDisCodesForm::findTypedLine()
@@ -346,7 +347,7 @@ bool TListDisCodesForm::findTypedLine()
     using namespace data::stkline;
     if (LineTable->isEmpty())
         lineDescription->setText(QStringLiteral("Stock lines not entered."));
-    else if (LineTable->locate(CNTRLCODE, core::textValue(code)))
+    else if (goToStockLine(*LineTable, code))
         lineDescription->setText(core::trimmedText(*LineTable, STKDESC));
     else
         lineDescription->setText(QStringLiteral("Stock line code not found."));
@@ -358,12 +359,14 @@ void TListDisCodesForm::choseLine(const QString& lineCode) { StockEdit->setText(
 
 void TListDisCodesForm::updateImageButton()
 {
-    imageButton->setVisible(!materialImageLocation(*model_, grid->currentIndex().row()).isEmpty());
+    imageButton->setVisible(!materialImageLocation(*model_, shownRow()).isEmpty());
 }
+
+int TListDisCodesForm::shownRow() const { return ui::currentRow(grid).value_or(-1); }
 
 void TListDisCodesForm::SelectClick()
 {
-    const int row = grid->currentIndex().row();
+    const int row = shownRow();
     if (!isActiveMaterial(*model_, row)) {
         ui::beep();
         if (!ui::prompts().question(this, QStringLiteral("Stock item has been discontinued. Select anyway?")))
@@ -376,27 +379,26 @@ void TListDisCodesForm::SelectClick()
 
 void TListDisCodesForm::ImageClick()
 {
-    const int row = grid->currentIndex().row();
+    const int row = shownRow();
     const QString location = materialImageLocation(*model_, row);
     if (location.isEmpty())
         return;
     const QString code = materialCode(*model_, row);
-    auto* screen = new TItemImageForm(dataFolder_, settingsFile_, this);
+    auto* screen = new TItemImageForm(dataFolder(), settingsFile(), this);
     screen->setWindowTitle(QStringLiteral("Picture of stock item:  ") + code);
     screen->sDataPath = location;
     screen->sMatCodeCoy = code + QStringLiteral("-") + QString::number(iCoyCode);
-    imageScreen_ = screen;
-    ui::openChildScreen<TItemImageForm>(screen);
+    childScreens().open<TItemImageForm>(screen);
 }
 
 void TListDisCodesForm::PrintListClick()
 {
-    if (!connection_ || model_->rowCount() == 0)
+    if (!hasConnection() || model_->rowCount() == 0)
         return;
-    grid->setCurrentIndex(model_->index(0, 0));
+    ui::goToRow(grid, 0);
     const StockListInput input{.iCoyCode = iCoyCode, .list = shown_, .iPrinter = reports::currentPrinterIndex()};
     try {
-        printReport(stockListReport(connection_->folder(), input));
+        printReport(stockListReport(folder(), input));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

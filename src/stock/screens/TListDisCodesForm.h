@@ -3,18 +3,16 @@
 // The materials list: the company's stock items, narrowed to one stock line and to non-stock
 // items, searched by description, group, stock or bar code and alternate code, sorted by a
 // click on a column title; shows an item's picture, prints the list and picks an item. Openers
-// show it window-modal with open() and read `bSelected` and `CodeHolder` when it finishes;
-// "Select" is enabled only when the opener lets the user pick (it is the opener's to set).
+// open it as a child screen (the stock side's door, stock::StockCodePick, does) and read the
+// pick one way, picked() (`bSelected` and `CodeHolder`), once it has finished; "Select" is
+// enabled only when the opener lets the user pick (it is the opener's to set).
 
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
 #include "stock/model/MaterialListSnapshot.h"
 #include "stock/model/MaterialListStatements.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
-#include <QPointer>
 #include <functional>
-#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -30,7 +28,6 @@ class Report;
 namespace brevant::ui {
 class ColumnTitleSorting;
 class QueryListModel;
-class ScreenLifeCycle;
 class TableNavigator;
 }
 
@@ -38,19 +35,18 @@ namespace brevant::stock {
 
 class TItemImageForm;
 
-class TListDisCodesForm : public QDialog {
+class TListDisCodesForm : public ui::RecordScreen {
 public:
     TListDisCodesForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TListDisCodesForm() override;
 
-    int iCoyCode = 0;        // set by the opener
     QString CodeHolder;      // out: the chosen stock code
     bool bSelected = false;  // out: an item was chosen
+    // The code picked, or nothing: the one result, as a picker hands it back.
+    std::optional<QString> picked() const;
 
     // The list's sort direction, "DESC" or "ASC"; "DESC" at every opening.
     QString sSortOrder() const;
-
-    void FormActivate();
 
     // The list operations.
     void UpDateMaterialsQu();
@@ -97,36 +93,28 @@ public:
     QPushButton* imageButton = nullptr;
     QPushButton* printButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     void buildScreen();
     QWidget* buildSearchBoxes();
     QGroupBox* buildLineBox();
     void openAndList();
-    void closeTables();
 
     // The list the screen's boxes ask for, by `kind`.
     MaterialListQuery listOf(MaterialListKind kind, const QString& searchText = {}) const;
     void search(MaterialListKind kind, const QLineEdit* box);
     void showList(MaterialListQuery query);
     void updateImageButton();
+    // The list's current row, -1 when it is empty.
+    int shownRow() const;
     QString activeLineCode() const;
     // Seeks the line typed in the line box and describes it; false when the box is empty.
     bool findTypedLine();
     void choseLine(const QString& lineCode);
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> CntrlTable;
-    std::unique_ptr<engine::Table> LineTable;
+    engine::Table* LineTable = nullptr;  // the company's lines, while the tables are open
     ui::QueryListModel* model_ = nullptr;
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     MaterialListQuery shown_;
-    QPointer<TItemImageForm> imageScreen_;
 };
 
 }  // namespace brevant::stock

@@ -4,8 +4,7 @@
 #include "stock/screens/TStockControlForm.h"
 
 #include "core/Clock.h"
-#include "stock/screens/StockLists.h"
-#include "stock/screens/StockPickerParts.h"
+#include "stock/screens/StockListColumns.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
@@ -13,8 +12,8 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LongDatePicker.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -23,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,9 +48,8 @@ QPushButton* newButtonOn(QWidget* parent, const QString& caption)
 }  // namespace
 
 TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      dataFolder_(std::move(dataFolder)),
-      settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Stock line maintenance for :  "));
     groups_ = new ui::QueryListModel(groupListColumns(), this);
@@ -60,7 +59,7 @@ TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, Q
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("stock-lines.md"));
     ui::colourEntryFieldsWhileFocused(this);
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockControlForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("StockControlForm"));
     // Left only through "Exit", which browsing alone enables.
     ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines},
                       {editButton, core::GuardedAction::OpenStockLines},
@@ -70,9 +69,15 @@ TStockControlForm::TStockControlForm(QString dataFolder, QString settingsFile, Q
                       {editGroupButton, core::GuardedAction::OpenStockLines},
                       {saveGroupButton, core::GuardedAction::OpenStockLines},
                       {deleteGroupButton, core::GuardedAction::OpenStockLines}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
-                                                .close = [this] { closeTables(); },
-                                                .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
+    setSteps({.open = [this] { OpenTables(); },
+              .close =
+                  [this] {
+                      bTablesOpen = false;
+                      groups_->clear();
+                      LineCursor = nullptr;
+                  },
+              .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode),
+              .notOpened = kMaintenanceNotOpened});
 }
 
 TStockControlForm::~TStockControlForm() = default;
@@ -117,7 +122,7 @@ QWidget* TStockControlForm::buildLineBox()
     lineBox = new QGroupBox(QStringLiteral(" Current Stock Line Configuration "), this);
     LineEdit = new QLineEdit(lineBox);
     DescEdit = new QLineEdit(lineBox);
-    lineNavigator = new ui::TableNavigator([this] { return LineCursor.get(); }, [this] { DisplayControl(); }, this);
+    lineNavigator = new ui::TableNavigator([this] { return LineCursor; }, [this] { DisplayControl(); }, this);
     auto* fields = new QGridLayout(lineBox);
     fields->addWidget(ui::newCaption(QStringLiteral("Line Code : "), LineEdit, lineBox), 0, 0);
     fields->addWidget(LineEdit, 0, 1);
@@ -136,7 +141,10 @@ QWidget* TStockControlForm::buildLineBox()
 QWidget* TStockControlForm::buildGroupBox()
 {
     groupBox = new QWidget(this);
-    grid = newStockListGrid(groups_, groupBox);
+    grid = ui::newRecordGrid(groups_, groupBox);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->setColumnWidth(0, 150);
+    ui::paintListRows(grid, groups_);
     groupNavigator = new ui::GridNavigator(grid, groupBox, [this] { DisplayDetails(); });
     auto* layout = new QVBoxLayout(groupBox);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,8 +215,6 @@ void TStockControlForm::connectControls()
     });
 }
 
-void TStockControlForm::FormActivate() { lifeCycle_->activate(); }
-
 void TStockControlForm::setMode(ui::EditMode::Mode newMode, bool line, bool group)
 {
     mode.set(newMode);
@@ -278,12 +284,6 @@ void TStockControlForm::saleBoxClicked()
     proposeSale(entry, core::today());
     saleStart->setDate(entry.saleStart);
     saleEnd->setDate(entry.saleEnd);
-}
-
-void TStockControlForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
 }
 
 }  // namespace brevant::stock

@@ -2,20 +2,22 @@
 
 // The stock line maintenance screen: steps through the company's stock lines, adds lines and
 // edits their descriptions, and adds, edits and deletes the groups of the shown line with their
-// sale and sales tax flag. The pickers open it window-modal with open(); it hands nothing back.
+// sale and sales tax flag. The pickers open it over themselves as a child screen; it hands
+// nothing back.
 //
-// The lines are a cursor over STKLINE limited to the company; the groups of the shown line are a
-// list over STCKGRP, written through the table to the record a list row came from. MATERIALS is
-// only read, to refuse deleting a group that a material names.
+// The screen maps its fields to and from the stock model (stock/model/StockLineEntry.h,
+// StockGroupEntry.h, StockDeletions.h), which checks and writes. The lines are a cursor over
+// STKLINE limited to the company, put on the line written after each save; the groups of the
+// shown line are the model's list over STCKGRP, run again after each change. MATERIALS is only
+// read, to refuse deleting a group that a material names.
 
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
+#include "data/ListedRecord.h"
 #include "stock/model/StockGroupEntry.h"
 #include "stock/model/StockLineEntry.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
-#include <memory>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -29,18 +31,19 @@ class QWidget;
 namespace brevant::ui {
 class GridNavigator;
 class QueryListModel;
-class ScreenLifeCycle;
 class TableNavigator;
 }  // namespace brevant::ui
 
 namespace brevant::stock {
 
-class TStockControlForm : public QDialog {
+// Said when the screen cannot open its tables, above the engine's words.
+inline const QString kMaintenanceNotOpened =
+    QStringLiteral("Could not open stock line maintenance.  There's a problem!");
+
+class TStockControlForm : public ui::RecordScreen {
 public:
     TStockControlForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TStockControlForm() override;
-
-    int iCoyCode = 0;  // set by the opener
 
     // The mode, and what it applies to: a line (bHdrActive) or a group (bDetailActive).
     ui::EditMode mode;
@@ -51,9 +54,6 @@ public:
     bool bDetailActive = false;
     // Cleared while a group is saved: the group fields do not follow the grid meanwhile.
     bool bTablesOpen = false;
-
-    // Runs on activation: the first one opens the tables and shows the first line.
-    void FormActivate();
 
     // Lines.
     void NewClick();
@@ -73,6 +73,9 @@ public:
     const ui::QueryListModel& groups() const { return *groups_; }
     // The current row of the group grid, -1 when the line has no groups.
     int currentGroupRow() const;
+    // The screen's field that shows a model's field.
+    QWidget* fieldOf(LineField field) const;
+    QWidget* fieldOf(GroupField field) const;
 
     QGroupBox* lineBox = nullptr;
     QLineEdit* LineEdit = nullptr;
@@ -107,9 +110,6 @@ public:
     QPushButton* editGroupButton = nullptr;
     QPushButton* deleteGroupButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     // Building (TStockControlForm.cpp).
     void buildScreen();
@@ -127,14 +127,13 @@ private:
 
     // Lines (TStockControlFormLines.cpp).
     void OpenTables();
-    void closeTables();
     void GetCompany();
     void DisplayControl();
     void LinkStockTables();
     void InitHdr();
     bool hasLine() const;
-    // Writes the line; says so when the table refused it.
-    bool Saveheader(const StockLineEntry& entry);
+    // Writes the line of the box through the model: added, or the shown line changed.
+    LineWrite Saveheader(const StockLineEntry& entry) const;
 
     // Groups (TStockControlFormGroups.cpp).
     void DisplayDetails();
@@ -142,21 +141,15 @@ private:
     void showGroup(const StockGroupEntry& entry);
     StockGroupEntry groupOfPanel() const;
     GroupLine shownLine() const;
-    // The STCKGRP record of a list row, still holding the row's group; false when it is gone.
-    bool goToGroup(int row);
+    // The group of a list row as listed (its company, line and code); nothing for no row.
+    std::optional<data::ListedRecord> listedGroup(int row) const;
     // Runs the group list of the shown line again and makes `row` current (the last row when
     // there are fewer).
     void runGroupList(int row);
     void selectGroupRow(int row);
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> CntrlTable;
-    std::unique_ptr<engine::Table> LineCursor;  // the company's lines
-    std::unique_ptr<engine::Table> GroupTable;  // STCKGRP, written by record number
+    engine::Table* LineCursor = nullptr;  // the company's lines, while the tables are open
     ui::QueryListModel* groups_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::stock

@@ -4,13 +4,16 @@
 #include "stock/screens/TStockControlForm.h"
 
 #include "core/Clock.h"
-#include "core/TextValue.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
 #include "stock/model/StockDeletions.h"
-#include "stock/screens/StockLists.h"
+#include "stock/model/StockLineLists.h"
+#include "stock/screens/StockListColumns.h"
+#include "ui/common/CurrentRow.h"
+#include "ui/common/ListedRecordOfRow.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/ShowResult.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -32,24 +35,29 @@ void TStockControlForm::runGroupList(int row)
         return;
     }
     const GroupLine line = shownLine();
-    groups_->setResult(connection_->query(groupsOfLineStatement(), groupsOfLineParameters(line.iCoyCode, line.code)));
-    selectGroupRow(std::min(row, groups_->size() - 1));
+    groups_->setResult(connection().query(groupsOfLineStatement(), groupsOfLineParameters(line.iCoyCode, line.code)));
+    ui::goToRow(grid, row);
 }
 
-void TStockControlForm::selectGroupRow(int row)
+int TStockControlForm::currentGroupRow() const { return ui::currentRow(grid).value_or(-1); }
+
+std::optional<data::ListedRecord> TStockControlForm::listedGroup(int row) const
 {
-    if (row < 0)
-        return;
-    grid->setCurrentIndex(groups_->index(row, 0));
-    grid->selectRow(row);
+    // The company, the line and the code make the record the listed group.
+    using namespace data::stckgrp;
+    return row < 0 ? std::nullopt : ui::listedRecord(*groups_, row, {COYCODE, CNTRLCODE, STKGRP});
 }
 
-int TStockControlForm::currentGroupRow() const
+QWidget* TStockControlForm::fieldOf(GroupField field) const
 {
-    if (groups_->size() == 0)
-        return -1;
-    const int row = grid->currentIndex().row();
-    return row >= 0 && row < groups_->size() ? row : 0;
+    switch (field) {
+    case GroupField::Code: return GroupEdit;
+    case GroupField::Description: return GroupDescEdit;
+    case GroupField::Percent: return PercentEdit;
+    case GroupField::SaleStart: return saleStart;
+    case GroupField::SaleEnd: return saleEnd;
+    }
+    return nullptr;
 }
 
 void TStockControlForm::DisplayDetails()
@@ -110,44 +118,26 @@ void TStockControlForm::CancelGroupClick()
     DisplayDetails();
 }
 
-bool TStockControlForm::goToGroup(int row)
-{
-    const auto recno = groups_->recordNumber(row);
-    if (!recno || !GroupTable->go(*recno) || GroupTable->isDeleted())
-        return false;
-    // Another program may have changed the record since the list was run.
-    return core::storedText(*GroupTable, data::stckgrp::STKGRP) == groups_->text(row, data::stckgrp::STKGRP) &&
-           core::storedText(*GroupTable, data::stckgrp::CNTRLCODE) == shownLineCode();
-}
-
 void TStockControlForm::SaveGroup()
 {
     bTablesOpen = false;
     const StockGroupEntry entry = groupOfPanel();
-    const bool adding = bAdding;
-    bool written = false;
-    try {
-        if (const auto refusal = checkStockGroupEntry(*connection_, shownLine(), entry, adding)) {
-            ui::prompts().message(this, ui::Prompts::Kind::Information, *refusal);
+    const GroupWrite saved = bAdding ? addStockGroup(folder(), shownLine(), entry)
+                                     : changeStockGroup(folder(), shownLine(), entry, listedGroup(currentGroupRow()));
+    if (!ui::showResult<GroupField>(this, saved, [this](GroupField f) { return fieldOf(f); }, 0)) {
+        // A duplicate code gives up the add: the screen browses again, showing the group it
+        // stood on. Any other refusal or failure leaves the entry as it is.
+        if (saved.isRefused() && saved.message() == kDuplicateGroup) {
             setMode(ui::EditMode::Mode::Browse, false, false);
             DisplayDetails();
-            bTablesOpen = true;
-            return;
         }
-        written = (adding || goToGroup(currentGroupRow())) && writeStockGroup(*GroupTable, entry, shownLine(), adding);
-    } catch (const engine::EngineError&) {
-        written = false;
-    }
-    if (!written) {
-        ui::prompts().message(this, ui::Prompts::Kind::Information, kGroupNotSaved);
         bTablesOpen = true;
         return;
     }
-    const uint32_t saved = GroupTable->recno();
     setMode(ui::EditMode::Mode::Browse, false, false);
     try {
         runGroupList(0);
-        selectGroupRow(groups_->rowOfRecordNumber(saved));
+        ui::goToRow(grid, groups_->rowOfRecordNumber(*saved.record()));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -158,17 +148,9 @@ void TStockControlForm::SaveGroup()
 void TStockControlForm::DeleteGroupClick()
 {
     const int row = currentGroupRow();
-    if (row < 0) {
-        ui::prompts().message(this, ui::Prompts::Kind::Information, kNoGroupToDelete);
+    if (!ui::showResult(this, deleteStockGroup(folder(), iCoyCode, listedGroup(row)), {}, 0))
         return;
-    }
     try {
-        if (CheckGrpUse(*connection_, iCoyCode, groups_->text(row, data::stckgrp::STKGRP))) {
-            ui::prompts().message(this, ui::Prompts::Kind::Information, kGroupInUse);
-            return;
-        }
-        if (goToGroup(row))
-            GroupTable->remove();
         // The group that followed the deleted one becomes current, or the new last one.
         runGroupList(row);
     } catch (const engine::EngineError& e) {

@@ -12,6 +12,7 @@
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/TableNavigator.h"
 
 #include <QLineEdit>
@@ -20,18 +21,16 @@ namespace brevant::stock {
 
 void TStockControlForm::OpenTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
-    CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    LineCursor = engine::Table::open(folder, data::stkline::kTable);
+    engine::Table& control = table(data::qmcntrl::kTable);
+    control.setOrder(data::qmcntrl::COYCODE);
+    LineCursor = &table(data::stkline::kTable);
     data::linkToCompany(*LineCursor, iCoyCode);
-    GroupTable = engine::Table::open(folder, data::stckgrp::kTable);
+    const engine::Table& groupsTable = table(data::stckgrp::kTable);
     ui::limitToColumn(LineEdit, *LineCursor, data::stkline::CNTRLCODE);
     ui::limitToColumn(DescEdit, *LineCursor, data::stkline::STKDESC);
-    ui::limitToColumn(GroupEdit, *GroupTable, data::stckgrp::STKGRP);
-    ui::limitToColumn(GroupDescEdit, *GroupTable, data::stckgrp::GRPDESC);
-    ui::limitToColumn(PercentEdit, *GroupTable, data::stckgrp::GRPPERCENT);
+    ui::limitToColumn(GroupEdit, groupsTable, data::stckgrp::STKGRP);
+    ui::limitToColumn(GroupDescEdit, groupsTable, data::stckgrp::GRPDESC);
+    ui::limitToColumn(PercentEdit, groupsTable, data::stckgrp::GRPPERCENT);
     bTablesOpen = true;
     GetCompany();
     setMode(ui::EditMode::Mode::Browse, false, false);
@@ -41,28 +40,24 @@ void TStockControlForm::OpenTables()
     DisplayControl();
 }
 
-void TStockControlForm::closeTables()
-{
-    bTablesOpen = false;
-    groups_->clear();
-    for (auto* table : {&GroupTable, &LineCursor, &CntrlTable})
-        table->reset();
-    connection_.reset();
-}
-
 void TStockControlForm::GetCompany()
 {
     setWindowTitle(QStringLiteral("Stock line maintenance for :  ") +
-                   QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
+                   QString::fromStdString(data::companyName(table(data::qmcntrl::kTable), iCoyCode)));
 }
 
-bool TStockControlForm::hasLine() const { return LineCursor && !LineCursor->isEmpty() && !LineCursor->eof(); }
+bool TStockControlForm::hasLine() const { return LineCursor && shownStockLine(*LineCursor).has_value(); }
 
 QString TStockControlForm::shownLineCode() const
 {
     if (!hasLine())
         return {};
     return core::storedText(*LineCursor, data::stkline::CNTRLCODE);
+}
+
+QWidget* TStockControlForm::fieldOf(LineField field) const
+{
+    return field == LineField::Code ? static_cast<QWidget*>(LineEdit) : DescEdit;
 }
 
 void TStockControlForm::DisplayControl()
@@ -115,50 +110,42 @@ void TStockControlForm::CancelClick()
     DisplayControl();
 }
 
+LineWrite TStockControlForm::Saveheader(const StockLineEntry& entry) const
+{
+    return bAdding ? addStockLine(folder(), iCoyCode, entry)
+                   : changeStockLine(folder(), iCoyCode, entry, shownStockLine(*LineCursor));
+}
+
 void TStockControlForm::SaveClick()
 {
-    const StockLineEntry entry{LineEdit->text(), DescEdit->text()};
-    std::optional<LineRefusal> refusal;
+    const LineWrite saved = Saveheader({LineEdit->text(), DescEdit->text()});
+    // A duplicate code gives up the add: a beep, and the screen shows the line it stood on
+    // again. Any other refusal or failure leaves the entry as it is, to be put right or cancelled.
+    const bool duplicate = saved.isRefused() && saved.message() == kDuplicateLine;
+    if (!ui::showResult<LineField>(this, saved, [this](LineField f) { return fieldOf(f); }, duplicate ? 1 : 0) &&
+        !duplicate)
+        return;
     try {
-        refusal = checkStockLineEntry(*connection_, iCoyCode, entry, bAdding);
+        // The cursor stands on the line written, a new one too, as the file holds it now.
+        if (saved.record())
+            LineCursor->go(*saved.record());
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
-        return;
-    }
-    if (refusal && !refusal->backToBrowsing) {
-        ui::prompts().message(this, ui::Prompts::Kind::Information, refusal->message);
-        return;
-    }
-    if (refusal) {
-        // A duplicate: nothing is saved, and the screen shows the line it stood on again.
-        ui::refuse(this, refusal->message);
-    } else if (!Saveheader(entry)) {
-        return;
     }
     setMode(ui::EditMode::Mode::Browse, false, false);
     DisplayControl();
-}
-
-bool TStockControlForm::Saveheader(const StockLineEntry& entry)
-{
-    if (!writeStockLine(*LineCursor, entry, iCoyCode, bAdding)) {
-        ui::prompts().message(this, ui::Prompts::Kind::Information, kLineNotSaved);
-        return false;
-    }
-    // The cursor stands on the line written, a new one too.
-    return true;
 }
 
 void TStockControlForm::DeleteClick()
 {
     if (!hasLine())
         return;
+    if (!ui::showResult(this, deleteStockLine(folder(), iCoyCode, shownStockLine(*LineCursor)), {}, 0))
+        return;
     try {
-        if (lineHasGroups(*connection_, iCoyCode, shownLineCode())) {
-            ui::prompts().message(this, ui::Prompts::Kind::Information, kLineHasGroups);
-            return;
-        }
-        LineCursor->remove();
+        // The line that followed the deleted one becomes current, or the new last one.
+        if (!LineCursor->next())
+            LineCursor->last();
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }

@@ -4,19 +4,15 @@
 #include "data/CompanyContext.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
-#include "stock/screens/StockControlDoor.h"
+#include "stock/model/StockLineEntry.h"
+#include "stock/model/StockLineLists.h"
 #include "stock/model/StockLineLookup.h"
-#include "stock/screens/StockLists.h"
-#include "stock/screens/StockPickerParts.h"
+#include "stock/screens/StockListColumns.h"
+#include "stock/screens/TStockControlForm.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
-#include "ui/common/GridNavigator.h"
-#include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/QueryListModel.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
-#include "ui/common/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,30 +25,55 @@
 
 namespace brevant::stock {
 
+namespace {
+
+const QString kCaption = QStringLiteral("Select/View stock groups of :  ");
+
+}  // namespace
+
 TStockGroupListForm::TStockGroupListForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : ui::PickList(std::move(dataFolder), std::move(settingsFile),
+                   {.placementSection = QStringLiteral("StockGroupListForm"),
+                    .listName = QStringLiteral("Groups of the stock line"),
+                    .helpPage = QStringLiteral("stock-groups.md"),
+                    .columns = groupListColumns(),
+                    .statement = groupsOfLineStatement(),
+                    .parameters = [this](int iCoyCode) { return groupsOfLineParameters(iCoyCode, listedLine_); },
+                    .codeOf = ui::storedCode(data::stckgrp::STKGRP),
+                    // Opened once; "New" lists the groups again afterwards.
+                    .listAtEachActivation = false,
+                    .selectOnEmptyPicksNothing = true,
+                    .open = [this] { OpenTables(); },
+                    .close =
+                        [this] {
+                            LineCursor = nullptr;
+                            listedLine_.clear();
+                        }},
+                   parent)
 {
-    setWindowTitle(QStringLiteral("Select/View stock groups of :  "));
-    groups_ = new ui::QueryListModel(groupListColumns(), this);
-    buildScreen();
-    ui::nameGrid(grid, QStringLiteral("Groups of the stock line"));
+    setWindowTitle(kCaption);
+    grid->setColumnWidth(0, 150);
+    qobject_cast<QVBoxLayout*>(layout())->insertWidget(0, buildLineBox());
+    newButton = new QPushButton(QStringLiteral("New"), this);
+    newButton->setAutoDefault(false);
+    newButton->setMinimumHeight(32);
+    connect(newButton, &QPushButton::clicked, this, &TStockGroupListForm::NewClick);
+    buttonRow()->insertWidget(buttonRow()->indexOf(selectButton), newButton);
     ui::nameFieldsByTheirCaptions(this);
-    ui::attachHelpTopic(this, QStringLiteral("stock-groups.md"));
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("StockGroupListForm"));
     ui::guardButtons({{newButton, core::GuardedAction::OpenStockLines}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); }, .close = [this] { closeTables(); }});
+    resize(560, 460);
 }
 
 TStockGroupListForm::~TStockGroupListForm() = default;
 
-void TStockGroupListForm::buildScreen()
+QGroupBox* TStockGroupListForm::buildLineBox()
 {
     lineBox = new QGroupBox(QStringLiteral(" Current Stock Line "), this);
     lineCodeField = new QLineEdit(lineBox);
     lineDescField = new QLineEdit(lineBox);
     for (QLineEdit* field : {lineCodeField, lineDescField})
         field->setReadOnly(true);
-    lineNavigator = new ui::TableNavigator([this] { return LineCursor.get(); }, [this] { showCurrentLine(); }, lineBox);
+    lineNavigator = new ui::TableNavigator([this] { return LineCursor; }, [this] { showCurrentLine(); }, lineBox);
     auto* fields = new QGridLayout(lineBox);
     fields->addWidget(ui::newCaption(QStringLiteral("Line Code : "), lineCodeField, lineBox), 0, 0);
     fields->addWidget(lineCodeField, 0, 1);
@@ -61,36 +82,15 @@ void TStockGroupListForm::buildScreen()
     fields->addWidget(lineDescField, 1, 1, 1, 2);
     fields->setColumnStretch(1, 1);
     connect(lineCodeField, &QLineEdit::textChanged, this, [this] { lineCodeChanged(); });
-
-    grid = newStockListGrid(groups_, this);
-    groupNavigator = new ui::GridNavigator(grid, this);
-    PickerButtons buttons;
-    QHBoxLayout* bottom = newPickerButtonRow(this, groupNavigator, buttons);
-    exitButton = buttons.exit;
-    selectButton = buttons.select;
-    newButton = buttons.create;
-    connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(selectButton, &QPushButton::clicked, this, &TStockGroupListForm::SelectClick);
-    connect(newButton, &QPushButton::clicked, this, &TStockGroupListForm::NewClick);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lineBox);
-    layout->addWidget(grid, 1);
-    layout->addLayout(bottom);
-    resize(560, 460);
+    return lineBox;
 }
-
-void TStockGroupListForm::FormActivate() { lifeCycle_->activate(); }
 
 void TStockGroupListForm::OpenTables()
 {
-    sCodeHolder.clear();
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    LineCursor = engine::Table::open(folder, data::stkline::kTable);
+    clearRows();
+    LineCursor = &table(data::stkline::kTable);
     data::linkToCompany(*LineCursor, iCoyCode);
-    setWindowTitle(QStringLiteral("Select/View stock groups of :  ") +
-                   QString::fromStdString(data::companyName(*connection_, iCoyCode)));
+    setWindowTitle(kCaption + QString::fromStdString(data::companyName(connection(), iCoyCode)));
     lineNavigator->updateButtons();
     if (!sLineCode.isEmpty())
         setLineCode(sLineCode);
@@ -98,16 +98,9 @@ void TStockGroupListForm::OpenTables()
         showCurrentLine();
 }
 
-void TStockGroupListForm::closeTables()
-{
-    groups_->clear();
-    LineCursor.reset();
-    connection_.reset();
-}
-
 void TStockGroupListForm::showCurrentLine()
 {
-    const bool onALine = LineCursor && !LineCursor->isEmpty() && !LineCursor->eof();
+    const bool onALine = LineCursor && shownStockLine(*LineCursor);
     setLineCode(onALine ? core::storedText(*LineCursor, data::stkline::CNTRLCODE) : QString());
 }
 
@@ -147,40 +140,25 @@ void TStockGroupListForm::lineCodeChanged()
 void TStockGroupListForm::listGroups(const QString& lineCode)
 {
     listedLine_ = lineCode;
-    if (lineCode.isEmpty()) {
-        groups_->clear();
-        return;
-    }
-    groups_->setResult(connection_->query(groupsOfLineStatement(), groupsOfLineParameters(iCoyCode, lineCode)));
-    if (groups_->size() > 0)
-        grid->setCurrentIndex(groups_->index(0, 0));
-}
-
-void TStockGroupListForm::SelectClick()
-{
-    const int row = grid->currentIndex().row();
-    sCodeHolder = row >= 0 ? groups_->text(row, data::stckgrp::STKGRP) : QString();
-    accept();
+    if (lineCode.isEmpty())
+        clearRows();
+    else
+        listRows();
 }
 
 void TStockGroupListForm::NewClick()
 {
-    openStockControl(childScreens_, this, dataFolder_, settingsFile_, [this] {
-        // The groups are read again: the screen may have added or removed some.
-        try {
-            if (connection_)
-                listGroups(listedLine_);
-        } catch (const engine::EngineError& e) {
-            ui::showError(this, e);
-        }
-        lineNavigator->updateButtons();
-    });
-}
-
-void TStockGroupListForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
+    childScreens().open<TStockControlForm>(
+        new TStockControlForm(dataFolder(), settingsFile(), this), [this](TStockControlForm&) {
+            // The groups are read again: the screen may have added or removed some.
+            try {
+                if (isOpen())
+                    listGroups(listedLine_);
+            } catch (const engine::EngineError& e) {
+                ui::showError(this, e);
+            }
+            lineNavigator->updateButtons();
+        });
 }
 
 }  // namespace brevant::stock

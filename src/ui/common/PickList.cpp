@@ -30,9 +30,16 @@ PickList::PickList(QString dataFolder, QString settingsFile, Setup setup, QWidge
     model_ = new QueryListModel(setup_.columns, this);
     buildScreen();
     nameGrid(grid, setup_.listName);
-    keepWindowPlacement(this, this->settingsFile(), setup_.placementSection);
+    if (!setup_.placementSection.isEmpty())
+        keepWindowPlacement(this, this->settingsFile(), setup_.placementSection);
     attachHelpTopic(this, setup_.helpPage);
-    ScreenLifeCycle::Steps steps{.open = [this] { listRows(); }, .close = [this] { model_->clear(); }};
+    ScreenLifeCycle::Steps steps{.open = setup_.open ? setup_.open : [this] { listRows(); },
+                                 .close =
+                                     [this] {
+                                         if (setup_.close)
+                                             setup_.close();
+                                         model_->clear();
+                                     }};
     if (setup_.listAtEachActivation)
         steps.refresh = [this] { listRows(); };
     setSteps(std::move(steps));
@@ -125,6 +132,12 @@ void PickList::listRows()
     goToRow(grid, 0);
     if (setup_.caption)
         setWindowTitle(setup_.caption(connection(), iCoyCode));
+}
+
+void PickList::clearRows()
+{
+    clearPick();
+    model_->clear();
 }
 
 void PickList::SelectClick()

@@ -48,7 +48,7 @@ public:
     };
 
     struct Setup {
-        QString placementSection;  // of the settings file
+        QString placementSection;  // of the settings file; empty for a picker that keeps none
         QString listName;          // names the grid, e.g. "Work types"
         QString helpPage;          // its page of the help, opened by F1
         QString selectCaption = QStringLiteral("Select");
@@ -70,6 +70,11 @@ public:
         bool escapeLeaves = true;
         // "Select" on an empty list picks an empty code; otherwise it leaves as exit does.
         bool selectOnEmptyPicksNothing = false;
+        // A picker with tables of its own (the master whose rows it lists): its opening, which
+        // lists the rows itself (listRows, clearRows), and its closing step. Without them the
+        // opening lists the rows.
+        std::function<void()> open{};
+        std::function<void()> close{};
     };
 
     PickList(QString dataFolder, QString settingsFile, Setup setup, QWidget* parent = nullptr,
@@ -97,6 +102,10 @@ public:
 protected:
     // The row of buttons, for a picker's own buttons ("New service").
     QHBoxLayout* buttonRow() const { return buttons_; }
+    // The rows listed from now on (a picker sorted by a click on a title), with the parameters.
+    void setStatement(std::string statement) { setup_.statement = std::move(statement); }
+    // Lists no rows (a master that is none); the pick is cleared as a listing clears it.
+    void clearRows();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "ui/common/ScreenLifeCycle.h"
 
 #include "engine/EngineError.h"
+#include "engine/ErrorText.h"
 #include "ui/common/Prompts.h"
 
 #include <QCloseEvent>
@@ -33,7 +34,7 @@ void ScreenLifeCycle::openOnce()
         steps_.open();
         open_ = true;
     } catch (const engine::EngineError& e) {
-        giveUp(e);
+        giveUp(e, steps_.notOpened);
     }
 }
 
@@ -52,11 +53,14 @@ void ScreenLifeCycle::activate()
     }
 }
 
-void ScreenLifeCycle::giveUp(const std::exception& error)
+void ScreenLifeCycle::giveUp(const engine::EngineError& error, const QString& sentence)
 {
     if (steps_.close)
         steps_.close();
-    showError(screen_, error);
+    if (sentence.isEmpty())
+        showError(screen_, error);
+    else
+        refuseWithCause(screen_, sentence, QString::fromStdString(engine::errorText(error)));
     QTimer::singleShot(0, screen_, [screen = screen_] {
         if (auto* dialog = qobject_cast<QDialog*>(screen))
             dialog->reject();

@@ -15,6 +15,10 @@
 
 class QWidget;
 
+namespace brevant::engine {
+class EngineError;
+}
+
 namespace brevant::ui {
 
 class ScreenLifeCycle : public QObject {
@@ -56,6 +60,9 @@ public:
         // what other programs keep writing. Screens holding an entry in progress have none. When
         // it throws the engine's error the screen says why and closes, as after a failed opening.
         std::function<void()> refresh{};
+        // Optional: the screen's own sentence when its opening fails, said with a beep above the
+        // engine's words; the engine's words alone in an error box otherwise.
+        QString notOpened{};
     };
 
     // The refusal of a screen left only through its own "Exit", which browsing alone enables: a
@@ -81,7 +88,7 @@ protected:
 
 private:
     // Without its tables the screen has nothing to show: closes them, says why and closes.
-    void giveUp(const std::exception& error);
+    void giveUp(const engine::EngineError& error, const QString& sentence = {});
     void sayWhy(const Refusal& refusal);
 
     QWidget* screen_;

@@ -282,8 +282,12 @@ TEST_F(ServiceMenusTest, StockItemsAreWrittenWithWholeUnitsOnly)
     auto items = engine::Table::open(data(), "VRMENU");
     for (const char* units : {"2.5", "", "two"}) {
         SCOPED_TRACE(units);
-        EXPECT_FALSE(services::SaveMenuDetails(*items, MenuItems::StockItems, 1, "CUT", 7,
-                                               {"ST-WAX-75", "Wax", units}, std::nullopt));
+        const auto refused = services::SaveMenuDetails(*items, MenuItems::StockItems, 1, "CUT", 7,
+                                                       {"ST-WAX-75", "Wax", units}, std::nullopt);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.message(), services::kSaveWentWrong);
+        EXPECT_EQ(refused.cause(), "No. of items must be a whole number.");
+        EXPECT_EQ(refused.focus(), services::ItemField::Units);
     }
     EXPECT_EQ(bt::storedRows(data() / "VRMenu.dbf").size(), before.size());
 

@@ -265,6 +265,9 @@ TEST_P(StockItemScreen, OneUnitProposedAndEachCodeOncePerMenu)
     typeInto(f.edUnits, "2.5");
     f.saveItemButton->click();
     EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Something went wrong. Cancel and try again."}));
+    // The refusal names the field it is about, and the focus goes back to it.
+    EXPECT_EQ(prompts->shown.back().cause, "No. of items must be a whole number.");
+    EXPECT_EQ(f.focusWidget(), f.edUnits);
     EXPECT_TRUE(f.bAddMenuDet);
     prompts->shown.clear();
     typeInto(f.edUnits, "2");

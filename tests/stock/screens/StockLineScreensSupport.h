@@ -1,23 +1,15 @@
 #pragma once
 
-// The stock line and group screens on a demo data folder of their own, with the clock fixed at
-// 16 December 2026 and every prompt recorded, for tests that drive the real widgets.
-//
-// Company 1 ("Harbourside Hair & Beauty") has the lines HAIR (groups SHAMPOO, COLOUR on sale
-// at 20 % from 13 to 20 December, STYLING with an empty sales tax flag, TOOLS), NAIL (POLISH,
-// TOOLS) and SALON (VOUCHER, no sales tax); a material uses each of these groups. Company 2 has
-// the line GROOM with the group BEARD.
+// The stock line and group screens on the stock tables' demo folder (StockTablesSupport.h),
+// with every prompt recorded, for tests that drive the real widgets.
 
+#include "stock/StockTablesSupport.h"
 #include "stock/screens/TStockControlForm.h"
 #include "stock/screens/TStockGroupListForm.h"
 #include "stock/screens/TStockLineForm.h"
 #include "support/PromptRecorder.h"
-#include "support/StoredRows.h"
-#include "support/TempFolder.h"
 
-#include <QDate>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,36 +22,15 @@ class QWidget;
 
 namespace brevant::test {
 
-inline const QDate kStockToday(2026, 12, 16);
-
-class StockLineScreensTest : public ::testing::Test {
+class StockLineScreensTest : public StockTablesTest {
 protected:
     StockLineScreensTest();
     ~StockLineScreensTest() override;
-
-    std::filesystem::path dataFolder() const { return folder / "data"; }
-    QString dataFolderText() const { return QString::fromStdString(dataFolder().string()); }
-    QString settingsFile() const { return QString::fromStdString((folder / "ZRNCash.ini").string()); }
 
     // Creates, shows and activates a screen for a company.
     stock::TStockControlForm& openControl(int iCoyCode = 1);
     stock::TStockGroupListForm& openGroupPicker(const QString& sLineCode = {}, int iCoyCode = 1);
     stock::TStockLineForm& openLinePicker(int iCoyCode = 1);
-
-    // Rows written as another program would; each returns its record number.
-    uint32_t addLine(int iCoyCode, const std::string& code, const std::string& description,
-                     const std::string& linkCode = "");
-    uint32_t addGroup(int iCoyCode, const std::string& line, const std::string& code,
-                      const std::string& linkCode = "");
-    uint32_t addMaterial(int iCoyCode, const std::string& line, const std::string& group, const std::string& code);
-
-    // The records as python3-dbf reads them, in record order.
-    std::vector<StoredRow> storedLines();
-    std::vector<StoredRow> storedGroups();
-    // The one live record of a company's line or of a line's group; fails the test when none.
-    StoredRow storedLine(int iCoyCode, const QString& code);
-    StoredRow storedGroup(int iCoyCode, const QString& line, const QString& code);
-    QString busName(int iCoyCode);
 
     // What the prompts showed, a beep as "beep".
     std::vector<std::string> shown();
@@ -75,7 +46,6 @@ public:
     static void chooseRow(QTableView* grid, const QString& code);
 
 protected:
-    TempFolder folder;
     ScopedPromptRecorder prompts;
     std::unique_ptr<stock::TStockControlForm> control;
     std::unique_ptr<stock::TStockGroupListForm> groupPicker;

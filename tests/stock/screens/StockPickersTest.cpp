@@ -5,10 +5,13 @@
 #include "StockLineScreensSupport.h"
 
 #include "core/IniFile.h"
+#include "support/TableHolder.h"
 #include "ui/common/ColumnTitleSorting.h"
 #include "ui/common/TableNavigator.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <functional>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +183,59 @@ TEST_F(StockPickers, TheLinePickersNewOpensTheMaintenanceScreenAndListsTheNewLin
     EXPECT_EQ(f.result(), QDialog::Rejected);
     EXPECT_TRUE(f.sCodeHolder.isEmpty());
     EXPECT_TRUE(prompts->shown.empty());
+}
+
+// --- Tables another workstation keeps to itself -----------------------------------------------
+
+TEST_F(StockPickers, APickerThatCannotReadTheLinesSaysSoInTheEnginesWordsAndCloses)
+{
+    bt::TableHolder another(dataFolder(), "STKLINE", bt::TableHolder::Use::Exclusive);
+    struct Case {
+        const char* name;
+        std::function<QDialog&()> open;
+        std::string words;  // what the engine says, opening the lines as a table or reading them
+    };
+    const Case cases[] = {
+        {"group picker", [this]() -> QDialog& { return openGroupPicker("NAIL"); },
+         "Another workstation is using StkLine.dbf at the moment.  Try again in a moment."},
+        {"line picker", [this]() -> QDialog& { return openLinePicker(); },
+         "the table is opened for exclusive use by another user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts->shown.clear();
+        QDialog& f = c.open();
+        ASSERT_EQ(prompts->shown.size(), 1u);
+        EXPECT_EQ(prompts->shown[0].kind, "error");
+        EXPECT_NE(prompts->shown[0].text.find("StkLine.dbf"), std::string::npos) << prompts->shown[0].text;
+        EXPECT_NE(prompts->shown[0].text.find(c.words), std::string::npos) << prompts->shown[0].text;
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isVisible());
+    }
+}
+
+TEST_F(StockPickers, TheMaintenanceScreenThatCannotOpenSaysSoOverThePickerWithTheEnginesWords)
+{
+    const std::string held = "Another workstation is using StckGrp.dbf at the moment.  Try again in a moment.";
+    auto& f = openLinePicker();
+    {
+        bt::TableHolder another(dataFolder(), "STCKGRP", bt::TableHolder::Use::Exclusive);
+        click(f.newButton);
+        auto* screen = dynamic_cast<TStockControlForm*>(f.openedScreen());
+        ASSERT_NE(screen, nullptr);
+        screen->FormActivate();
+    }
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Could not open stock line maintenance.  There's a problem!"}));
+    EXPECT_EQ(prompts->shown.back().cause, held);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.openedScreen(), nullptr) << "closed and freed";
+    EXPECT_TRUE(f.isVisible());
+    // The picker goes on: its lines as they were, and a line to pick.
+    EXPECT_EQ(codes(f.grid), (QStringList{"HAIR", "NAIL", "SALON"}));
+    chooseRow(f.grid, "SALON");
+    click(f.selectButton);
+    EXPECT_EQ(f.picked(), std::optional<QString>("SALON"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "MaterialsScreenSupport.h"
 
 #include "core/IniFile.h"
+#include "support/TableHolder.h"
 #include "stock/screens/MaterialListColumns.h"
 #include "stock/screens/TItemImageForm.h"
 #include "stock/screens/TStockLineForm.h"
@@ -349,6 +350,19 @@ TEST_F(MaterialsListTest, TheCodeBarCodeAndDescriptionColumnsShareTheSpareWidth)
     EXPECT_GE(grid->columnWidth(column::StockCode), 100);
     EXPECT_GE(grid->columnWidth(column::BarCode), 100);
     EXPECT_GE(grid->columnWidth(column::Description), 220);
+}
+
+TEST_F(MaterialsListTest, AListThatCannotReadItsTablesSaysSoInTheEnginesWordsAndCloses)
+{
+    TableHolder another(dataFolder(), "STKLINE", TableHolder::Use::Exclusive);
+    open();
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text,
+              "Another workstation is using StkLine.dbf at the moment.  Try again in a moment.");
+    QApplication::processEvents();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->picked());
 }
 
 }  // namespace

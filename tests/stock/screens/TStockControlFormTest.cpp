@@ -5,11 +5,15 @@
 #include "StockLineScreensSupport.h"
 
 #include "core/IniFile.h"
+#include "engine/Table.h"
+#include "support/LockHolder.h"
+#include "support/ReadOnlyFile.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/ScreenColours.h"
 #include "ui/common/TableNavigator.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -482,6 +486,140 @@ TEST_F(StockControlScreen, ClosingStoresThePlacementUnderItsName)
     const core::IniFile settings(settingsFile());
     for (const char* key : {"Left", "Top", "Width", "Height"})
         EXPECT_TRUE(settings.value("StockControlForm", key).has_value()) << key;
+}
+
+// --- The sale's values, and the engine's words -------------------------------------------------
+
+// Opens a new group of HAIR on sale with the percentage and the period given, and saves it.
+void saveASale(TStockControlForm& f, const QString& percent, const QDate& start, const QDate& end)
+{
+    StockControlScreen::click(f.newGroupButton);
+    StockControlScreen::typeInto(f.GroupEdit, "SALE");
+    StockControlScreen::tick(f.saleBox);
+    StockControlScreen::typeInto(f.PercentEdit, percent);
+    f.saleStart->setDate(start);
+    f.saleEnd->setDate(end);
+    StockControlScreen::click(f.saveGroupButton);
+}
+
+TEST_F(StockControlScreen, ASalesPercentageOutside0To100OrAPeriodEndingFirstIsRefusedByItsField)
+{
+    const QDate start(2026, 12, 20), end(2026, 12, 27);
+    struct Case {
+        const char* name;
+        QString percent;
+        QDate start, end;
+        std::string message, cause;
+        std::function<QWidget*(TStockControlForm&)> focus;
+    };
+    const auto percent = [](TStockControlForm& f) -> QWidget* { return f.PercentEdit; };
+    const Case cases[] = {
+        {"above 100", "150", start, end, "Percent must be a percentage from 0 to 100.", "", percent},
+        {"below 0", "-5", start, end, "Percent must be a percentage from 0 to 100.", "", percent},
+        {"letters", "abc", start, end, "Record not saved.  Try again.", "Percent must be a number.", percent},
+        {"the last day before the first", "20", end, start,
+         "The last day of the sale must not be before the first day of the sale.", "",
+         [](TStockControlForm& f) -> QWidget* { return f.saleEnd; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& f = openControl();
+        const size_t before = storedGroups().size();
+        prompts->shown.clear();
+        saveASale(f, c.percent, c.start, c.end);
+        ASSERT_EQ(prompts->shown.size(), 1u);
+        EXPECT_EQ(prompts->shown[0].text, c.message);
+        EXPECT_EQ(prompts->shown[0].cause, c.cause);
+        EXPECT_EQ(f.focusWidget(), c.focus(f));
+        // The entry goes on, to be put right or cancelled; nothing was written.
+        EXPECT_TRUE(f.bAdding && f.bDetailActive && f.bTablesOpen);
+        EXPECT_EQ(storedGroups().size(), before);
+        prompts->shown.clear();
+        typeInto(f.PercentEdit, "100");
+        f.saleEnd->setDate(end);
+        f.saleStart->setDate(start);
+        click(f.saveGroupButton);
+        EXPECT_TRUE(prompts->shown.empty());
+        EXPECT_DOUBLE_EQ(storedGroup(1, "HAIR", "SALE").values["GRPPERCENT"].toDouble(), 100.0);
+        click(f.exitButton);
+        auto groups = engine::Table::open(dataFolder(), "STCKGRP");
+        ASSERT_TRUE(groups->go(uint32_t(storedGroup(1, "HAIR", "SALE").recno)));
+        groups->remove();
+    }
+}
+
+TEST_F(StockControlScreen, AFailedSaveOrDeleteShowsTheEnginesWordsUnderTheScreensOwn)
+{
+    const std::string linesHeld = "Another workstation is using StkLine.dbf at the moment.  Try again in a moment.";
+    const std::string groupsHeld = "Another workstation is using StckGrp.dbf at the moment.  Try again in a moment.";
+    const std::string groupsReadOnly =
+        "StckGrp.dbf: cannot open: Permission denied (the system could not read or write the file)";
+    auto& f = openControl();
+    const auto linesBefore = storedLines();
+    {
+        bt::LockHolder another(dataFolder(), "StkLine.dbf", bt::LockHolder::headerLock());
+        addLineThroughTheBox(f, "BEER", "Craft beer");
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].text, "Did not save line.  Try again.");
+    EXPECT_EQ(prompts->shown[0].cause, linesHeld);
+    EXPECT_TRUE(f.bAdding && f.bHdrActive) << "the add goes on";
+    EXPECT_EQ(storedLines().size(), linesBefore.size());
+    click(f.cancelButton);
+
+    prompts->shown.clear();
+    chooseRow(f.grid, "STYLING");
+    click(f.editGroupButton);
+    typeInto(f.GroupDescEdit, "Changed");
+    {
+        bt::LockHolder another(dataFolder(), "StckGrp.dbf",
+                               bt::LockHolder::recordLock(dataFolder(), "STCKGRP",
+                                                          uint32_t(storedGroup(1, "HAIR", "STYLING").recno)));
+        click(f.saveGroupButton);
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].text, "Record not saved.  Try again.");
+    EXPECT_EQ(prompts->shown[0].cause, groupsHeld);
+    EXPECT_TRUE(f.bEditing && f.bDetailActive && f.bTablesOpen);
+    click(f.cancelGroupButton);
+
+    // Deletes are not wrapped: the engine's words alone, in an error box; the group stays.
+    prompts->shown.clear();
+    addGroup(1, "HAIR", "SPARE");
+    click(f.lineNavigator->buttons.next);
+    click(f.lineNavigator->buttons.first);
+    chooseRow(f.grid, "SPARE");
+    {
+        const bt::ReadOnlyFile readOnly(dataFolder() / "StckGrp.dbf");
+        click(f.deleteGroupButton);
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find(groupsReadOnly), std::string::npos) << prompts->shown[0].text;
+    storedGroup(1, "HAIR", "SPARE");
+    EXPECT_TRUE(codes(f.grid).contains("SPARE"));
+}
+
+TEST_F(StockControlScreen, AGroupAnotherWorkstationDeletedMeanwhileIsNotWrittenAgain)
+{
+    auto& f = openControl();
+    chooseRow(f.grid, "STYLING");
+    click(f.editGroupButton);
+    typeInto(f.GroupDescEdit, "Changed");
+    {
+        auto groups = engine::Table::open(dataFolder(), "STCKGRP");
+        ASSERT_TRUE(groups->go(uint32_t(storedGroup(1, "HAIR", "STYLING").recno)));
+        groups->remove();
+    }
+    const auto before = storedGroups();
+    click(f.saveGroupButton);
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].text, "Record not saved.  Try again.");
+    EXPECT_EQ(prompts->shown[0].cause, "Another workstation has deleted or changed this group since it was listed.");
+    const auto after = storedGroups();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].bytes, before[i].bytes) << "record " << after[i].recno;
 }
 
 }  // namespace
