@@ -91,8 +91,11 @@ sqlite3_stmt* SqlDatabase::prepareUncached(const std::string& sql)
             return statement;
         const std::string message = sqlite3_errmsg(db_);
         const std::string prefix = "no such table: ";
-        if (message.rfind(prefix, 0) != 0)
+        if (message.rfind(prefix, 0) != 0) {
+            if (std::optional<EngineError> engineError = reads_.takeError())
+                throw *engineError;
             throw EngineError(EngineError::Kind::InvalidUse, folder_, "SQL error: " + message + " in: " + sql);
+        }
         std::string name = message.substr(prefix.size());
         if (name.rfind("main.", 0) == 0)
             name = name.substr(5);
@@ -104,6 +107,8 @@ sqlite3_stmt* SqlDatabase::prepareUncached(const std::string& sql)
         if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
             const std::string why = error ? error : "unknown error";
             sqlite3_free(error);
+            if (std::optional<EngineError> engineError = reads_.takeError())
+                throw *engineError;
             throw EngineError(EngineError::Kind::InvalidUse, *file, why);
         }
     }
@@ -148,6 +153,8 @@ bool SqlDatabase::step(sqlite3_stmt* statement, std::vector<std::vector<Value>>&
     if (rc != SQLITE_ROW) {
         const std::string message = sqlite3_errmsg(db_);
         sqlite3_reset(statement);
+        if (std::optional<EngineError> engineError = reads_.takeError())
+            throw *engineError;
         throw EngineError(EngineError::Kind::InvalidUse, folder_, "SQL error: " + message);
     }
     const int columns = sqlite3_column_count(statement);

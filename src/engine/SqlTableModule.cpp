@@ -74,6 +74,8 @@ bool ensureHeld(DbfVtab& vtab)
 
 int fail(sqlite3_vtab* vtab, const std::exception& e)
 {
+    if (StatementReads* reads = static_cast<DbfVtab*>(vtab)->reads)
+        reads->keepError(e);
     sqlite3_free(vtab->zErrMsg);
     vtab->zErrMsg = sqlite3_mprintf("%s", e.what());
     return SQLITE_ERROR;
@@ -116,6 +118,8 @@ int xConnect(sqlite3* db, void* reads, int argc, const char* const* argv, sqlite
     try {
         vtab->table = Table::openFile(unquote(argv[3]), Table::Options{Table::Access::ReadOnly, false});
     } catch (const std::exception& e) {
+        if (vtab->reads)
+            vtab->reads->keepError(e);
         *error = sqlite3_mprintf("%s", e.what());
         return SQLITE_ERROR;
     }
@@ -826,6 +830,20 @@ void StatementReads::endStatement()
     for (Table* table : tables_)
         table->releaseStatementHold();
     tables_.clear();
+    error_.reset();
+}
+
+void StatementReads::keepError(const std::exception& error)
+{
+    if (const auto* engineError = dynamic_cast<const EngineError*>(&error))
+        error_.emplace(*engineError);
+}
+
+std::optional<EngineError> StatementReads::takeError()
+{
+    std::optional<EngineError> error = std::move(error_);
+    error_.reset();
+    return error;
 }
 
 void registerTableModule(sqlite3* db, StatementReads& reads) { sqlite3_create_module(db, "dbf", &kModule, &reads); }

@@ -8,6 +8,7 @@
 #include "engine/Table.h"
 #include "engine/TableCreator.h"
 #include "support/ExternalProcess.h"
+#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 
 #include <QJsonArray>
@@ -540,6 +541,26 @@ TEST(SqlErrors, NameWhatIsWrong)
     EXPECT_EQ(db.query(kCustomerList, SqlParameters().set("iCoyCode", Value(2))).size(), 2u);
 
     EXPECT_THROW(SqlDatabase(folder / "missing"), EngineError);
+}
+
+TEST(SqlErrors, ATableAnotherWorkstationHoldsFailsTheStatementWithTheEnginesOwnError)
+{
+    // SQLite passes a table's failure on only as text: the statement still fails with the
+    // engine's error, its kind and its file, as opening the table itself would.
+    bt::TempFolder folder;
+    buildFolder(folder.path());
+    bt::TableHolder holder(folder.path(), "CLIENTS", bt::TableHolder::Use::Exclusive);
+    SqlDatabase db(folder.path());
+    try {
+        db.query(kCustomerList, SqlParameters().set("iCoyCode", Value(2)));
+        ADD_FAILURE() << "the statement should have failed";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.kind(), EngineError::Kind::Locked) << e.what();
+        EXPECT_EQ(e.file().filename().string().substr(0, 7), "CLIENTS") << e.file();
+    }
+    holder.release();
+    EXPECT_EQ(db.query(kCustomerList, SqlParameters().set("iCoyCode", Value(2))).size(), 2u)
+        << "a later statement is not failed by the error kept from the earlier one";
 }
 
 TEST(SqlDataTool, QueryPrintsColumnsThenRowsAndAnswersWrongCalls)

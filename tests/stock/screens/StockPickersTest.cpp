@@ -193,13 +193,12 @@ TEST_F(StockPickers, APickerThatCannotReadTheLinesSaysSoInTheEnginesWordsAndClos
     struct Case {
         const char* name;
         std::function<QDialog&()> open;
-        std::string words;  // what the engine says, opening the lines as a table or reading them
     };
+    // The engine says the same whether the lines are opened as a table or read by a statement.
+    const std::string words = "Another workstation is using StkLine.dbf at the moment.  Try again in a moment.";
     const Case cases[] = {
-        {"group picker", [this]() -> QDialog& { return openGroupPicker("NAIL"); },
-         "Another workstation is using StkLine.dbf at the moment.  Try again in a moment."},
-        {"line picker", [this]() -> QDialog& { return openLinePicker(); },
-         "the table is opened for exclusive use by another user"},
+        {"group picker", [this]() -> QDialog& { return openGroupPicker("NAIL"); }},
+        {"line picker", [this]() -> QDialog& { return openLinePicker(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +207,7 @@ TEST_F(StockPickers, APickerThatCannotReadTheLinesSaysSoInTheEnginesWordsAndClos
         ASSERT_EQ(prompts->shown.size(), 1u);
         EXPECT_EQ(prompts->shown[0].kind, "error");
         EXPECT_NE(prompts->shown[0].text.find("StkLine.dbf"), std::string::npos) << prompts->shown[0].text;
-        EXPECT_NE(prompts->shown[0].text.find(c.words), std::string::npos) << prompts->shown[0].text;
+        EXPECT_NE(prompts->shown[0].text.find(words), std::string::npos) << prompts->shown[0].text;
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.isVisible());
     }
