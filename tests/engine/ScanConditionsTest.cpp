@@ -77,6 +77,37 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     }
 }
 
+TEST(ScanConditions, AnEscapedUpperLikeInTheScanSelectsWhatSqliteSelects)
+{
+    bt::TempFolder folder;
+    makeNames(folder);
+    SqlDatabase database(folder.path());
+    // "\" escapes the next character: "%" and "_" after it are themselves.
+    const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
+    const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
+    ASSERT_NE(withUpperLikeCalls(inScan).find(kUpperLikeEscapedFunction), std::string::npos);
+    ASSERT_EQ(withUpperLikeCalls(bySqlite), bySqlite);
+    const struct {
+        Value pattern;
+        std::vector<int64_t> expected;
+    } cases[] = {
+        {Value("a\\_b"), {11}},
+        {Value("%\\%%"), {12}},
+        {Value("a_b"), {11, 12}},
+        {Value("%smi%"), {1, 2, 4}},
+        {Value("%ÅNGS%"), {5, 6}},
+        {Value("%\\'%"), {9}},
+        {Value("\\%"), {}},
+        {Value::null(), {}},
+    };
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", c.pattern);
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
+    }
+}
+
 TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)
 {
     bt::TempFolder folder;
@@ -110,7 +141,16 @@ TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
          "SELECT * FROM T WHERE upper_like(C.LNAME, :sLName) AND C.X = 1"},
         {"SELECT * FROM T WHERE (upper(A) like upper(:p) OR B = 2)", "SELECT * FROM T WHERE (upper_like(A, :p) OR B = 2)"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p)\nORDER BY A", "SELECT * FROM T WHERE upper_like(A, :p)\nORDER BY A"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' AND B = 'x'",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p) AND B = 'x'"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\nORDER BY A",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p)\nORDER BY A"},
+        {"SELECT 'x' FROM T WHERE (UPPER(A) LIKE UPPER(:p) ESCAPE '\\' OR UPPER(B) LIKE UPPER(:q))",
+         "SELECT 'x' FROM T WHERE (upper_like_escaped(A, :p) OR upper_like(B, :q))"},
         // Anything else binds to the condition, or it is not one: left alone.
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1",
+         "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1"},
+        {"SELECT 'ESCAPE ', '\\' FROM T", "SELECT 'ESCAPE ', '\\' FROM T"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1"},
         {"SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)", "SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)"},
