@@ -1,6 +1,6 @@
 #include "jobs/screens/TListJobsForm.h"
 
-#include "customers/model/ClientListStatements.h"
+#include "core/LikeText.h"
 #include "core/TextValue.h"
 #include "engine/EngineError.h"
 #include "jobs/screens/JobListColumns.h"
@@ -171,7 +171,7 @@ void TListJobsForm::searchChanged(QLineEdit* box, const JobSearch& by)
             other->clear();
     emptyingOtherBoxes_ = false;
     engine::SqlParameters parameters = companyParameters();
-    parameters.set(by.parameter, engine::Value(customers::containsPattern(text)));
+    parameters.set(by.parameter, core::textValue(core::likeContaining(text)));
     showResult(jobSearchStatement(by), parameters);
 }
 
