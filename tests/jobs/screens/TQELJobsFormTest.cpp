@@ -124,11 +124,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // What was shown: "beep", or a box's text with its cause, if any, on the next line.
     std::vector<std::string> shown()
     {
         std::vector<std::string> texts;
         for (const auto& p : prompts->shown)
-            texts.push_back(p.kind == "beep" ? "beep" : p.text);
+            texts.push_back(p.kind == "beep" ? "beep" : p.cause.empty() ? p.text : p.text + "\n" + p.cause);
         return texts;
     }
 
@@ -379,14 +380,15 @@ TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)
         QString barCode;
         std::vector<std::string> said;  // empty: saved
     };
-    const std::string dup = "You have duplicated either a job number or bar code.  Please correct and try again.";
-    const std::string failed = "Save did not succeed. Try again.";
+    // One box: the duplicate, the save failure under it.
+    const std::string dup = "You have duplicated either a job number or bar code.  Please correct and try again.\n"
+                            "Save did not succeed. Try again.";
     const std::vector<Case> cases = {
         {"a code over 20 characters", "SMITH", "SMITH-123456789012345", "",
          {"beep", "Job code is longer than 20 characters.  Delete client and give them a shorter code."}},
-        {"an empty code", "SMITH", "", "", {"beep", dup, "beep", failed}},
-        {"the code of another job", "SMITH", "SMITH-1", "", {"beep", dup, "beep", failed}},
-        {"the bar code of another job", "SMITH", "SMITH-9", smithsBarCode, {"beep", dup, "beep", failed}},
+        {"an empty code", "SMITH", "", "", {"beep", dup}},
+        {"the code of another job", "SMITH", "SMITH-1", "", {"beep", dup}},
+        {"the bar code of another job", "SMITH", "SMITH-9", smithsBarCode, {"beep", dup}},
         {"that bar code under another customer", "JONES", "JONES-2", smithsBarCode, {}},
         {"two jobs without bar codes", "JONES", "JONES-3", "", {}},
     };
@@ -405,13 +407,14 @@ TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)
     EXPECT_EQ(rowsWhere(data::clijobs::kFile, "CLIENTCOY", "SMITH-1").size(), 2u) << "nothing written for SMITH";
 }
 
-TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberFailsTheSaveAndACompanyWithoutThemStoresZero)
+TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberIsRefusedByNameAndACompanyWithoutThemStoresZero)
 {
     auto& f = open("MULLER");
     f.newButton->click();
     f.fixedPrice->setText("ten dollars");
     f.saveButton->click();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Save did not succeed. Try again."}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Fixed price must be a number."}));
+    EXPECT_EQ(f.focusWidget(), f.fixedPrice);
     EXPECT_TRUE(f.bAdding);
     EXPECT_TRUE(rowsWhere(data::clijobs::kFile, "CLIENTCOY", "MULLER-1").empty());
     EXPECT_EQ(lastJobNo("MULLER-1"), QStringLiteral("0")) << "not advanced by a failed save";
