@@ -66,13 +66,15 @@ QString FindContact(engine::Table& links, engine::Table& contacts, const QString
     return {};
 }
 
-JobStep SaveContact(engine::Table& links, const ContactLink& link)
+JobStep SaveContact(const std::filesystem::path& folder, const ContactLink& link)
 {
     using namespace data::qminvcon;
     const QString clientCoy = jobCustomerKey(link.cliCode, link.iCoyCode);
     const QString job = link.jobCode.trimmed();
     const QString contact = link.contactCode.trimmed();
     try {
+        const auto opened = engine::Table::open(folder, kTable);
+        engine::Table& links = *opened;
         if (findRowOfCustomer(links, clientCoy, [&] { return core::trimmedText(links, INVNUM) == job; })) {
             if (contact.isEmpty()) {
                 links.remove();

@@ -86,12 +86,21 @@ NewJob newJob(engine::Table& clients, engine::Table& cliwip, const JobCustomer& 
     return job;
 }
 
-JobWrite saveJob(const JobSaveTables& tables, const JobEntry& entry, const JobCustomer& customer, bool adding,
-                 const QString& sequence)
+std::optional<data::ListedRecord> shownJob(const engine::Table& cliJobs)
+{
+    if (cliJobs.isEmpty() || cliJobs.eof())
+        return std::nullopt;
+    return data::ListedRecord{cliJobs.recno(), {{CLIENTCOY, cliJobs.value(CLIENTCOY)}, {JOBNO, cliJobs.value(JOBNO)}}};
+}
+
+JobWrite addJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                const QString& sequence)
 {
     const QString key = customer.clientCoy();
+    std::unique_ptr<engine::Table> jobs;
     try {
-        if (auto refusal = checkJobEntry(entry, adding, tables.checks, key))
+        jobs = engine::Table::open(folder, data::clijobs::kTable);
+        if (auto refusal = checkJobEntry(entry, true, *jobs, key))
             return *refusal;
     } catch (const engine::EngineError& e) {
         return JobWrite::failed(e, kSaveFailed);
@@ -99,16 +108,32 @@ JobWrite saveJob(const JobSaveTables& tables, const JobEntry& entry, const JobCu
     // Checked again under the table's lock: another workstation may have added that code or
     // bar code since.
     const auto stillFree = [&] {
-        return CheckDuplicate(tables.checks, key, entry.code.trimmed()) &&
-               (entry.barCode.trimmed().isEmpty() || ChckDupBarCode(tables.checks, key, entry.barCode.trimmed()));
+        return CheckDuplicate(*jobs, key, entry.code.trimmed()) &&
+               (entry.barCode.trimmed().isEmpty() || ChckDupBarCode(*jobs, key, entry.barCode.trimmed()));
     };
-    const JobWrite written = writeJob(tables.jobs, entry, customer.cliCode, customer.iCoyCode, adding, stillFree);
-    if (written && adding) {
+    const JobWrite written = writeJob(*jobs, entry, customer.cliCode, customer.iCoyCode, true, stillFree);
+    if (written) {
         // A last sequence that could not be stored is cancelled without a word: the job stands,
         // and the next "New" proposes its code again, which "Save " then refuses as taken.
-        (void)setLastJobNo(tables.clients, key, sequence);
+        (void)setLastJobNo(folder, key, sequence);
     }
     return written;
+}
+
+JobWrite changeJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                   const std::optional<data::ListedRecord>& shown)
+{
+    std::unique_ptr<engine::Table> jobs;
+    try {
+        jobs = engine::Table::open(folder, data::clijobs::kTable);
+        if (auto refusal = checkJobEntry(entry, false, *jobs, customer.clientCoy()))
+            return *refusal;
+        if (!shown || !data::goToListedRecord(*jobs, *shown))
+            return JobWrite::refused(kSaveFailed, std::nullopt, kJobChangedMeanwhile);
+    } catch (const engine::EngineError& e) {
+        return JobWrite::failed(e, kSaveFailed);
+    }
+    return writeJob(*jobs, entry, customer.cliCode, customer.iCoyCode, false);
 }
 
 namespace {
@@ -184,17 +209,19 @@ JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& 
     }
 }
 
-JobStep setLastJobNo(engine::Table& clients, const QString& clientCoy, const QString& sequence)
+JobStep setLastJobNo(const std::filesystem::path& folder, const QString& clientCoy, const QString& sequence)
 {
+    std::unique_ptr<engine::Table> clients;
     try {
-        if (!customers::findCustomer(clients, clientCoy))
+        clients = engine::Table::open(folder, data::clients::kTable);
+        if (!customers::findCustomer(*clients, clientCoy))
             return JobStep::refused({});
-        clients.edit();
-        clients.postChange([&] { clients.setValue(data::clients::LASTJOBNO, text(sequence)); });
-        return JobStep::written(clients.recno());
+        clients->edit();
+        clients->postChange([&] { clients->setValue(data::clients::LASTJOBNO, text(sequence)); });
+        return JobStep::written(clients->recno());
     } catch (const engine::EngineError& e) {
-        if (clients.state() != engine::Table::State::Browse)
-            clients.cancel();
+        if (clients && clients->state() != engine::Table::State::Browse)
+            clients->cancel();
         return JobStep::failed(e);
     }
 }

@@ -7,9 +7,12 @@
 // Writing sets the job's columns in one edit, in a fixed order; a new job also starts its money
 // totals at 0. The columns the job screen does not show are never touched.
 
+#include "data/ListedRecord.h"
 #include "jobs/model/JobEntry.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace brevant::engine {
 class Table;
@@ -36,20 +39,23 @@ struct NewJob {
 };
 NewJob newJob(engine::Table& clients, engine::Table& cliwip, const JobCustomer& customer, const QDate& today);
 
-// The tables a save works on: `jobs`, the job cursor, whose current row an edit writes and to
-// which a new job is added; `checks`, a second handle on CLIJOBS for the duplicate checks;
-// `clients`, CLIENTS, for the customer's last job sequence.
-struct JobSaveTables {
-    engine::Table& jobs;
-    engine::Table& checks;
-    engine::Table& clients;
-};
+inline const QString kJobChangedMeanwhile =
+    QStringLiteral("Another workstation has deleted or changed this job since it was shown.");
 
-// "Save ": the checks of the entry (checkJobEntry), the row written (writeJob, a new job checked
-// again under the append lock), and for a new job the customer's LASTJOBNO set to `sequence`.
-// Answers the job's record; anything not written is cancelled.
-JobWrite saveJob(const JobSaveTables& tables, const JobEntry& entry, const JobCustomer& customer, bool adding,
-                 const QString& sequence);
+// The job the job cursor stands on, as it was read: its record, its customer key and its code;
+// nothing without a current row.
+std::optional<data::ListedRecord> shownJob(const engine::Table& cliJobs);
+
+// "Save " of a new job: the checks of the entry (checkJobEntry), the row added (writeJob, its
+// code and bar code checked again under the append lock), then the customer's LASTJOBNO set to
+// `sequence`. CLIJOBS and CLIENTS are opened for the write and closed after it; the job's record
+// is answered.
+JobWrite addJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                const QString& sequence);
+// "Save " of an edited job: the checks of the entry, then the shown job's row written again;
+// refused when the job is no longer as shown.
+JobWrite changeJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                   const std::optional<data::ListedRecord>& shown);
 
 // Writes the row of an entry: a new row when `adding`, else the current row of `cliJobs`.
 // `cliCode` is the customer's code. A new job is added only when `stillFree`, asked under the
@@ -60,9 +66,10 @@ JobWrite saveJob(const JobSaveTables& tables, const JobEntry& entry, const JobCu
 JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
                   const std::function<bool()>& stillFree = {});
 
-// Stores `sequence` as the customer's last job sequence; refused without a word when the
-// customer has no row, failed with the engine's words when the write fails (cancelled).
-JobStep setLastJobNo(engine::Table& clients, const QString& clientCoy, const QString& sequence);
+// Stores `sequence` as the customer's last job sequence (CLIENTS, opened for the write);
+// refused without a word when the customer has no row, failed with the engine's words when the
+// write fails (cancelled).
+JobStep setLastJobNo(const std::filesystem::path& folder, const QString& clientCoy, const QString& sequence);
 
 // The delivery address a new job proposes: the customer's physical address when its first line
 // is filled in, else its postal address; three empty lines without a contact row.

@@ -160,11 +160,11 @@ private:
     void openJobSheet();
     void printJobLabel();
 
-    // Second handles on CLIENTS and CLIJOBS beside the cursors; the other tables are table(name).
-    std::unique_ptr<engine::Table> ClientCursor;   // the company's customers, in their tag's order
-    std::unique_ptr<engine::Table> ClientsByKey;   // CLIENTS by customer key
-    std::unique_ptr<engine::Table> JobCursor;      // the shown customer's jobs
-    std::unique_ptr<engine::Table> JobCheckTable;  // CLIJOBS for the duplicate checks
+    // The cursors the navigators walk and a second handle on CLIENTS; the other tables are
+    // table(name), and the writes open their own.
+    std::unique_ptr<engine::Table> ClientCursor;  // the company's customers, in their tag's order
+    std::unique_ptr<engine::Table> ClientsByKey;  // CLIENTS by customer key
+    std::unique_ptr<engine::Table> JobCursor;     // the shown customer's jobs
     QString shownCliCode_;
     bool showingCustomer_ = false;  // the code field is being filled from the shown customer
 };

@@ -54,7 +54,6 @@ void TQELJobsForm::OpenTables()
     JobCursor = engine::Table::open(folder, data::clijobs::kTable);
     JobCursor->setOrder(data::clijobs::CLIENTCOY);
     rangeOnCustomer(*JobCursor, {});  // until a customer is shown
-    JobCheckTable = engine::Table::open(folder, data::clijobs::kTable);
     for (const char* name : {data::cliwip::kTable, data::qminvcon::kTable, data::contacts::kTable})
         table(name);
     connection();
@@ -94,7 +93,7 @@ void TQELJobsForm::limitFieldsToColumns()
 void TQELJobsForm::closeTables()
 {
     bTablesOpen = false;
-    for (auto* cursor : {&JobCheckTable, &JobCursor, &ClientsByKey, &ClientCursor})
+    for (auto* cursor : {&JobCursor, &ClientsByKey, &ClientCursor})
         cursor->reset();
 }
 
@@ -301,8 +300,8 @@ void TQELJobsForm::GenerateBarCodeClick() { barCode->setText(newBarCode()); }
 void TQELJobsForm::SaveClick()
 {
     const JobEntry entry = entryOfFields();
-    const JobWrite saved =
-        saveJob({*JobCursor, *JobCheckTable, *ClientsByKey}, entry, shownCustomer(), bAdding, iJobNo);
+    const JobWrite saved = bAdding ? addJob(folder(), entry, shownCustomer(), iJobNo)
+                                   : changeJob(folder(), entry, shownCustomer(), shownJob(*JobCursor));
     if (!ui::showResult<JobField>(this, saved, [this](JobField f) { return fieldOf(f); }))
         return;  // the mode stays adding or editing
     if (!contact->text().isEmpty() && !sNewContact.isEmpty())
@@ -348,11 +347,11 @@ void TQELJobsForm::contactEdited(const QString& text)
 
 void TQELJobsForm::writeContactLink(const QString& forJobCode)
 {
-    ui::showResult(this, SaveContact(table(data::qminvcon::kTable), {.cliCode = shownCliCode_,
-                                                                     .openerCliCode = sCliCode,
-                                                                     .iCoyCode = iCoyCode,
-                                                                     .jobCode = forJobCode,
-                                                                     .contactCode = sNewContact}));
+    ui::showResult(this, SaveContact(folder(), {.cliCode = shownCliCode_,
+                                                .openerCliCode = sCliCode,
+                                                .iCoyCode = iCoyCode,
+                                                .jobCode = forJobCode,
+                                                .contactCode = sNewContact}));
 }
 
 void TQELJobsForm::goToJob(const QString& code)

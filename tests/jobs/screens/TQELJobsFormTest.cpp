@@ -270,6 +270,13 @@ TEST_F(JobScreenTest, ANewJobIsWrittenWithItsCodeBarCodeTotalsAndContactAndAdvan
     EXPECT_TRUE(f.bBrowsing);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-2"));
+    EXPECT_EQ(f.contact->text(), QStringLiteral("Rawiri Ngata"));
+    // The navigator walks the customer's jobs with the new one among them.
+    f.jobNavigator->buttons.first->click();
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-1"));
+    f.jobNavigator->buttons.next->click();
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-2"));
+    EXPECT_FALSE(f.jobNavigator->buttons.next->isEnabled());
 
     const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-2");
     ASSERT_EQ(rows.size(), 1u);
