@@ -21,8 +21,10 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ScreenDriving.h"
 #include "support/StoredRows.h"
+#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/TableNavigator.h"
@@ -434,6 +436,85 @@ TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberIsRefusedByNameAndACompanyWitho
     const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "COOPER-1");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].values["BUDGET"], 0);
+}
+
+TEST_F(JobScreenTest, APlannedFinishBeforeThePlannedStartIsRefusedByNameWhenAddingAndEditing)
+{
+    const std::string refused = "Planned finish must not be before Planned start.";
+    auto& f = open("NGATA");
+    f.newButton->click();
+    f.plannedFinish->setDate(f.plannedStart->date().addDays(-1));
+    f.saveButton->click();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", refused}));
+    EXPECT_EQ(f.focusWidget(), f.plannedFinish);
+    EXPECT_TRUE(f.bAdding);
+    EXPECT_TRUE(rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-2").empty());
+    EXPECT_EQ(lastJobNo("NGATA-1"), QStringLiteral("1"));
+    f.cancelButton->click();
+
+    const auto before = rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-1");
+    prompts->shown.clear();
+    f.editButton->click();
+    f.plannedStart->setDate(f.plannedFinish->date().addDays(1));
+    f.saveButton->click();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", refused}));
+    EXPECT_TRUE(f.bEditing);
+    EXPECT_EQ(rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-1")[0].bytes, before[0].bytes);
+
+    // A job planned to finish on the day it starts is saved.
+    prompts->shown.clear();
+    f.plannedFinish->setDate(f.plannedStart->date());
+    f.saveButton->click();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(f.bBrowsing);
+}
+
+TEST_F(JobScreenTest, TheEnginesWordsReachTheMessageWhenASaveADeletionOrALinkFails)
+{
+    auto words = [this](const char* file) {
+        return QStringLiteral("%1: cannot open: Permission denied (the system could not read or write the file)")
+            .arg(file)
+            .toStdString();
+    };
+    auto& f = open("NGATA");
+    {
+        bt::ReadOnlyFile jobs(dataFolder() / data::clijobs::kFile);
+        f.newButton->click();
+        f.saveButton->click();
+        EXPECT_EQ(shown(),
+                  (std::vector<std::string>{"beep", "Save did not succeed. Try again.\n" + words(data::clijobs::kFile)}));
+        EXPECT_TRUE(f.bAdding);
+        f.cancelButton->click();
+    }
+
+    prompts->shown.clear();
+    {
+        bt::TableHolder timesheets(dataFolder(), data::tsledger::kTable, bt::TableHolder::Use::Exclusive);
+        f.deleteButton->click();
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text,
+              "Another workstation is using " + std::string(data::tsledger::kFile) + " at the moment.  Try again in a moment.");
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-1")) << "not deleted";
+
+    f.customerCode->setText("SMITH");
+    f.jobNavigator->buttons.next->click();
+    ASSERT_EQ(f.contact->text(), QStringLiteral("David Smith"));
+    f.editButton->click();
+    prompts->shown.clear();
+    {
+        bt::ReadOnlyFile links(dataFolder() / data::qminvcon::kFile);
+        f.contact->selectAll();
+        f.contact->setFocus();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.contact, &del);
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text, words(data::qminvcon::kFile));
+    EXPECT_EQ(rowsWhere(data::qminvcon::kFile, "INVNUM", "SMITH-2").size(), 1u) << "the link stays";
+    f.cancelButton->click();
 }
 
 TEST_F(JobScreenTest, DescriptionsBesideCodesSayWhenACodeIsNotFound)
