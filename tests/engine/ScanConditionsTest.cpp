@@ -42,6 +42,23 @@ std::vector<int64_t> ids(const SqlResult& result)
     return out;
 }
 
+struct PatternCase {
+    Value pattern;
+    std::vector<int64_t> expected;
+};
+
+// Each pattern selects its rows through `inScan`, and the same rows through `bySqlite`.
+void expectTheScanSelectsWhatSqliteSelects(SqlDatabase& database, const std::string& inScan,
+                                           const std::string& bySqlite, const std::vector<PatternCase>& cases)
+{
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", c.pattern);
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
+    }
+}
+
 }  // namespace
 
 TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
@@ -52,10 +69,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     // The first form reaches the scan; the second ("= 1" after it) is left to SQLite.
     const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
     const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) = 1 ORDER BY ID";
-    const struct {
-        Value pattern;
-        std::vector<int64_t> expected;
-    } cases[] = {
+    expectTheScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
         {Value("%smi%"), {1, 2, 4}},
         {Value("%SMÍ%"), {3}},
         {Value("%ångs%"), {5, 6}},
@@ -68,29 +82,15 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("T%m"), {14, 15}},
         {Value("zzz"), {}},
         {Value::null(), {}},
-    };
-    for (const auto& c : cases) {
-        const auto parameters = SqlParameters().set("p", c.pattern);
-        const auto scanned = ids(database.query(inScan, parameters));
-        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
-        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
-    }
-}
+    });
 
-TEST(ScanConditions, AnEscapedUpperLikeInTheScanSelectsWhatSqliteSelects)
-{
-    bt::TempFolder folder;
-    makeNames(folder);
-    SqlDatabase database(folder.path());
-    // "\" escapes the next character: "%" and "_" after it are themselves.
-    const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
-    const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
-    ASSERT_NE(withUpperLikeCalls(inScan).find(kUpperLikeEscapedFunction), std::string::npos);
-    ASSERT_EQ(withUpperLikeCalls(bySqlite), bySqlite);
-    const struct {
-        Value pattern;
-        std::vector<int64_t> expected;
-    } cases[] = {
+    // With "\" as the escape character, "%" and "_" after it are themselves.
+    const std::string escaped = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
+    const std::string escapedBySqlite =
+        "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
+    ASSERT_NE(withUpperLikeCalls(escaped).find(kUpperLikeEscapedFunction), std::string::npos);
+    ASSERT_EQ(withUpperLikeCalls(escapedBySqlite), escapedBySqlite);
+    expectTheScanSelectsWhatSqliteSelects(database, escaped, escapedBySqlite, {
         {Value("a\\_b"), {11}},
         {Value("%\\%%"), {12}},
         {Value("a_b"), {11, 12}},
@@ -99,13 +99,7 @@ TEST(ScanConditions, AnEscapedUpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("%\\'%"), {9}},
         {Value("\\%"), {}},
         {Value::null(), {}},
-    };
-    for (const auto& c : cases) {
-        const auto parameters = SqlParameters().set("p", c.pattern);
-        const auto scanned = ids(database.query(inScan, parameters));
-        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
-        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
-    }
+    });
 }
 
 TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)

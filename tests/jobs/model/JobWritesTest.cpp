@@ -93,6 +93,17 @@ QString readOnlyWords(const char* file)
     return QStringLiteral("%1: cannot open: Permission denied (the system could not read or write the file)").arg(file);
 }
 
+// The answer: its outcome, its words, the engine's kind of failure.
+template <class Result>
+void expectAnswer(const Result& result, typename Result::Outcome outcome, const QString& message,
+                  const QString& cause, std::optional<Kind> kind)
+{
+    EXPECT_EQ(result.outcome(), outcome);
+    EXPECT_EQ(result.message(), message);
+    EXPECT_EQ(result.cause(), cause);
+    EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, kind);
+}
+
 using Obstacle = std::function<std::shared_ptr<void>(JobWritesTest&)>;
 
 Obstacle none() { return [](JobWritesTest&) { return std::shared_ptr<void>(); }; }
@@ -238,11 +249,8 @@ TEST_F(JobWritesTest, EverySaveRefusalAndFailureSaysWhyAndChangesNothing)
         const std::shared_ptr<void> obstacle = c.obstacle(*this);
         const std::string before = folderBytes();
         const JobWrite result = c.save(*this, jones);
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause);
+        expectAnswer(result, c.outcome, c.message, c.cause, c.kind);
         EXPECT_EQ(result.focus(), c.focus);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
         EXPECT_TRUE(folderBytes() == before) << "nothing written";
     }
 }
@@ -328,11 +336,7 @@ TEST_F(JobWritesTest, EveryDeletionRefusalAndFailureSaysWhyAndChangesNothing)
         jobs->setRange(core::paddedToColumn(*jobs, data::clijobs::CLIENTCOY, c.customer));
         const std::shared_ptr<void> obstacle = c.obstacle(*this);
         const std::string before = folderBytes();
-        const jobs::JobStep result = jobs::deleteJob(data(), *jobs);
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
+        expectAnswer(jobs::deleteJob(data(), *jobs), c.outcome, c.message, c.cause, c.kind);
         EXPECT_TRUE(folderBytes() == before) << "nothing deleted";
     }
 }
@@ -357,12 +361,8 @@ TEST_F(JobWritesTest, AContactLinkThatCannotBeWrittenSaysWhyAndChangesNothing)
         makeFolder();
         const std::shared_ptr<void> obstacle = c.obstacle(*this);
         const std::string before = folderBytes();
-        const jobs::JobStep result = jobs::SaveContact(data(), link);
-        EXPECT_TRUE(result.isFailed());
-        EXPECT_TRUE(result.message().isEmpty()) << "the engine's words alone";
-        EXPECT_EQ(result.cause(), c.cause);
-        ASSERT_TRUE(result.error());
-        EXPECT_EQ(result.error()->kind(), c.kind);
+        // The engine's words alone.
+        expectAnswer(jobs::SaveContact(data(), link), jobs::JobStep::Outcome::Failed, {}, c.cause, c.kind);
         EXPECT_TRUE(folderBytes() == before);
     }
 }
