@@ -307,7 +307,11 @@ void TQELJobsForm::SaveClick()
     if (!contact->text().isEmpty() && !sNewContact.isEmpty())
         writeContactLink(entry.code);
     mode.set(ui::EditMode::Mode::Browse);
-    JobCursor->go(*saved.record());
+    try {
+        JobCursor->go(*saved.record());
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
     DisplayJob();
     SetControls();
 }
