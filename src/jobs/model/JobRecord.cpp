@@ -59,10 +59,8 @@ std::optional<JobWrite> checkNewJob(engine::Table& clients, const JobCustomer& c
     if (customer.closed)
         return JobWrite::refused(kClosedCustomer);
     try {
-        // The customer's own row, read afresh for its last job sequence.
         if (!customers::findCustomer(clients, customer.clientCoy()))
             return JobWrite::refused(kCustomerNotFound);
-        clients.refresh();
         return std::nullopt;
     } catch (const engine::EngineError& e) {
         return JobWrite::failed(e);
@@ -73,6 +71,7 @@ NewJob newJob(engine::Table& clients, engine::Table& cliwip, const JobCustomer& 
 {
     const QString clientCoy = customer.clientCoy();
     NewJob job;
+    // The customer's own row, read afresh: another workstation may have taken a job since.
     const bool found = customers::findCustomer(clients, clientCoy);
     if (found)
         clients.refresh();

@@ -54,6 +54,7 @@ void TQELJobsForm::OpenTables()
     JobCursor = engine::Table::open(folder, data::clijobs::kTable);
     JobCursor->setOrder(data::clijobs::CLIENTCOY);
     rangeOnCustomer(*JobCursor, {});  // until a customer is shown
+    // Opened at once, so that a table that cannot be opened stops the opening.
     for (const char* name : {data::cliwip::kTable, data::qminvcon::kTable, data::contacts::kTable})
         table(name);
     connection();
