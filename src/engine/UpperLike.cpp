@@ -11,11 +11,17 @@ namespace {
 
 // A condition that stands on its own between WHERE, ON, AND, OR, NOT or a parenthesis and the
 // end, a parenthesis, AND, OR or the next clause: nothing else binds to either side of it.
-const std::regex kCondition(
-    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
-    std::regex::icase | std::regex::optimize);
+const std::string kConditionStart =
+    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\))";
+const std::string kConditionEnd = R"((?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))";
+const std::regex kCondition(kConditionStart + kConditionEnd, std::regex::icase | std::regex::optimize);
+const std::regex kEscapedCondition(kConditionStart + R"(\s+ESCAPE\s+'\\')" + kConditionEnd,
+                                   std::regex::icase | std::regex::optimize);
+// The plain text before a quoted escape character.
+const std::regex kEscapeKeywordAtEnd(R"(\bESCAPE\s+$)", std::regex::icase);
+const std::string kQuotedEscape = std::string("'") + kUpperLikeEscape + "'";
 
-void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv)
+void callUpperLikeWith(sqlite3_context* context, sqlite3_value** argv, char escape)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -25,7 +31,14 @@ void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv)
     const std::string textOf(text, size_t(sqlite3_value_bytes(argv[0])));
     const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
     const std::string upperPattern = upperUtf8(std::string_view(pattern, size_t(sqlite3_value_bytes(argv[1]))));
-    sqlite3_result_int(context, upperLikeMatches(upperPattern.c_str(), textOf) ? 1 : 0);
+    sqlite3_result_int(context, upperLikeMatches(upperPattern.c_str(), textOf, escape) ? 1 : 0);
+}
+
+void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv) { callUpperLikeWith(context, argv, 0); }
+
+void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    callUpperLikeWith(context, argv, kUpperLikeEscape);
 }
 
 }  // namespace
@@ -36,9 +49,15 @@ std::string withUpperLikeCalls(const std::string& sql)
     std::string out;
     size_t at = 0;
     while (at < sql.size()) {
-        const size_t quote = sql.find_first_of("'\"", at);
+        size_t quote = sql.find_first_of("'\"", at);
+        // The escape character of a condition is part of it.
+        while (quote != std::string::npos && sql.compare(quote, kQuotedEscape.size(), kQuotedEscape) == 0 &&
+               std::regex_search(sql.substr(at, quote - at), kEscapeKeywordAtEnd))
+            quote = sql.find_first_of("'\"", quote + kQuotedEscape.size());
         const std::string plain = sql.substr(at, quote == std::string::npos ? std::string::npos : quote - at);
-        out += std::regex_replace(plain, kCondition, std::string("$1") + kUpperLikeFunction + "($2, $3)");
+        const std::string escaped =
+            std::regex_replace(plain, kEscapedCondition, std::string("$1") + kUpperLikeEscapedFunction + "($2, $3)");
+        out += std::regex_replace(escaped, kCondition, std::string("$1") + kUpperLikeFunction + "($2, $3)");
         if (quote == std::string::npos)
             break;
         const size_t close = sql.find(sql[quote], quote + 1);
@@ -49,7 +68,7 @@ std::string withUpperLikeCalls(const std::string& sql)
     return out;
 }
 
-bool upperLikeMatches(const char* upperPattern, std::string_view text)
+bool upperLikeMatches(const char* upperPattern, std::string_view text, char escape)
 {
     // SQLite's LIKE ignores the case of ASCII letters itself and stops at a NUL, as here; only
     // text with other characters needs upper-casing first.
@@ -60,17 +79,21 @@ bool upperLikeMatches(const char* upperPattern, std::string_view text)
     if (ascii) {
         text.copy(buffer, text.size());
         buffer[text.size()] = '\0';
-        return sqlite3_strlike(upperPattern, buffer, 0) == 0;
+        return sqlite3_strlike(upperPattern, buffer, static_cast<unsigned char>(escape)) == 0;
     }
-    return sqlite3_strlike(upperPattern, upperUtf8(text).c_str(), 0) == 0;
+    return sqlite3_strlike(upperPattern, upperUtf8(text).c_str(), static_cast<unsigned char>(escape)) == 0;
 }
 
 void registerUpperLike(sqlite3* db)
 {
     sqlite3_create_function(db, kUpperLikeFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, callUpperLike,
                             nullptr, nullptr);
+    sqlite3_create_function(db, kUpperLikeEscapedFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            callUpperLikeEscaped, nullptr, nullptr);
 }
 
 SqlFunction upperLikeFunction() { return callUpperLike; }
+
+SqlFunction upperLikeEscapedFunction() { return callUpperLikeEscaped; }
 
 }  // namespace brevant::engine

@@ -42,6 +42,23 @@ std::vector<int64_t> ids(const SqlResult& result)
     return out;
 }
 
+struct PatternCase {
+    Value pattern;
+    std::vector<int64_t> expected;
+};
+
+// Each pattern selects its rows through `inScan`, and the same rows through `bySqlite`.
+void expectTheScanSelectsWhatSqliteSelects(SqlDatabase& database, const std::string& inScan,
+                                           const std::string& bySqlite, const std::vector<PatternCase>& cases)
+{
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", c.pattern);
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
+    }
+}
+
 }  // namespace
 
 TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
@@ -52,10 +69,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     // The first form reaches the scan; the second ("= 1" after it) is left to SQLite.
     const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
     const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) = 1 ORDER BY ID";
-    const struct {
-        Value pattern;
-        std::vector<int64_t> expected;
-    } cases[] = {
+    expectTheScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
         {Value("%smi%"), {1, 2, 4}},
         {Value("%SMÍ%"), {3}},
         {Value("%ångs%"), {5, 6}},
@@ -68,13 +82,24 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("T%m"), {14, 15}},
         {Value("zzz"), {}},
         {Value::null(), {}},
-    };
-    for (const auto& c : cases) {
-        const auto parameters = SqlParameters().set("p", c.pattern);
-        const auto scanned = ids(database.query(inScan, parameters));
-        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
-        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
-    }
+    });
+
+    // With "\" as the escape character, "%" and "_" after it are themselves.
+    const std::string escaped = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
+    const std::string escapedBySqlite =
+        "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
+    ASSERT_NE(withUpperLikeCalls(escaped).find(kUpperLikeEscapedFunction), std::string::npos);
+    ASSERT_EQ(withUpperLikeCalls(escapedBySqlite), escapedBySqlite);
+    expectTheScanSelectsWhatSqliteSelects(database, escaped, escapedBySqlite, {
+        {Value("a\\_b"), {11}},
+        {Value("%\\%%"), {12}},
+        {Value("a_b"), {11, 12}},
+        {Value("%smi%"), {1, 2, 4}},
+        {Value("%ÅNGS%"), {5, 6}},
+        {Value("%\\'%"), {9}},
+        {Value("\\%"), {}},
+        {Value::null(), {}},
+    });
 }
 
 TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)
@@ -110,7 +135,16 @@ TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
          "SELECT * FROM T WHERE upper_like(C.LNAME, :sLName) AND C.X = 1"},
         {"SELECT * FROM T WHERE (upper(A) like upper(:p) OR B = 2)", "SELECT * FROM T WHERE (upper_like(A, :p) OR B = 2)"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p)\nORDER BY A", "SELECT * FROM T WHERE upper_like(A, :p)\nORDER BY A"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' AND B = 'x'",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p) AND B = 'x'"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\nORDER BY A",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p)\nORDER BY A"},
+        {"SELECT 'x' FROM T WHERE (UPPER(A) LIKE UPPER(:p) ESCAPE '\\' OR UPPER(B) LIKE UPPER(:q))",
+         "SELECT 'x' FROM T WHERE (upper_like_escaped(A, :p) OR upper_like(B, :q))"},
         // Anything else binds to the condition, or it is not one: left alone.
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1",
+         "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1"},
+        {"SELECT 'ESCAPE ', '\\' FROM T", "SELECT 'ESCAPE ', '\\' FROM T"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1"},
         {"SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)", "SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)"},

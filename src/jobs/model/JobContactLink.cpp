@@ -3,6 +3,7 @@
 #include "core/TextValue.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
+#include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "jobs/model/JobKeys.h"
 
@@ -65,32 +66,39 @@ QString FindContact(engine::Table& links, engine::Table& contacts, const QString
     return {};
 }
 
-void SaveContact(engine::Table& links, const ContactLink& link)
+JobStep SaveContact(const std::filesystem::path& folder, const ContactLink& link)
 {
     using namespace data::qminvcon;
     const QString clientCoy = jobCustomerKey(link.cliCode, link.iCoyCode);
     const QString job = link.jobCode.trimmed();
     const QString contact = link.contactCode.trimmed();
-    if (findRowOfCustomer(links, clientCoy, [&] { return core::trimmedText(links, INVNUM) == job; })) {
-        if (contact.isEmpty()) {
-            links.remove();
-        } else if (core::trimmedText(links, CONCODE) != contact) {
-            links.edit();
-            links.postChange([&] { links.setValue(CONCODE, core::textValue(contact)); });
+    try {
+        const auto opened = engine::Table::open(folder, kTable);
+        engine::Table& links = *opened;
+        if (findRowOfCustomer(links, clientCoy, [&] { return core::trimmedText(links, INVNUM) == job; })) {
+            if (contact.isEmpty()) {
+                links.remove();
+            } else if (core::trimmedText(links, CONCODE) != contact) {
+                links.edit();
+                links.postChange([&] { links.setValue(CONCODE, core::textValue(contact)); });
+            }
+            return JobStep::written(links.recno());
         }
-        return;
+        if (contact.isEmpty())
+            return JobStep::written();
+        links.insert();
+        links.postChange([&] {
+            links.setValue(CLICODE, core::textValue(link.cliCode.trimmed()));
+            links.setValue(INVCLIENT, core::textValue(job + "-" + link.openerCliCode.trimmed()));
+            links.setValue(CLIENTCOY, core::textValue(clientCoy));
+            links.setValue(COYCODE, engine::Value(link.iCoyCode));
+            links.setValue(INVNUM, core::textValue(job));
+            links.setValue(CONCODE, core::textValue(contact));
+        });
+        return JobStep::written(links.recno());
+    } catch (const engine::EngineError& e) {
+        return JobStep::failed(e);
     }
-    if (contact.isEmpty())
-        return;
-    links.insert();
-    links.postChange([&] {
-        links.setValue(CLICODE, core::textValue(link.cliCode.trimmed()));
-        links.setValue(INVCLIENT, core::textValue(job + "-" + link.openerCliCode.trimmed()));
-        links.setValue(CLIENTCOY, core::textValue(clientCoy));
-        links.setValue(COYCODE, engine::Value(link.iCoyCode));
-        links.setValue(INVNUM, core::textValue(job));
-        links.setValue(CONCODE, core::textValue(contact));
-    });
 }
 
 }  // namespace brevant::jobs

@@ -4,7 +4,10 @@
 // the rows of the job's customer) names a contact code of the customer's contacts. CLIJOBS
 // itself only keeps the name shown when the job was last saved.
 
+#include "jobs/model/JobEntry.h"
+
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 namespace brevant::engine {
@@ -30,8 +33,9 @@ struct ContactLink {
     QString contactCode;  // "" removes the link
 };
 
-// Writes the job's link: removes it when no contact is chosen, changes its contact when another
-// is, adds one when the job has none. Throws the engine's error when a write fails.
-void SaveContact(engine::Table& links, const ContactLink& link);
+// Writes the job's link in QMINVCON, opened for the write: removes it when no contact is chosen,
+// changes its contact when another is, adds one when the job has none. Fails with the engine's
+// words when a read or write fails.
+JobStep SaveContact(const std::filesystem::path& folder, const ContactLink& link);
 
 }  // namespace brevant::jobs

@@ -1,7 +1,11 @@
 #include "jobs/model/JobDeletion.h"
 
+#include "core/TextValue.h"
+#include "data/JobTables.h"
 #include "data/Ledgers.h"
 #include "data/TablePacking.h"
+#include "engine/EngineError.h"
+#include "engine/Table.h"
 
 namespace brevant::jobs {
 
@@ -20,6 +24,27 @@ constexpr const Ledger* kPackingOrder[] = {&ledgers::timesheet,    &ledgers::mat
                                            &ledgers::payments,     &ledgers::notes};
 
 }  // namespace
+
+JobStep deleteJob(const std::filesystem::path& folder, engine::Table& jobs)
+{
+    try {
+        const bool hasJob = !jobs.isEmpty() && !jobs.eof();
+        const QString code = hasJob ? core::trimmedText(jobs, data::clijobs::JOBNO) : QString();
+        if (CheckUnbilledEntries(folder, code))
+            return JobStep::refused(kUnbilledEntries);
+        if (!hasJob)
+            return JobStep::refused(kNothingToDelete);
+        deleteJobLedgerRows(folder, code);
+        jobs.remove();
+    } catch (const engine::EngineError& e) {
+        return JobStep::failed(e);
+    }
+    // The rows are deleted whatever the packing finds: a ledger held elsewhere keeps them,
+    // marked deleted, until a later pack.
+    if (!ClearUpTables(folder).empty())
+        return JobStep::refused(kTablesInUse);
+    return JobStep::written();
+}
 
 bool CheckUnbilledEntries(const std::filesystem::path& folder, const QString& jobCode)
 {

@@ -28,9 +28,11 @@ struct JobSearch {
     bool jobsFirst;
 };
 
-inline constexpr JobSearch kSearchByCustomerCode{"AND UPPER(C.CLICODE) LIKE UPPER(:clicode)", "clicode", false};
-inline constexpr JobSearch kSearchByLastName{"AND UPPER(C.LNAME) LIKE UPPER(:lname)", "lname", false};
-inline constexpr JobSearch kSearchByBarCode{"AND UPPER(J.CLIJOBNO) LIKE UPPER(:barcode)", "barcode", true};
+// The text typed is plain text, "%" and "_" included: the parameter is core::likeContaining of it.
+inline constexpr JobSearch kSearchByCustomerCode{"AND UPPER(C.CLICODE) LIKE UPPER(:clicode) ESCAPE '\\'", "clicode",
+                                                 false};
+inline constexpr JobSearch kSearchByLastName{"AND UPPER(C.LNAME) LIKE UPPER(:lname) ESCAPE '\\'", "lname", false};
+inline constexpr JobSearch kSearchByBarCode{"AND UPPER(J.CLIJOBNO) LIKE UPPER(:barcode) ESCAPE '\\'", "barcode", true};
 
 // The company's jobs whose column contains the search parameter's pattern.
 std::string jobSearchStatement(const JobSearch& search);

@@ -1,17 +1,15 @@
 #include "jobs/model/JobRecord.h"
 
 #include "core/DateValue.h"
-#include "core/DecimalText.h"
 #include "core/TextValue.h"
+#include "core/ValueChecks.h"
 #include "customers/model/CustomerRecord.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "engine/EngineError.h"
-#include "engine/ErrorText.h"
 #include "engine/Table.h"
 #include "jobs/model/JobKeys.h"
-
-#include <QLocale>
+#include "jobs/model/JobNumbers.h"
 
 namespace brevant::jobs {
 
@@ -54,6 +52,89 @@ JobEntry jobEntryOf(const engine::Table& cliJobs, bool fixedPrices)
     return entry;
 }
 
+std::optional<JobWrite> checkNewJob(engine::Table& clients, const JobCustomer& customer)
+{
+    if (customer.cliCode.isEmpty())
+        return JobWrite::refused(kNoCustomers);
+    if (customer.closed)
+        return JobWrite::refused(kClosedCustomer);
+    try {
+        if (!customers::findCustomer(clients, customer.clientCoy()))
+            return JobWrite::refused(kCustomerNotFound);
+        return std::nullopt;
+    } catch (const engine::EngineError& e) {
+        return JobWrite::failed(e);
+    }
+}
+
+NewJob newJob(engine::Table& clients, engine::Table& cliwip, const JobCustomer& customer, const QDate& today)
+{
+    const QString clientCoy = customer.clientCoy();
+    NewJob job;
+    // The customer's own row, read afresh: another workstation may have taken a job since.
+    const bool found = customers::findCustomer(clients, clientCoy);
+    if (found)
+        clients.refresh();
+    job.sequence = GetNextJobNo(found ? core::storedText(clients, data::clients::LASTJOBNO) : QString());
+    job.entry = blankJobEntry(today);
+    job.entry.code = jobCode(customer.cliCode, job.sequence);
+    const DeliveryAddress address = deliveryAddressOf(cliwip, clientCoy);
+    job.entry.location1 = address.line1;
+    job.entry.location2 = address.line2;
+    job.entry.location3 = address.line3;
+    return job;
+}
+
+std::optional<data::ListedRecord> shownJob(const engine::Table& cliJobs)
+{
+    if (cliJobs.isEmpty() || cliJobs.eof())
+        return std::nullopt;
+    return data::ListedRecord{cliJobs.recno(), {{CLIENTCOY, cliJobs.value(CLIENTCOY)}, {JOBNO, cliJobs.value(JOBNO)}}};
+}
+
+JobWrite addJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                const QString& sequence)
+{
+    const QString key = customer.clientCoy();
+    std::unique_ptr<engine::Table> jobs;
+    try {
+        jobs = engine::Table::open(folder, data::clijobs::kTable);
+        if (auto refusal = checkJobEntry(entry, true, *jobs, key))
+            return *refusal;
+    } catch (const engine::EngineError& e) {
+        return JobWrite::failed(e, kSaveFailed);
+    }
+    // Checked again under the table's lock: another workstation may have added that code or
+    // bar code since.
+    const auto stillFree = [&] {
+        return CheckDuplicate(*jobs, key, entry.code.trimmed()) &&
+               (entry.barCode.trimmed().isEmpty() || ChckDupBarCode(*jobs, key, entry.barCode.trimmed()));
+    };
+    const JobWrite written = writeJob(*jobs, entry, customer.cliCode, customer.iCoyCode, true, stillFree);
+    if (written) {
+        // A last sequence that could not be stored is cancelled without a word: the job stands,
+        // and the next "New" proposes its code again, which "Save " then refuses as taken.
+        (void)setLastJobNo(folder, key, sequence);
+    }
+    return written;
+}
+
+JobWrite changeJob(const std::filesystem::path& folder, const JobEntry& entry, const JobCustomer& customer,
+                   const std::optional<data::ListedRecord>& shown)
+{
+    std::unique_ptr<engine::Table> jobs;
+    try {
+        jobs = engine::Table::open(folder, data::clijobs::kTable);
+        if (auto refusal = checkJobEntry(entry, false, *jobs, customer.clientCoy()))
+            return *refusal;
+        if (!shown || !data::goToListedRecord(*jobs, *shown))
+            return JobWrite::refused(kSaveFailed, std::nullopt, kJobChangedMeanwhile);
+    } catch (const engine::EngineError& e) {
+        return JobWrite::failed(e, kSaveFailed);
+    }
+    return writeJob(*jobs, entry, customer.cliCode, customer.iCoyCode, false);
+}
+
 namespace {
 
 // A job code or bar code found taken under the lock.
@@ -62,17 +143,16 @@ struct Taken {};
 }  // namespace
 
 JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& cliCode, int iCoyCode, bool adding,
-                  std::string* failure, const std::function<bool()>& stillFree)
+                  const std::function<bool()>& stillFree)
 {
+    // A company without fixed prices gives a new job none; an edited job keeps its own.
+    std::optional<double> budget = adding ? std::optional<double>(0.0) : std::nullopt;
+    if (entry.fixedPrice) {
+        if (auto refusal = core::numberRefusal(*entry.fixedPrice, core::NumberKind::Decimal, kFixedPriceCaption))
+            return JobWrite::refused(*refusal, JobField::FixedPrice);
+        budget = fixedPriceValue(entry);
+    }
     try {
-        // A company without fixed prices gives a new job none; an edited job keeps its own.
-        std::optional<double> budget = adding ? std::optional<double>(0.0) : std::nullopt;
-        if (entry.fixedPrice) {
-            budget = core::decimalValue(*entry.fixedPrice);
-            if (!budget)
-                throw engine::EngineError(engine::EngineError::Kind::InvalidUse, cliJobs.path(),
-                                          "the fixed price \"" + entry.fixedPrice->toStdString() + "\" is not a number");
-        }
         if (adding) {
             cliJobs.insert();
             cliJobs.setValue(JOBNO, text(entry.code));
@@ -117,31 +197,31 @@ JobWrite writeJob(engine::Table& cliJobs, const JobEntry& entry, const QString& 
             });
         else
             cliJobs.post();
-        return JobWrite::Written;
+        return JobWrite::written(cliJobs.recno());
     } catch (const Taken&) {
         cliJobs.cancel();
-        return JobWrite::Taken;
+        return JobWrite::refused(kDuplicated, JobField::Code, kSaveFailed);
     } catch (const engine::EngineError& e) {
         if (cliJobs.state() != engine::Table::State::Browse)
             cliJobs.cancel();
-        if (failure)
-            *failure = engine::errorText(e);
-        return JobWrite::Failed;
+        return JobWrite::failed(e, kSaveFailed);
     }
 }
 
-bool setLastJobNo(engine::Table& clients, const QString& clientCoy, const QString& sequence)
+JobStep setLastJobNo(const std::filesystem::path& folder, const QString& clientCoy, const QString& sequence)
 {
+    std::unique_ptr<engine::Table> clients;
     try {
-        if (!customers::findCustomer(clients, clientCoy))
-            return false;
-        clients.edit();
-        clients.postChange([&] { clients.setValue(data::clients::LASTJOBNO, text(sequence)); });
-        return true;
-    } catch (const engine::EngineError&) {
-        if (clients.state() != engine::Table::State::Browse)
-            clients.cancel();
-        return false;
+        clients = engine::Table::open(folder, data::clients::kTable);
+        if (!customers::findCustomer(*clients, clientCoy))
+            return JobStep::refused({});
+        clients->edit();
+        clients->postChange([&] { clients->setValue(data::clients::LASTJOBNO, text(sequence)); });
+        return JobStep::written(clients->recno());
+    } catch (const engine::EngineError& e) {
+        if (clients && clients->state() != engine::Table::State::Browse)
+            clients->cancel();
+        return JobStep::failed(e);
     }
 }
 

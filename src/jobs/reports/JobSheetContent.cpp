@@ -6,20 +6,20 @@
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "jobs/model/JobLookups.h"
+#include "services/model/ServiceMenus.h"
 
 namespace brevant::jobs {
 
 namespace {
 
-// CLIENTS and CLIJOBS hold the company as decimal text (":sCoyCode"); QMCNTRL, VRMENU, TIMCODE
-// and INVNOTES as a number (":iCoyCode").
+// CLIENTS and CLIJOBS hold the company as decimal text (":sCoyCode"); QMCNTRL, TIMCODE and
+// INVNOTES as a number (":iCoyCode"). The service's items are its menu's, read as the menu
+// screens read them.
 const char* const kCompany = "SELECT * FROM QMCNTRL WHERE COYCODE =:iCoyCode";
 const char* const kCustomer =
     "SELECT * FROM CLIENTS C, CLIWIP W WHERE C.COYCODE =:sCoyCode AND C.CLICODE =:sCliCode "
     "AND W.CLIENTCOY = C.CLIENTCOY";
 const char* const kJob = "SELECT * FROM CLIJOBS WHERE COYCODE =:sCoyCode AND JOBNO =:sJobNo";
-const char* const kServiceItems =
-    "SELECT * FROM VRMENU WHERE COYCODE =:iCoyCode AND SERVCODE =:sServCode ORDER BY _RECNO";
 const char* const kNotes = "SELECT NOTE FROM INVNOTES WHERE COYCODE =:iCoyCode AND DEPTCODE =:sCode ORDER BY _RECNO";
 
 const QString kNobody = QStringLiteral("[________]");
@@ -64,11 +64,9 @@ JobSheetContent readJobSheet(engine::SqlDatabase& database, const JobSheetInput&
         sheet.job = database.query(kJob, parameters);
 
     using namespace data::clijobs;
-    if (const QString service = sheet.jobText(REASON).trimmed(); !service.isEmpty()) {
-        engine::SqlParameters items = parameters;
-        items.set("sServCode", core::textValue(service));
-        sheet.serviceItems = database.query(kServiceItems, items);
-    }
+    if (const QString service = sheet.jobText(REASON).trimmed(); !service.isEmpty())
+        sheet.serviceItems =
+            database.query(services::menuItemsStatement(), services::menuItemsParameters(input.iCoyCode, service));
     // Nobody's name is looked up for an empty code.
     auto nameOf = [&](const char* column) {
         const QString code = sheet.jobText(column).trimmed();

@@ -11,7 +11,6 @@
 #include "ui/common/FunctionKeys.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/ScreenLifeCycle.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,22 +24,22 @@
 namespace brevant::jobs {
 
 TJobChangePrinterForm::TJobChangePrinterForm(QString dataFolder, QWidget* parent, const QString& settingsFile)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dataFolder_(std::move(dataFolder))
+    : RecordScreen(std::move(dataFolder), settingsFile, parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Select printer to print project label(s)"));
     buildScreen();
-    proposeLabelPrinter(settingsFile);
+    proposeLabelPrinter();
     GetDfltPrinter();
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-label.md"));
     ui::bindFunctionKeys(this, {{Qt::Key_F2, selectButton}, {Qt::Key_F7, printButton}, {Qt::Key_F8, previewButton}});
     // The tickets read the job on the screen's connection. Each time the screen comes back (a
-    // preview closed, say) its size choice shows the remembered size again.
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString()); },
-               .close = [this] { connection_.reset(); },
-               .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobTicketCaption()); },
-               .refresh = [this] { showRememberedSize(); }});
+    // preview closed, say) its size choice shows the remembered size again. Closed, refused while
+    // a ticket preview is open, the program's reports go back to the system default printer.
+    setSteps({.open = [this] { connection(); },
+              .close = [] { reports::setCurrentPrinterIndex(-1); },
+              .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobTicketCaption()); },
+              .refresh = [this] { showRememberedSize(); }});
 }
 
 TJobChangePrinterForm::~TJobChangePrinterForm() = default;
@@ -83,10 +82,10 @@ void TJobChangePrinterForm::buildScreen()
     resize(460, 340);
 }
 
-void TJobChangePrinterForm::proposeLabelPrinter(const QString& settingsFile)
+void TJobChangePrinterForm::proposeLabelPrinter()
 {
     // The list holds the installed printers in the order their indexes count them.
-    const int index = printerList->findText(core::labelPrinterSetting(settingsFile));
+    const int index = printerList->findText(core::labelPrinterSetting(settingsFile()));
     if (index < 0)
         return;
     printerList->setCurrentIndex(index);
@@ -120,8 +119,6 @@ QGroupBox* TJobChangePrinterForm::buildPrinterKinds()
     printerKinds[0]->setChecked(true);
     return printerKindGroup;
 }
-
-void TJobChangePrinterForm::FormActivate() { lifeCycle_->activate(); }
 
 void TJobChangePrinterForm::GetDfltPrinter()
 {
@@ -173,14 +170,14 @@ void TJobChangePrinterForm::PreviewInvoice() { runTicket(true); }
 
 void TJobChangePrinterForm::runTicket(bool preview)
 {
-    if (reports::refuseWhilePreviewOpen(jobTicketCaption(), this) || !connection_)
+    if (reports::refuseWhilePreviewOpen(jobTicketCaption(), this) || !isOpen())
         return;
     // Until "Select F2" chooses one, the tickets go to the printer shown selected at opening:
     // the settings' label printer, or else printer 0, the list's first entry. With no printer
     // installed there is no printer 0, and printing says so.
     const JobTicketInput input{iCoyCode, sJobNo, sNewPrinter, iCurrPrntIndx};
     try {
-        std::unique_ptr<reports::Report> ticket = jobTicketReport(chosenTicket(), connection_->folder(), input);
+        std::unique_ptr<reports::Report> ticket = jobTicketReport(chosenTicket(), connection().folder(), input);
         if (!preview)
             ticket->print(this);
         else if (auto* window = reports::showPreview(std::move(ticket), this))
@@ -189,14 +186,6 @@ void TJobChangePrinterForm::runTicket(bool preview)
         ui::showError(this, e);
     }
     showRememberedSize();
-}
-
-void TJobChangePrinterForm::done(int result)
-{
-    if (!lifeCycle_->mayClose())
-        return;
-    reports::setCurrentPrinterIndex(-1);
-    QDialog::done(result);
 }
 
 }  // namespace brevant::jobs

@@ -5,12 +5,10 @@
 // opens it window-modal with open(), given the company and the text of its job code field. The
 // label printer of the settings file, when installed, is the one proposed.
 
-#include "engine/SqlDatabase.h"
 #include "jobs/reports/JobTicketLayouts.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QGroupBox;
@@ -18,21 +16,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
-
 namespace brevant::jobs {
 
-class TJobChangePrinterForm : public QDialog {
-    Q_OBJECT
-
+class TJobChangePrinterForm : public ui::RecordScreen {
 public:
     explicit TJobChangePrinterForm(QString dataFolder, QWidget* parent = nullptr, const QString& settingsFile = {});
     ~TJobChangePrinterForm() override;
 
-    // Set by the opener.
-    int iCoyCode = 0;
+    // Set by the opener, with iCoyCode.
     QString sJobNo;  // may be empty: then nothing prints
 
     // The printer the tickets print to, as an index in the installed printers, and its name once
@@ -42,7 +33,6 @@ public:
     // The label size last clicked in any size choice, from 0.
     int iSelPntr = 0;
 
-    void FormActivate();
     void SetDefaultPrinter1();  // "Select F2"
     void PrintInvoice();        // "Print F7"
     void PreviewInvoice();      // "Preview F8": returns when the preview window closes
@@ -61,14 +51,9 @@ public:
     QPushButton* previewButton = nullptr;
     QPushButton* exitButton = nullptr;
 
-protected:
-    // Refused while a ticket preview is open; otherwise the program's reports go back to the
-    // system default printer.
-    void done(int result) override;
-
 private:
     void buildScreen();
-    void proposeLabelPrinter(const QString& settingsFile);
+    void proposeLabelPrinter();
     QGroupBox* buildPrinterKinds();
     void GetDfltPrinter();
     int shownPrinterKind() const;
@@ -76,10 +61,6 @@ private:
     // Puts the remembered size into the shown size choice.
     void showRememberedSize();
     void runTicket(bool preview);
-
-    QString dataFolder_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::jobs

@@ -8,11 +8,13 @@
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
 #include "engine/EngineError.h"
+#include "jobs/model/JobSheetJobs.h"
 #include "jobs/reports/JobSheetChoice.h"
 #include "reports/PreviewGuard.h"
 #include "reports/PrinterList.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
@@ -21,7 +23,6 @@
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -42,10 +43,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Print a job sheet for :  ");
 
-// The customer's jobs in the order they were taken in.
-const char* const kCustomerJobs =
-    "SELECT JOBNO, \"DESC\", CONTACT, WORKTYPE, REASON FROM CLIJOBS WHERE CLIENTCOY =:sClientCoy ORDER BY _RECNO";
-
 std::vector<ui::ListColumn> jobColumns()
 {
     using namespace data::clijobs;
@@ -60,7 +57,7 @@ std::vector<ui::ListColumn> jobColumns()
 }  // namespace
 
 TJobSheetForm::TJobSheetForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(kTitle);
     jobsModel_ = new ui::QueryListModel(jobColumns(), this);
@@ -68,11 +65,10 @@ TJobSheetForm::TJobSheetForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameGrid(jobGrid, QStringLiteral("Jobs of the customer"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-sheet.md"));
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("JobSheetForm"));
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { OpenTables(); },
-               .close = [this] { closeTables(); },
-               .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobSheetCaption()); }});
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("JobSheetForm"));
+    setSteps({.open = [this] { OpenTables(); },
+              .close = [this] { closeTables(); },
+              .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobSheetCaption()); }});
 }
 
 TJobSheetForm::~TJobSheetForm() = default;
@@ -152,18 +148,16 @@ QGroupBox* TJobSheetForm::buildCustomerGroup()
     return customerGroup;
 }
 
-void TJobSheetForm::FormActivate() { lifeCycle_->activate(); }
-
 void TJobSheetForm::OpenTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);
+    const std::filesystem::path folder = this->folder();
+    connection();
+    engine::Table& control = table(data::qmcntrl::kTable);
     ClientCursor = engine::Table::open(folder, data::clients::kTable);
     data::linkToCompany(*ClientCursor, iCoyCode);
     ClientLink = engine::Table::open(folder, data::clients::kTable);
     ui::limitToColumn(customerCode, *ClientLink, data::clients::CLICODE);
-    setWindowTitle(kTitle + QString::fromStdString(data::companyName(*CntrlTable, iCoyCode)));
+    setWindowTitle(kTitle + QString::fromStdString(data::companyName(control, iCoyCode)));
 
     const QString given = sCliCode.trimmed();
     (given.isEmpty() ? blankType : customerType)->setChecked(true);
@@ -181,15 +175,8 @@ void TJobSheetForm::OpenTables()
 void TJobSheetForm::closeTables()
 {
     jobsModel_->clear();
-    for (auto* table : {&ClientLink, &ClientCursor, &CntrlTable})
-        table->reset();
-    connection_.reset();
-}
-
-void TJobSheetForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
+    ClientLink.reset();
+    ClientCursor.reset();
 }
 
 void TJobSheetForm::customerCodeChanged(const QString& text)
@@ -241,9 +228,7 @@ void TJobSheetForm::SetJobsLink()
         showNoJobs();
         return;
     }
-    engine::SqlParameters parameters;
-    parameters.set("sClientCoy", core::textValue(key));
-    jobsModel_->setResult(connection_->query(kCustomerJobs, parameters));
+    jobsModel_->setResult(connection().query(customerJobsStatement(), customerJobsParameters(key)));
     jobGrid->show();
     bHasProj = jobsModel_->size() > 0;
     if (bHasProj)
@@ -259,9 +244,9 @@ void TJobSheetForm::showNoJobs()
 
 void TJobSheetForm::pickCustomer()
 {
-    auto* list = new customers::TClientListForm(dataFolder_, settingsFile_, this);
+    auto* list = new customers::TClientListForm(dataFolder(), settingsFile(), this);
     list->selectButton->setEnabled(true);
-    childScreens_.open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
+    childScreens().open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
         if (closed.bSelected && !closed.CodeHolder.trimmed().isEmpty())
             customerCode->setText(closed.CodeHolder.trimmed());
     });
@@ -269,12 +254,12 @@ void TJobSheetForm::pickCustomer()
 
 JobSheetInput TJobSheetForm::reportInput() const
 {
-    const int row = jobGrid->currentIndex().row();
+    const std::optional<int> row = ui::currentRow(jobGrid);
     return jobSheetInputOf({.iCoyCode = iCoyCode,
                             .customerType = customerType->isChecked(),
                             .codeText = customerCode->text(),
                             .bHasProj = bHasProj,
-                            .selectedJobNo = row < 0 ? QString() : jobsModel_->text(row, data::clijobs::JOBNO),
+                            .selectedJobNo = row ? jobsModel_->text(*row, data::clijobs::JOBNO) : QString(),
                             .includeNotes = includeNotes->isChecked(),
                             .printer = reports::currentPrinterIndex()});
 }
@@ -285,10 +270,10 @@ void TJobSheetForm::PreviewClick() { runReport(true); }
 
 void TJobSheetForm::runReport(bool preview)
 {
-    if (reports::refuseWhilePreviewOpen(jobSheetCaption(), this) || !connection_)
+    if (reports::refuseWhilePreviewOpen(jobSheetCaption(), this) || !isOpen())
         return;
     try {
-        std::unique_ptr<reports::Report> report = jobSheetReport(connection_->folder(), reportInput());
+        std::unique_ptr<reports::Report> report = jobSheetReport(connection().folder(), reportInput());
         if (preview)
             reports::showPreview(std::move(report), this);
         else

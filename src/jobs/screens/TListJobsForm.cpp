@@ -1,12 +1,13 @@
 #include "jobs/screens/TListJobsForm.h"
 
-#include "customers/model/ClientListStatements.h"
+#include "core/LikeText.h"
 #include "core/TextValue.h"
 #include "engine/EngineError.h"
 #include "jobs/screens/JobListColumns.h"
 #include "jobs/model/JobListStatements.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColourLegend.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/GridNavigator.h"
@@ -15,7 +16,6 @@
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/SearchBox.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -38,7 +38,7 @@ const QString kStartingBoxText = QStringLiteral(" ");
 }  // namespace
 
 TListJobsForm::TListJobsForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(QStringLiteral("List of all jobs."));
     ui::setBackgroundColour(this, ui::kMoccasin);
@@ -47,9 +47,9 @@ TListJobsForm::TListJobsForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameGrid(grid, QStringLiteral("Jobs"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-list.md"));
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ListJobsForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("ListJobsForm"));
     // Later activations (after a message box, say) keep the list and the searches as they are.
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndList(); }, .close = [this] { closeTables(); }});
+    setSteps({.open = [this] { openAndList(); }, .close = [this] { model_->clear(); }});
 }
 
 TListJobsForm::~TListJobsForm() = default;
@@ -111,28 +111,13 @@ void TListJobsForm::buildScreen()
     grid->setFocus();
 }
 
-void TListJobsForm::FormActivate() { lifeCycle_->activate(); }
-
 void TListJobsForm::openAndList()
 {
     sCliJobNo.clear();
     setWindowTitle(sClientCoy.trimmed().isEmpty() ? QStringLiteral("List of all jobs.")
                                                   : QStringLiteral("Jobs list for a selected customer."));
-    connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
     // An error here is the life cycle's: it says why and closes the list.
     showFirstOf(defaultListStatement(), defaultListParameters());
-}
-
-void TListJobsForm::closeTables()
-{
-    model_->clear();
-    connection_.reset();
-}
-
-void TListJobsForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 engine::SqlParameters TListJobsForm::companyParameters() const
@@ -171,13 +156,13 @@ void TListJobsForm::searchChanged(QLineEdit* box, const JobSearch& by)
             other->clear();
     emptyingOtherBoxes_ = false;
     engine::SqlParameters parameters = companyParameters();
-    parameters.set(by.parameter, engine::Value(customers::containsPattern(text)));
+    parameters.set(by.parameter, core::textValue(core::likeContaining(text)));
     showResult(jobSearchStatement(by), parameters);
 }
 
 void TListJobsForm::showResult(const std::string& statement, const engine::SqlParameters& parameters)
 {
-    if (!connection_)
+    if (!isOpen())
         return;
     try {
         showFirstOf(statement, parameters);
@@ -190,7 +175,7 @@ void TListJobsForm::showResult(const std::string& statement, const engine::SqlPa
 
 void TListJobsForm::showFirstOf(const std::string& statement, const engine::SqlParameters& parameters)
 {
-    model_->setQuery(*connection_, statement, parameters);
+    model_->setQuery(connection(), statement, parameters);
     // A fresh list stands on its first job.
     if (model_->rowCount() > 0)
         grid->setCurrentIndex(model_->index(0, 0));
@@ -199,7 +184,7 @@ void TListJobsForm::showFirstOf(const std::string& statement, const engine::SqlP
 
 void TListJobsForm::updateSelectButton()
 {
-    selectButton->setEnabled(mayPickJob(*model_, grid->currentIndex().row(), sClientCoy, bSelectAllowed));
+    selectButton->setEnabled(mayPickJob(*model_, ui::currentRow(grid).value_or(-1), sClientCoy, bSelectAllowed));
 }
 
 bool TListJobsForm::eventFilter(QObject* watched, QEvent* event)
@@ -211,12 +196,12 @@ bool TListJobsForm::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             lastNameBox->clear();
     }
-    return QDialog::eventFilter(watched, event);
+    return RecordScreen::eventFilter(watched, event);
 }
 
 void TListJobsForm::SelectClick()
 {
-    const int row = grid->currentIndex().row();
+    const int row = ui::currentRow(grid).value_or(-1);
     if (!mayPickJob(*model_, row, sClientCoy, bSelectAllowed))
         return;
     sCliJobNo = jobCode(*model_, row);

@@ -5,9 +5,7 @@
 // and the customer it shows, and reads `sCliJobNo` when it closes with OK.
 
 #include "engine/SqlDatabase.h"
-
-#include <QDialog>
-#include <memory>
+#include "ui/common/RecordScreen.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,27 +15,22 @@ class QTableView;
 namespace brevant::ui {
 class GridNavigator;
 class QueryListModel;
-class ScreenLifeCycle;
 }
 
 namespace brevant::jobs {
 
 struct JobSearch;
 
-class TListJobsForm : public QDialog {
+class TListJobsForm : public ui::RecordScreen {
 public:
     TListJobsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TListJobsForm() override;
 
-    // Set by the opener.
-    int iCoyCode = 0;
+    // Set by the opener, with iCoyCode.
     QString sClientCoy;          // the customer key (SMITH-1); empty lists every job of the company
     bool bSelectAllowed = true;  // false keeps "Select" disabled (the job screen while adding or editing)
 
     QString sCliJobNo;  // the job code picked with "Select"; empty otherwise
-
-    // Runs on activation: the first one connects and lists the jobs.
-    void FormActivate();
 
     // The default list: the customer's jobs, or all the company's jobs without a key.
     void GetJobs();
@@ -57,12 +50,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int result) override;
 
 private:
     void buildScreen();
+    // The first activation lists the jobs.
     void openAndList();
-    void closeTables();
 
     engine::SqlParameters companyParameters() const;
     std::string defaultListStatement() const;
@@ -74,11 +66,7 @@ private:
     void showFirstOf(const std::string& statement, const engine::SqlParameters& parameters);
     void updateSelectButton();
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
     ui::QueryListModel* model_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     // Set while a search empties the other boxes, whose changes must not list anything.
     bool emptyingOtherBoxes_ = false;
 };

@@ -12,7 +12,6 @@
 #include "ui/common/LongDatePicker.h"
 #include "ui/common/ScreenButton.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/TableNavigator.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -47,16 +46,15 @@ QToolButton* newPicker(QWidget* parent)
 }  // namespace
 
 TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      dataFolder_(std::move(dataFolder)),
-      settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Maintaining customer job cards for :  "));
     buildScreen();
     connectFields();
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-screen.md"));
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("QELJobsForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("QELJobsForm"));
     // Left only through "Exit", which browsing alone enables.
     ui::guardButtons({{newButton, core::GuardedAction::EnterJobs},
                       {editButton, core::GuardedAction::EnterJobs},
@@ -64,9 +62,9 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
                       {generateBarCodeButton, core::GuardedAction::EnterJobs},
                       {newCustomerButton, core::GuardedAction::EnterCustomers},
                       {deleteButton, core::GuardedAction::DeleteJob}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { OpenTables(); },
-                                                .close = [this] { closeTables(); },
-                                                .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
+    setSteps({.open = [this] { OpenTables(); },
+              .close = [this] { closeTables(); },
+              .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});
 }
 
 TQELJobsForm::~TQELJobsForm() = default;
@@ -269,8 +267,6 @@ void TQELJobsForm::connectFields()
     connect(contactPicker, &QToolButton::clicked, this, &TQELJobsForm::pickContact);
 }
 
-void TQELJobsForm::FormActivate() { lifeCycle_->activate(); }
-
 void TQELJobsForm::SetControls()
 {
     const bool browsing = bBrowsing;
@@ -286,12 +282,6 @@ void TQELJobsForm::SetControls()
     customerPicker->setEnabled(browsing && !bFromClient);
     if (bAdding)
         jobCode->setFocus();
-}
-
-void TQELJobsForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
 }
 
 }  // namespace brevant::jobs

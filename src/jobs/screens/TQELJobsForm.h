@@ -3,16 +3,18 @@
 // The job screen: the job cards of the company's customers, one customer at a time. It shows a
 // customer, steps through the customer's jobs, takes in a new job with its code and bar code,
 // edits jobs, links a contact person to a job, and opens the job list. Openers show it
-// window-modal with open(); it hands nothing back.
+// window-modal with open() (ui::openChildScreen); it hands nothing back.
+//
+// The screen maps its fields to and from the jobs model (jobs/model/JobEntry.h, JobRecord.h,
+// JobDeletion.h, JobContactLink.h), which checks, writes and deletes; its customer and job
+// cursors are tables the navigators walk.
 
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "jobs/model/JobEntry.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include "ui/common/ChildScreen.h"
-
-#include <QDialog>
 #include <memory>
 
 class QCheckBox;
@@ -27,21 +29,17 @@ class QToolButton;
 
 namespace brevant::ui {
 class LimitedTextBox;
-class ScreenLifeCycle;
 class TableNavigator;
 }  // namespace brevant::ui
 
 namespace brevant::jobs {
 
-class TQELJobsForm : public QDialog {
-    Q_OBJECT
-
+class TQELJobsForm : public ui::RecordScreen {
 public:
     TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TQELJobsForm() override;
 
-    // Set by the opener.
-    int iCoyCode = 0;
+    // Set by the opener, with iCoyCode.
     QString sCliCode;          // the customer shown first; empty for the company's first
     bool bFromClient = false;  // opened from the customer screen
     bool bCustClosed = false;  // the shown customer is closed
@@ -56,7 +54,6 @@ public:
     QString sNewContact;       // the contact code chosen in this add or edit
     bool bTablesOpen = false;
 
-    void FormActivate();
     void NewClick();
     void EditClick();
     void CancelClick();
@@ -68,9 +65,7 @@ public:
 
     // The shown customer's code and key; empty when the company has none.
     QString shownCliCode() const { return shownCliCode_; }
-    QString shownClientCoy() const;
-    // The screen this one opened and that is still open, if any.
-    QDialog* openedScreen() const { return childScreens_.opened(); }
+    QString shownClientCoy() const { return shownCustomer().clientCoy(); }
 
     // The "  Customer " group.
     QGroupBox* customerGroup = nullptr;
@@ -125,9 +120,6 @@ public:
     QPushButton* jobSheetButton = nullptr;
     QPushButton* exitButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     // Building (TQELJobsForm.cpp).
     void buildScreen();
@@ -145,8 +137,12 @@ private:
     void DisplayClient();
     void DisplayJob();
     void InitFlds();
+    // Shows a card with nothing chosen on it: no contact, no descriptions beside its codes.
+    void showCard(const JobEntry& entry);
     void showEntry(const JobEntry& entry);
     JobEntry entryOfFields() const;
+    JobCustomer shownCustomer() const { return {shownCliCode_, iCoyCode, bCustClosed}; }
+    QWidget* fieldOf(JobField field) const;
     void showDescription(QLabel* label, const QString& code, QString (*lookUp)(engine::SqlDatabase&, int, const QString&));
     void contactChosen(const QString& contactCode);
     void contactEdited(const QString& text);
@@ -164,21 +160,13 @@ private:
     void openJobSheet();
     void printJobLabel();
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> CntrlTable;
-    std::unique_ptr<engine::Table> ClientCursor;   // the company's customers, in their tag's order
-    std::unique_ptr<engine::Table> ClientsByKey;   // CLIENTS by customer key
-    std::unique_ptr<engine::Table> JobCursor;      // the shown customer's jobs
-    std::unique_ptr<engine::Table> JobCheckTable;  // CLIJOBS for the duplicate checks
-    std::unique_ptr<engine::Table> WipTable;
-    std::unique_ptr<engine::Table> LinkTable;  // QMINVCON
-    std::unique_ptr<engine::Table> ContactTable;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
+    // The cursors the navigators walk and a second handle on CLIENTS; the other tables are
+    // table(name), and the writes open their own.
+    std::unique_ptr<engine::Table> ClientCursor;  // the company's customers, in their tag's order
+    std::unique_ptr<engine::Table> ClientsByKey;  // CLIENTS by customer key
+    std::unique_ptr<engine::Table> JobCursor;     // the shown customer's jobs
     QString shownCliCode_;
     bool showingCustomer_ = false;  // the code field is being filled from the shown customer
-    ui::ChildScreens childScreens_{&iCoyCode};
 };
 
 }  // namespace brevant::jobs

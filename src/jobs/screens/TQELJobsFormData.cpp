@@ -1,11 +1,10 @@
-// The job screen's tables: showing a customer and its jobs, starting, editing, saving and
-// deleting a job, and the job's contact link.
+// The job screen's tables: showing a customer and its jobs, and mapping the job card to and from
+// the jobs model for starting, saving and deleting a job and for the job's contact link.
 
 #include "jobs/screens/TQELJobsForm.h"
 
 #include "core/Clock.h"
 #include "core/TextValue.h"
-#include "customers/model/CustomerCode.h"
 #include "customers/model/CustomerRecord.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -14,13 +13,13 @@
 #include "engine/EngineError.h"
 #include "jobs/model/JobContactLink.h"
 #include "jobs/model/JobDeletion.h"
-#include "jobs/model/JobKeys.h"
 #include "jobs/model/JobNumbers.h"
 #include "jobs/model/JobRecord.h"
 #include "ui/common/BusyPointer.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/TableNavigator.h"
 
 #include <QCheckBox>
@@ -34,10 +33,6 @@ namespace brevant::jobs {
 
 namespace {
 
-const QString kNoCustomers = QStringLiteral("Cannot create a job card.  Click 'New' to create a customer.");
-const QString kClosedCustomer = QStringLiteral("Cannot create new jobs for a closed customer.");
-const QString kCustomerNotFound = QStringLiteral("Cannot find this client.");
-
 // Limits the job cursor to the customer's jobs; no customer has none (no key starts with 0x01).
 void rangeOnCustomer(engine::Table& jobs, const QString& clientCoy)
 {
@@ -49,26 +44,20 @@ void rangeOnCustomer(engine::Table& jobs, const QString& clientCoy)
 
 }  // namespace
 
-QString TQELJobsForm::shownClientCoy() const
-{
-    return shownCliCode_.isEmpty() ? QString() : jobCustomerKey(shownCliCode_, iCoyCode);
-}
-
 void TQELJobsForm::OpenTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
+    const std::filesystem::path folder = this->folder();
+    table(data::qmcntrl::kTable);  // deleted rows hidden
     ClientCursor = engine::Table::open(folder, data::clients::kTable);
     data::linkToCompany(*ClientCursor, iCoyCode);
     ClientsByKey = engine::Table::open(folder, data::clients::kTable);
     JobCursor = engine::Table::open(folder, data::clijobs::kTable);
     JobCursor->setOrder(data::clijobs::CLIENTCOY);
     rangeOnCustomer(*JobCursor, {});  // until a customer is shown
-    JobCheckTable = engine::Table::open(folder, data::clijobs::kTable);
-    WipTable = engine::Table::open(folder, data::cliwip::kTable);
-    LinkTable = engine::Table::open(folder, data::qminvcon::kTable);
-    ContactTable = engine::Table::open(folder, data::contacts::kTable);
+    // Opened at once, so that a table that cannot be opened stops the opening.
+    for (const char* name : {data::cliwip::kTable, data::qminvcon::kTable, data::contacts::kTable})
+        table(name);
+    connection();
     bTablesOpen = true;
     limitFieldsToColumns();
 
@@ -105,21 +94,19 @@ void TQELJobsForm::limitFieldsToColumns()
 void TQELJobsForm::closeTables()
 {
     bTablesOpen = false;
-    for (auto* table : {&ContactTable, &LinkTable, &WipTable, &JobCheckTable, &JobCursor, &ClientsByKey,
-                        &ClientCursor, &CntrlTable})
-        table->reset();
-    connection_.reset();
+    for (auto* cursor : {&JobCursor, &ClientsByKey, &ClientCursor})
+        cursor->reset();
 }
 
 void TQELJobsForm::GetCompany()
 {
+    engine::Table& control = table(data::qmcntrl::kTable);
     QString busName;
     bHasBudgets = false;
-    if (data::seekCompany(*CntrlTable, iCoyCode)) {
-        busName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
+    if (data::seekCompany(control, iCoyCode)) {
+        busName = core::trimmedText(control, data::qmcntrl::BUSNAME);
         // A control table of an older layout, without the column, has no fixed prices.
-        bHasBudgets = CntrlTable->findField(data::qmcntrl::BUDGETON) &&
-                      CntrlTable->value(data::qmcntrl::BUDGETON).asInt() == 1;
+        bHasBudgets = control.findField(data::qmcntrl::BUDGETON) && control.value(data::qmcntrl::BUDGETON).asInt() == 1;
     }
     setWindowTitle(QStringLiteral("Maintaining customer job cards for :  ") + busName);
 }
@@ -174,7 +161,8 @@ void TQELJobsForm::DisplayJob()
     }
     showEntry(jobEntryOf(*JobCursor, bHasBudgets));
     try {
-        contact->setText(FindContact(*LinkTable, *ContactTable, shownClientCoy(), jobCode->text()));
+        contact->setText(FindContact(table(data::qminvcon::kTable), table(data::contacts::kTable), shownClientCoy(),
+                                     jobCode->text()));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -234,21 +222,23 @@ JobEntry TQELJobsForm::entryOfFields() const
     return entry;
 }
 
-void TQELJobsForm::InitFlds()
+QWidget* TQELJobsForm::fieldOf(JobField field) const
 {
-    JobEntry blank;
-    const QDate today = core::today();
-    blank.start = today;
-    blank.finish = today.addDays(30);
-    if (bAdding) {
-        iJobNo = GetNextJobNo(core::storedText(*ClientsByKey, data::clients::LASTJOBNO));
-        blank.code = jobs::jobCode(shownCliCode_, iJobNo);
-        const DeliveryAddress address = deliveryAddressOf(*WipTable, shownClientCoy());
-        blank.location1 = address.line1;
-        blank.location2 = address.line2;
-        blank.location3 = address.line3;
+    switch (field) {
+    case JobField::Code: return jobCode;
+    case JobField::BarCode: return barCode;
+    case JobField::FixedPrice: return fixedPrice;
+    case JobField::PlannedStart: return plannedStart;
+    case JobField::PlannedFinish: return plannedFinish;
     }
-    showEntry(blank);
+    return nullptr;
+}
+
+void TQELJobsForm::InitFlds() { showCard(blankJobEntry(core::today())); }
+
+void TQELJobsForm::showCard(const JobEntry& entry)
+{
+    showEntry(entry);
     sNewContact.clear();
     for (QLabel* label : {staffName, checkerName, testerName, jobTypeDescription})
         label->clear();
@@ -257,12 +247,12 @@ void TQELJobsForm::InitFlds()
 void TQELJobsForm::showDescription(QLabel* label, const QString& code,
                                    QString (*lookUp)(engine::SqlDatabase&, int, const QString&))
 {
-    if (code.isEmpty() || !connection_) {
+    if (code.isEmpty() || !bTablesOpen) {
         label->clear();
         return;
     }
     try {
-        label->setText(lookUp(*connection_, iCoyCode, code));
+        label->setText(lookUp(connection(), iCoyCode, code));
     } catch (const engine::EngineError& e) {
         label->clear();
         ui::showError(this, e);
@@ -271,23 +261,22 @@ void TQELJobsForm::showDescription(QLabel* label, const QString& code,
 
 void TQELJobsForm::NewClick()
 {
-    if (shownCliCode_.isEmpty()) {
-        ui::refuse(this, kNoCustomers, 2);
+    const auto fieldWidget = [this](JobField f) { return fieldOf(f); };
+    if (const auto refusal = checkNewJob(*ClientsByKey, shownCustomer())) {
+        ui::showResult<JobField>(this, *refusal, fieldWidget, 2);
         return;
     }
-    if (bCustClosed) {
-        ui::refuse(this, kClosedCustomer, 2);
+    NewJob job;
+    try {
+        job = newJob(*ClientsByKey, table(data::cliwip::kTable), shownCustomer(), core::today());
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
         return;
     }
-    // The customer's own row, for its last job sequence.
-    if (!customers::findCustomer(*ClientsByKey, shownClientCoy())) {
-        ui::refuse(this, kCustomerNotFound, 2);
-        return;
-    }
-    ClientsByKey->refresh();
+    iJobNo = job.sequence;
     mode.set(ui::EditMode::Mode::Add);
     SetControls();
-    InitFlds();
+    showCard(job.entry);
 }
 
 void TQELJobsForm::EditClick()
@@ -312,71 +301,30 @@ void TQELJobsForm::GenerateBarCodeClick() { barCode->setText(newBarCode()); }
 void TQELJobsForm::SaveClick()
 {
     const JobEntry entry = entryOfFields();
-    const bool adding = bAdding;
-    if (const auto refusal = checkJobEntry(entry, adding, *JobCheckTable, shownClientCoy())) {
-        ui::refuse(this, refusal->message);
-        if (refusal->thenSaveFailure)
-            ui::refuse(this, kSaveFailed);
-        return;
-    }
-    // Checked again under the table's lock: another workstation may have added that code or
-    // bar code since.
-    const QString key = shownClientCoy();
-    const auto stillFree = [&] {
-        return CheckDuplicate(*JobCheckTable, key, entry.code.trimmed()) &&
-               (entry.barCode.trimmed().isEmpty() || ChckDupBarCode(*JobCheckTable, key, entry.barCode.trimmed()));
-    };
-    switch (writeJob(*JobCursor, entry, shownCliCode_, iCoyCode, adding, nullptr, stillFree)) {
-    case JobWrite::Written:
-        break;
-    case JobWrite::Taken:
-        ui::refuse(this, kDuplicated);
-        ui::refuse(this, kSaveFailed);
-        return;
-    case JobWrite::Failed:
-        ui::refuse(this, kSaveFailed);
-        return;
-    }
-    const uint32_t saved = JobCursor->recno();
-    if (adding)
-        setLastJobNo(*ClientsByKey, shownClientCoy(), iJobNo);
+    const JobWrite saved = bAdding ? addJob(folder(), entry, shownCustomer(), iJobNo)
+                                   : changeJob(folder(), entry, shownCustomer(), shownJob(*JobCursor));
+    if (!ui::showResult<JobField>(this, saved, [this](JobField f) { return fieldOf(f); }))
+        return;  // the mode stays adding or editing
     if (!contact->text().isEmpty() && !sNewContact.isEmpty())
         writeContactLink(entry.code);
     mode.set(ui::EditMode::Mode::Browse);
-    JobCursor->go(saved);
+    try {
+        JobCursor->go(*saved.record());
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
     DisplayJob();
     SetControls();
 }
 
 void TQELJobsForm::DeleteJob()
 {
-    const bool hasJob = !JobCursor->isEmpty() && !JobCursor->eof();
-    const QString code = hasJob ? core::trimmedText(*JobCursor, data::clijobs::JOBNO) : QString();
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    try {
-        if (CheckUnbilledEntries(folder, code)) {
-            ui::refuse(this, QStringLiteral("Cannot delete job.  There are unbilled ledger entries!"));
-            return;
-        }
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
-    {
+    const JobStep deleted = [this] {
         ui::BusyPointer busy;
-        if (!hasJob) {
-            ui::refuse(this, QStringLiteral("Nothing to delete."));
-        } else {
-            try {
-                deleteJobLedgerRows(folder, code);
-                JobCursor->remove();  // the cursor moves on to the next job, or the one before
-                if (!ClearUpTables(folder).empty())
-                    ui::refuse(this, QStringLiteral("Some tables were in use and could not be cleared."));
-            } catch (const engine::EngineError& e) {
-                ui::showError(this, e);
-            }
-        }
-    }
+        return deleteJob(folder(), *JobCursor);
+    }();
+    ui::showResult(this, deleted);
+    // The job the cursor now stands on, or empty fields.
     DisplayJob();
 }
 
@@ -384,7 +332,8 @@ void TQELJobsForm::contactChosen(const QString& contactCode)
 {
     sNewContact = contactCode.trimmed();
     try {
-        contact->setText(contactNameOf(*ContactTable, shownClientCoy(), sNewContact).value_or(QString()));
+        contact->setText(
+            contactNameOf(table(data::contacts::kTable), shownClientCoy(), sNewContact).value_or(QString()));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -403,15 +352,11 @@ void TQELJobsForm::contactEdited(const QString& text)
 
 void TQELJobsForm::writeContactLink(const QString& forJobCode)
 {
-    try {
-        SaveContact(*LinkTable, {.cliCode = shownCliCode_,
-                                 .openerCliCode = sCliCode,
-                                 .iCoyCode = iCoyCode,
-                                 .jobCode = forJobCode,
-                                 .contactCode = sNewContact});
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    ui::showResult(this, SaveContact(folder(), {.cliCode = shownCliCode_,
+                                                .openerCliCode = sCliCode,
+                                                .iCoyCode = iCoyCode,
+                                                .jobCode = forJobCode,
+                                                .contactCode = sNewContact}));
 }
 
 void TQELJobsForm::goToJob(const QString& code)

@@ -29,9 +29,9 @@ namespace brevant::jobs {
 
 void TQELJobsForm::pickCustomer()
 {
-    auto* list = new customers::TClientListForm(dataFolder_, settingsFile_, this);
+    auto* list = new customers::TClientListForm(dataFolder(), settingsFile(), this);
     list->selectButton->setEnabled(true);
-    childScreens_.open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
+    childScreens().open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
         if (closed.bSelected && !closed.CodeHolder.isEmpty())
             customerCode->setText(closed.CodeHolder.trimmed());
     });
@@ -39,14 +39,14 @@ void TQELJobsForm::pickCustomer()
 
 void TQELJobsForm::newCustomer()
 {
-    auto* screen = new customers::TNewClientForm(dataFolder_, this);
+    auto* screen = new customers::TNewClientForm(dataFolder(), this);
     screen->mode.set(ui::EditMode::Mode::Add);
-    childScreens_.open<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
+    childScreens().open<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
         if (!closed.bSaved)
             return;
         // The customer tables are read afresh, so that they hold the new customer.
         try {
-            const std::filesystem::path folder = dataFolder_.toStdString();
+            const std::filesystem::path folder = this->folder();
             ClientCursor = engine::Table::open(folder, data::clients::kTable);
             data::linkToCompany(*ClientCursor, iCoyCode);
             ClientsByKey = engine::Table::open(folder, data::clients::kTable);
@@ -60,30 +60,30 @@ void TQELJobsForm::newCustomer()
 
 void TQELJobsForm::pickService()
 {
-    childScreens_.open<services::TListPOSServicesForm>(new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
-                                                 [this](services::TListPOSServicesForm& closed) {
-                                                     if (!closed.sServiceCode.trimmed().isEmpty())
-                                                         service->setText(closed.sServiceCode.trimmed());
-                                                 });
+    auto* list = new services::TListPOSServicesForm(dataFolder(), settingsFile(), this);
+    childScreens().open<services::TListPOSServicesForm>(list, [this](services::TListPOSServicesForm& closed) {
+        if (const auto code = closed.picked(); code && !code->trimmed().isEmpty())
+            service->setText(code->trimmed());
+    });
 }
 
 void TQELJobsForm::pickEmployee(QLineEdit* field)
 {
-    auto* list = new TEmpListForm(dataFolder_, settingsFile_, this);
+    auto* list = new TEmpListForm(dataFolder(), settingsFile(), this);
     list->selectButton->setEnabled(!bBrowsing);
-    childScreens_.open<TEmpListForm>(list, [field](TEmpListForm& closed) {
-        if (closed.result() == QDialog::Accepted && closed.bSelected)
-            field->setText(closed.CodeHolder);
+    childScreens().open<TEmpListForm>(list, [field](TEmpListForm& closed) {
+        if (const auto code = closed.picked())
+            field->setText(*code);
     });
 }
 
 void TQELJobsForm::pickJobType()
 {
-    auto* list = new TWorkTypeForm(dataFolder_, settingsFile_, this);
+    auto* list = new TWorkTypeForm(dataFolder(), settingsFile(), this);
     list->selectButton->setEnabled(!bBrowsing);
-    childScreens_.open<TWorkTypeForm>(list, [this](TWorkTypeForm& closed) {
-        if (closed.result() == QDialog::Accepted && closed.bSelected)
-            jobType->setText(closed.CodeHolder);
+    childScreens().open<TWorkTypeForm>(list, [this](TWorkTypeForm& closed) {
+        if (const auto code = closed.picked())
+            jobType->setText(*code);
     });
 }
 
@@ -91,12 +91,12 @@ void TQELJobsForm::pickContact()
 {
     if (shownCliCode_.isEmpty())
         return;  // contacts belong to a customer
-    auto* list = new customers::TContactListForm(dataFolder_, settingsFile_, this);
+    auto* list = new customers::TContactListForm(dataFolder(), settingsFile(), this);
     list->sCliCode = shownCliCode_;
     list->sClientCoy = shownClientCoy();
     list->setWindowTitle(QStringLiteral("Contacts of : ") + customerName->text());
     list->selectButton->setEnabled(!bBrowsing);
-    childScreens_.open<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
+    childScreens().open<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
         if (closed.bSelected && !closed.CodeHolder.isEmpty())
             contactChosen(closed.CodeHolder);
     });
@@ -104,11 +104,11 @@ void TQELJobsForm::pickContact()
 
 void TQELJobsForm::searchJobs()
 {
-    auto* list = new TListJobsForm(dataFolder_, settingsFile_, this);
+    auto* list = new TListJobsForm(dataFolder(), settingsFile(), this);
     list->sClientCoy = shownClientCoy();
     list->newJobButton->setEnabled(false);
     list->bSelectAllowed = bBrowsing;
-    childScreens_.open<TListJobsForm>(list, [this](TListJobsForm& closed) {
+    childScreens().open<TListJobsForm>(list, [this](TListJobsForm& closed) {
         if (closed.result() == QDialog::Accepted && !closed.sCliJobNo.isEmpty())
             goToJob(closed.sCliJobNo);
     });
@@ -116,16 +116,16 @@ void TQELJobsForm::searchJobs()
 
 void TQELJobsForm::openJobSheet()
 {
-    auto* screen = new TJobSheetForm(dataFolder_, settingsFile_, this);
+    auto* screen = new TJobSheetForm(dataFolder(), settingsFile(), this);
     screen->sCliCode = shownCliCode_;
-    childScreens_.open<TJobSheetForm>(screen);
+    childScreens().open<TJobSheetForm>(screen);
 }
 
 void TQELJobsForm::printJobLabel()
 {
-    auto* screen = new TJobChangePrinterForm(dataFolder_, this, settingsFile_);
+    auto* screen = new TJobChangePrinterForm(dataFolder(), this, settingsFile());
     screen->sJobNo = jobCode->text();
-    childScreens_.open<TJobChangePrinterForm>(screen);
+    childScreens().open<TJobChangePrinterForm>(screen);
 }
 
 }  // namespace brevant::jobs

@@ -59,20 +59,18 @@ int main(int argc, char** argv)
                                    .description = QStringLiteral("Race"),
                                    .start = QDate(2026, 12, 16),
                                    .finish = QDate(2027, 1, 15)};
-        std::string failure;
-        const auto written = jobs::writeJob(*jobs, entry, QStringLiteral("SMITH"), 1, true, &failure, [&] {
+        const jobs::JobWrite written = jobs::writeJob(*jobs, entry, QStringLiteral("SMITH"), 1, true, [&] {
             heldFrom = nanoseconds();
             const bool free = jobs::CheckDuplicate(*check, key, code) && jobs::ChckDupBarCode(*check, key, barCode);
             std::this_thread::sleep_for(hold);
             heldTo = nanoseconds();
             return free;
         });
-        if (written == jobs::JobWrite::Failed) {
-            std::cerr << failure << "\n";
+        if (written.isFailed()) {
+            std::cerr << written.text().toStdString() << "\n";
             return 1;
         }
-        std::cout << "held " << heldFrom << " " << heldTo << "\n"
-                  << (written == jobs::JobWrite::Written ? "written" : "taken") << "\n";
+        std::cout << "held " << heldFrom << " " << heldTo << "\n" << (written ? "written" : "taken") << "\n";
     } catch (const engine::EngineError& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -76,7 +76,7 @@ TEST_F(JobContactLinkTest, SavingTheLinkAddsChangesOrRemovesTheJobsOneRow)
     for (const auto& step : steps) {
         auto link = base;
         link.contactCode = step.contact;
-        jobs::SaveContact(*links, link);
+        EXPECT_TRUE(jobs::SaveContact(dataFolder(), link).isWritten()) << step.what;
         const auto rows = linksOf("SMITH-1");
         ASSERT_LE(rows.size(), 1u) << step.what;
         EXPECT_EQ(rows.empty() ? std::nullopt : std::optional<QString>(rows[0].values["CONCODE"].toString()),

@@ -35,17 +35,18 @@ TEST_F(JobRecordTest, AnEditWithoutFixedPricesKeepsTheStoredPriceAndANewJobStart
     jobs::JobEntry entry = jobs::jobEntryOf(*jobs, false);
     EXPECT_FALSE(entry.fixedPrice);
     entry.description = "Changed";
-    ASSERT_EQ(jobs::writeJob(*jobs, entry, "JONES", 1, false), jobs::JobWrite::Written);
+    ASSERT_TRUE(jobs::writeJob(*jobs, entry, "JONES", 1, false).isWritten());
     EXPECT_DOUBLE_EQ(jobs->value(data::clijobs::BUDGET).asDouble(), 120.0);
 
     entry.code = "JONES-2";
-    ASSERT_EQ(jobs::writeJob(*jobs, entry, "JONES", 1, true), jobs::JobWrite::Written);
+    ASSERT_TRUE(jobs::writeJob(*jobs, entry, "JONES", 1, true).isWritten());
     EXPECT_DOUBLE_EQ(jobs->value(data::clijobs::BUDGET).asDouble(), 0.0);
 
     entry.fixedPrice = QStringLiteral("abc");
-    std::string failure;
-    EXPECT_EQ(jobs::writeJob(*jobs, entry, "JONES", 1, false, &failure), jobs::JobWrite::Failed);
-    EXPECT_NE(failure.find("abc"), std::string::npos) << failure;
+    const jobs::JobWrite notANumber = jobs::writeJob(*jobs, entry, "JONES", 1, false);
+    EXPECT_TRUE(notANumber.isRefused());
+    EXPECT_EQ(notANumber.message(), QStringLiteral("Fixed price must be a number."));
+    EXPECT_EQ(notANumber.focus(), jobs::JobField::FixedPrice);
     EXPECT_EQ(jobs->state(), engine::Table::State::Browse);
 }
 
@@ -89,8 +90,8 @@ TEST_F(JobRecordTest, ACodeOrBarCodeTakenByAnotherWorkstationAMomentAgoIsSeenAsT
         entry.code = "SMITH-9";
         entry.barCode = "4006381333931";
         entry.start = entry.finish = QDate(2026, 12, 16);
-        std::string failure;
-        ASSERT_EQ(jobs::writeJob(*other, entry, "SMITH", 1, true, &failure), jobs::JobWrite::Written) << failure;
+        const jobs::JobWrite written = jobs::writeJob(*other, entry, "SMITH", 1, true);
+        ASSERT_TRUE(written.isWritten()) << written.text().toStdString();
     }
     EXPECT_FALSE(jobs::CheckDuplicate(*checks, "SMITH-1", "SMITH-9"));
     EXPECT_FALSE(jobs::ChckDupBarCode(*checks, "SMITH-1", "4006381333931"));
@@ -100,9 +101,11 @@ TEST_F(JobRecordTest, ACodeOrBarCodeTakenByAnotherWorkstationAMomentAgoIsSeenAsT
     jobs::JobEntry again;
     again.code = "SMITH-9";
     again.start = again.finish = QDate(2026, 12, 16);
-    EXPECT_EQ(jobs::writeJob(*mine, again, "SMITH", 1, true, nullptr,
-                             [&] { return jobs::CheckDuplicate(*checks, "SMITH-1", again.code); }),
-              jobs::JobWrite::Taken);
+    const jobs::JobWrite taken = jobs::writeJob(*mine, again, "SMITH", 1, true,
+                                                [&] { return jobs::CheckDuplicate(*checks, "SMITH-1", again.code); });
+    EXPECT_TRUE(taken.isRefused());
+    EXPECT_EQ(taken.message(), jobs::kDuplicated);
+    EXPECT_EQ(taken.cause(), jobs::kSaveFailed);
     EXPECT_EQ(mine->state(), engine::Table::State::Browse);
 }
 

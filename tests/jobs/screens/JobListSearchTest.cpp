@@ -152,6 +152,7 @@ TEST_F(JobListSearchTest, TwoCompaniesNeverMix)
 TEST_F(JobListSearchTest, QuotesWildcardsAndAccentedLettersAreSearchedAsTextWithoutError)
 {
     addJob({1, "MULLER", "MULLER-1", "9000000000031", QStringLiteral("F\u00e4rben")});
+    addJob({1, "MULLER", "MULLER-2", "12%3_4\\5", QStringLiteral("Typed by hand")});
     struct Case {
         Box box;
         QString text;
@@ -161,12 +162,20 @@ TEST_F(JobListSearchTest, QuotesWildcardsAndAccentedLettersAreSearchedAsTextWith
         {Box::LastName, "'", {"OBRIEN-1"}},
         {Box::LastName, "O'B", {"OBRIEN-1"}},
         {Box::LastName, "'; DROP TABLE CLIJOBS; --", {}},
-        {Box::LastName, QStringLiteral("m\u00fcll"), {"MULLER-1"}},
+        {Box::LastName, QStringLiteral("m\u00fcll"), {"MULLER-1", "MULLER-2"}},
         {Box::CustomerCode, QStringLiteral("\u00fc"), {}},
         {Box::BarCode, "\"", {}},
-        // "%" and "_" are the pattern's wildcards: any text, any one letter.
-        {Box::CustomerCode, "%", {"SMITH-1", "SMITH-2", "JONES-1", "NGATA-1", "OBRIEN-1", "MULLER-1"}},
-        {Box::CustomerCode, "J_N", {"JONES-1"}},
+        // "%", "_" and "\\" are the characters themselves, no wildcards.
+        {Box::CustomerCode, "%", {}},
+        {Box::CustomerCode, "J_N", {}},
+        {Box::LastName, "_", {}},
+        {Box::BarCode, "%", {"MULLER-2"}},
+        {Box::BarCode, "2%3", {"MULLER-2"}},
+        {Box::BarCode, "3_4", {"MULLER-2"}},
+        {Box::BarCode, "4\\5", {"MULLER-2"}},
+        {Box::BarCode, "\\", {"MULLER-2"}},
+        {Box::BarCode, "1_3", {}},
+        {Box::BarCode, "9%1", {}},
     };
     open(1, "");
     for (const Case& c : cases) {
@@ -176,8 +185,8 @@ TEST_F(JobListSearchTest, QuotesWildcardsAndAccentedLettersAreSearchedAsTextWith
     }
     EXPECT_TRUE(prompts->shown.empty());
     // The tables are as they were.
-    form->customerCodeBox->clear();
-    EXPECT_EQ(jobCodes().size(), 6u);
+    form->barCodeBox->clear();
+    EXPECT_EQ(jobCodes().size(), 7u);
 }
 
 }  // namespace

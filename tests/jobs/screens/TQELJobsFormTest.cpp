@@ -21,8 +21,10 @@
 #include "data/JobTables.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadOnlyFile.h"
 #include "support/ScreenDriving.h"
 #include "support/StoredRows.h"
+#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/TableNavigator.h"
@@ -124,11 +126,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // What was shown: "beep", or a box's text with its cause, if any, on the next line.
     std::vector<std::string> shown()
     {
         std::vector<std::string> texts;
         for (const auto& p : prompts->shown)
-            texts.push_back(p.kind == "beep" ? "beep" : p.text);
+            texts.push_back(p.kind == "beep" ? "beep" : p.cause.empty() ? p.text : p.text + "\n" + p.cause);
         return texts;
     }
 
@@ -269,6 +272,13 @@ TEST_F(JobScreenTest, ANewJobIsWrittenWithItsCodeBarCodeTotalsAndContactAndAdvan
     EXPECT_TRUE(f.bBrowsing);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-2"));
+    EXPECT_EQ(f.contact->text(), QStringLiteral("Rawiri Ngata"));
+    // The navigator walks the customer's jobs with the new one among them.
+    f.jobNavigator->buttons.first->click();
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-1"));
+    f.jobNavigator->buttons.next->click();
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-2"));
+    EXPECT_FALSE(f.jobNavigator->buttons.next->isEnabled());
 
     const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-2");
     ASSERT_EQ(rows.size(), 1u);
@@ -379,14 +389,15 @@ TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)
         QString barCode;
         std::vector<std::string> said;  // empty: saved
     };
-    const std::string dup = "You have duplicated either a job number or bar code.  Please correct and try again.";
-    const std::string failed = "Save did not succeed. Try again.";
+    // One box: the duplicate, the save failure under it.
+    const std::string dup = "You have duplicated either a job number or bar code.  Please correct and try again.\n"
+                            "Save did not succeed. Try again.";
     const std::vector<Case> cases = {
         {"a code over 20 characters", "SMITH", "SMITH-123456789012345", "",
          {"beep", "Job code is longer than 20 characters.  Delete client and give them a shorter code."}},
-        {"an empty code", "SMITH", "", "", {"beep", dup, "beep", failed}},
-        {"the code of another job", "SMITH", "SMITH-1", "", {"beep", dup, "beep", failed}},
-        {"the bar code of another job", "SMITH", "SMITH-9", smithsBarCode, {"beep", dup, "beep", failed}},
+        {"an empty code", "SMITH", "", "", {"beep", dup}},
+        {"the code of another job", "SMITH", "SMITH-1", "", {"beep", dup}},
+        {"the bar code of another job", "SMITH", "SMITH-9", smithsBarCode, {"beep", dup}},
         {"that bar code under another customer", "JONES", "JONES-2", smithsBarCode, {}},
         {"two jobs without bar codes", "JONES", "JONES-3", "", {}},
     };
@@ -405,13 +416,14 @@ TEST_F(JobScreenTest, SaveRefusesLongCodesAndDuplicatesOfTheCustomersJobsOnly)
     EXPECT_EQ(rowsWhere(data::clijobs::kFile, "CLIENTCOY", "SMITH-1").size(), 2u) << "nothing written for SMITH";
 }
 
-TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberFailsTheSaveAndACompanyWithoutThemStoresZero)
+TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberIsRefusedByNameAndACompanyWithoutThemStoresZero)
 {
     auto& f = open("MULLER");
     f.newButton->click();
     f.fixedPrice->setText("ten dollars");
     f.saveButton->click();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Save did not succeed. Try again."}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", "Fixed price must be a number."}));
+    EXPECT_EQ(f.focusWidget(), f.fixedPrice);
     EXPECT_TRUE(f.bAdding);
     EXPECT_TRUE(rowsWhere(data::clijobs::kFile, "CLIENTCOY", "MULLER-1").empty());
     EXPECT_EQ(lastJobNo("MULLER-1"), QStringLiteral("0")) << "not advanced by a failed save";
@@ -424,6 +436,85 @@ TEST_F(JobScreenTest, AFixedPriceThatIsNotANumberFailsTheSaveAndACompanyWithoutT
     const auto rows = rowsWhere(data::clijobs::kFile, "JOBNO", "COOPER-1");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].values["BUDGET"], 0);
+}
+
+TEST_F(JobScreenTest, APlannedFinishBeforeThePlannedStartIsRefusedByNameWhenAddingAndEditing)
+{
+    const std::string refused = "Planned finish must not be before Planned start.";
+    auto& f = open("NGATA");
+    f.newButton->click();
+    f.plannedFinish->setDate(f.plannedStart->date().addDays(-1));
+    f.saveButton->click();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", refused}));
+    EXPECT_EQ(f.focusWidget(), f.plannedFinish);
+    EXPECT_TRUE(f.bAdding);
+    EXPECT_TRUE(rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-2").empty());
+    EXPECT_EQ(lastJobNo("NGATA-1"), QStringLiteral("1"));
+    f.cancelButton->click();
+
+    const auto before = rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-1");
+    prompts->shown.clear();
+    f.editButton->click();
+    f.plannedStart->setDate(f.plannedFinish->date().addDays(1));
+    f.saveButton->click();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"beep", refused}));
+    EXPECT_TRUE(f.bEditing);
+    EXPECT_EQ(rowsWhere(data::clijobs::kFile, "JOBNO", "NGATA-1")[0].bytes, before[0].bytes);
+
+    // A job planned to finish on the day it starts is saved.
+    prompts->shown.clear();
+    f.plannedFinish->setDate(f.plannedStart->date());
+    f.saveButton->click();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(f.bBrowsing);
+}
+
+TEST_F(JobScreenTest, TheEnginesWordsReachTheMessageWhenASaveADeletionOrALinkFails)
+{
+    auto words = [this](const char* file) {
+        return QStringLiteral("%1: cannot open: Permission denied (the system could not read or write the file)")
+            .arg(file)
+            .toStdString();
+    };
+    auto& f = open("NGATA");
+    {
+        bt::ReadOnlyFile jobs(dataFolder() / data::clijobs::kFile);
+        f.newButton->click();
+        f.saveButton->click();
+        EXPECT_EQ(shown(),
+                  (std::vector<std::string>{"beep", "Save did not succeed. Try again.\n" + words(data::clijobs::kFile)}));
+        EXPECT_TRUE(f.bAdding);
+        f.cancelButton->click();
+    }
+
+    prompts->shown.clear();
+    {
+        bt::TableHolder timesheets(dataFolder(), data::tsledger::kTable, bt::TableHolder::Use::Exclusive);
+        f.deleteButton->click();
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text,
+              "Another workstation is using " + std::string(data::tsledger::kFile) + " at the moment.  Try again in a moment.");
+    EXPECT_EQ(f.jobCode->text(), QStringLiteral("NGATA-1")) << "not deleted";
+
+    f.customerCode->setText("SMITH");
+    f.jobNavigator->buttons.next->click();
+    ASSERT_EQ(f.contact->text(), QStringLiteral("David Smith"));
+    f.editButton->click();
+    prompts->shown.clear();
+    {
+        bt::ReadOnlyFile links(dataFolder() / data::qminvcon::kFile);
+        f.contact->selectAll();
+        f.contact->setFocus();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.contact, &del);
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text, words(data::qminvcon::kFile));
+    EXPECT_EQ(rowsWhere(data::qminvcon::kFile, "INVNUM", "SMITH-2").size(), 1u) << "the link stays";
+    f.cancelButton->click();
 }
 
 TEST_F(JobScreenTest, DescriptionsBesideCodesSayWhenACodeIsNotFound)
