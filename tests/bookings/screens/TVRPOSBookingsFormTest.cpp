@@ -319,12 +319,14 @@ TEST_F(Screen, EditingKeepsWhatThisProgramDoesNotWriteAndReturnsToTheBooking)
     EXPECT_EQ(f.grid->currentIndex().row(), rowOf(f, "Edited"));
     EXPECT_EQ(panel().name->text(), "Edited");
 
-    // Another program adds a booking of today during the next edit: the list starts at the top.
+    // Another program adds a booking of today during the next edit: the list has another row
+    // count, and the edited booking is still the selected row.
     chooseRow(rowOf(f, "Edited"));
     click(f.editButton);
     addBooking(booking("Phoned meanwhile", "16:00:00", bt::kToday));
     click(panel().save);
-    EXPECT_EQ(f.grid->currentIndex().row(), 0);
+    EXPECT_EQ(f.grid->currentIndex().row(), rowOf(f, "Edited"));
+    EXPECT_EQ(panel().name->text(), "Edited");
 }
 
 TEST_F(Screen, SaveRefusesInOrderWithTwoBeepsAMessageAndTheFocus)
@@ -351,12 +353,21 @@ TEST_F(Screen, SaveRefusesInOrderWithTwoBeepsAMessageAndTheFocus)
              p.reminderDate->setDate(p.bookingDate->date());
          },
          "Reminder date must not be after the due date.", p.reminderDate},
+        // Named as the reminder's time, not the arrival's.
         {"blank reminder time",
          [&] {
              p.reminder->click();
              p.reminderTime->clear();
          },
-         "Please enter a valid arrival time.", p.reminderTime},
+         "Please enter a valid reminder time.", p.reminderTime},
+        {"reminder time past 24 hours",
+         [&] {
+             p.reminder->click();
+             bt::BookingsScreenTest::typeInto(p.reminderTime, "243000");
+         },
+         "Please enter a valid reminder time.", p.reminderTime},
+        {"arrival at half past 24", [&] { bt::BookingsScreenTest::typeInto(p.arrival, "243000"); },
+         "Please enter a valid arrival time.", p.arrival},
     };
     const size_t rowsBefore = bookingsByPython().size();
     for (const auto& c : cases) {
