@@ -12,6 +12,7 @@
 #include "support/StoredRows.h"
 #include "support/TableHolder.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,7 @@ TEST_F(BookingClearingTest, EveryRefusalAndFailureSaysWhy)
         QString cause;
         std::optional<ClearingField> focus;
         std::set<QString> deleted;
+        engine::EngineError::Kind kind = engine::EngineError::Kind::Locked;  // of a failure
     };
     const Case cases[] = {
         {"a day after today", none, kToday.addDays(1), Outcome::Refused,
@@ -127,7 +129,7 @@ TEST_F(BookingClearingTest, EveryRefusalAndFailureSaysWhy)
         {"the table used by another workstation alone", heldExclusively, kUpTo, Outcome::Failed,
          bookings::kClearingFailed, kHeldWords, {}, {}},
         {"a file that cannot be written", readOnly, kUpTo, Outcome::Failed, bookings::kClearingFailed, kReadOnlyWords,
-         {}, {}},
+         {}, {}, engine::EngineError::Kind::Io},
         // The walk goes in company order: the bookings before the locked one are gone.
         {"a booking locked by another workstation", onTheDayLocked, kUpTo, Outcome::Failed, bookings::kClearingFailed,
          kHeldWords, {}, {"Long before", "Before, reminded after"}},
@@ -141,10 +143,8 @@ TEST_F(BookingClearingTest, EveryRefusalAndFailureSaysWhy)
             const std::shared_ptr<void> obstacle = c.obstacle(*this);
             result = bookings::clearBookings(folder.path(), 1, c.upTo, kToday);
         }
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause);
-        EXPECT_EQ(result.focus(), c.focus);
+        bt::expectWriteResult(result, c.outcome, c.message, c.cause, c.focus,
+                              c.outcome == Outcome::Failed ? std::optional(c.kind) : std::nullopt);
         bt::expectOnlyRowsGone("VRBOOKING", before, bt::storedRows(file()),
                                [&](const bt::StoredRow& row) { return c.deleted.count(row.values["PARTY"].toString()) > 0; },
                                false);

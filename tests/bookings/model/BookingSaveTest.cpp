@@ -14,6 +14,7 @@
 #include "support/StoredRows.h"
 #include "support/TableHolder.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -102,18 +103,11 @@ TEST(BookingSave, RefusalsComeInOrderWithTheirMessageAndField)
          EntryField::Arrival},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         BookingEntry e = goodEntry();
         c.change(e);
-        const auto refusal = bookings::checkBookingEntry(e);
-        if (!c.message) {
-            EXPECT_FALSE(refusal) << c.what << ": " << refusal->message().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(refusal) << c.what;
-        EXPECT_TRUE(refusal->isRefused()) << c.what;
-        EXPECT_EQ(refusal->message(), c.message) << c.what;
-        EXPECT_EQ(refusal->focus(), c.focus) << c.what;
-        EXPECT_TRUE(refusal->cause().isEmpty()) << c.what;
+        bt::expectRefusal(bookings::checkBookingEntry(e), c.message ? QString::fromUtf8(c.message) : QString(),
+                          std::optional(c.focus));
     }
 }
 
@@ -346,18 +340,9 @@ TEST(BookingSave, EveryRefusalAndFailureSaysWhyInTheEnginesWordsAndWritesNothing
         makeFolder();
         const std::shared_ptr<void> obstacle = c.obstacle();
         const auto before = bt::storedRows(file());
-        const BookingWrite result = c.write();
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause);
-        EXPECT_EQ(result.focus(), c.focus);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
-        const auto after = bt::storedRows(file());
-        ASSERT_EQ(after.size(), before.size()) << "nothing added";
-        for (size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
-            EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
-        }
+        bt::expectWriteResult(c.write(), c.outcome, c.message, c.cause, c.focus, c.kind);
+        bt::expectOnlyRowsGone("VRBOOKING", before, bt::storedRows(file()), [](const bt::StoredRow&) { return false; },
+                               false);
     }
 }
 

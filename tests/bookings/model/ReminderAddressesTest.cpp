@@ -12,6 +12,7 @@
 #include "support/ReadOnlyFile.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,7 @@ TEST_F(ReminderAddressesTest, TheAddressIsKeptWhereItMayBeAndRefusedWithTheReaso
         Outcome outcome;
         QString cause;          // the message is kAddressNotKept whenever it is not written
         QString stored;         // the row's column afterwards, when written
+        engine::EngineError::Kind kind = engine::EngineError::Kind::Locked;  // of a failure
     };
     const QString longAddress = QString(95, QLatin1Char('a')) + "@mail.example";  // 108 of VRSTAFF.EMAIL's 100
     const Case cases[] = {
@@ -106,7 +108,8 @@ TEST_F(ReminderAddressesTest, TheAddressIsKeptWhereItMayBeAndRefusedWithTheReaso
          "Another workstation is using VRStaff.dbf at the moment.  Try again in a moment.", {}},
         {"a file that cannot be written", contactsReadOnly, customer("JONES", "mrs.jones@mail.example"),
          data::cliwip::kFile, "CLICODE", "JONES", Outcome::Failed,
-         "Cliwip.DBF: cannot open: Permission denied (the system could not read or write the file)", {}},
+         "Cliwip.DBF: cannot open: Permission denied (the system could not read or write the file)", {},
+         engine::EngineError::Kind::Io},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,9 +120,9 @@ TEST_F(ReminderAddressesTest, TheAddressIsKeptWhereItMayBeAndRefusedWithTheReaso
             const std::shared_ptr<void> obstacle = c.obstacle(*this);
             result = c.keep(*this);
         }
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.outcome == Outcome::Written ? QString() : bookings::kAddressNotKept);
-        EXPECT_EQ(result.cause(), c.cause);
+        bt::expectWriteResult<core::NoField>(
+            result, c.outcome, c.outcome == Outcome::Written ? QString() : bookings::kAddressNotKept, c.cause, {},
+            c.outcome == Outcome::Failed ? std::optional(c.kind) : std::nullopt);
         const auto after = bt::storedRows(data() / c.file);
         ASSERT_EQ(after.size(), before.size());
         for (size_t i = 0; i < after.size(); ++i) {

@@ -3,6 +3,7 @@
 // keeps it.
 
 #include "email/model/MailChecks.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 using namespace brevant;
 using email::MailEntry;
 using email::MailField;
+namespace bt = brevant::test;
 
 TEST(MailChecks, RefusalsComeInOrderWithTheirMessageAndField)
 {
@@ -54,16 +56,9 @@ TEST(MailChecks, RefusalsComeInOrderWithTheirMessageAndField)
          {}, MailField::To},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         MailEntry entry = good;
         c.change(entry);
-        const auto refusal = email::checkMailEntry(entry);
-        if (c.message.isEmpty()) {
-            EXPECT_FALSE(refusal) << c.what << ": " << refusal->message().toStdString();
-            continue;
-        }
-        ASSERT_TRUE(refusal) << c.what;
-        EXPECT_TRUE(refusal->isRefused()) << c.what;
-        EXPECT_EQ(refusal->message(), c.message) << c.what;
-        EXPECT_EQ(refusal->focus(), c.focus) << c.what;
+        bt::expectRefusal(email::checkMailEntry(entry), c.message, std::optional(c.focus));
     }
 }
