@@ -3,6 +3,7 @@
 
 #include "bookings/screens/BookingCellColours.h"
 #include "ui/common/ScreenColours.h"
+#include "ui/common/TextContrast.h"
 
 #include <gtest/gtest.h>
 
@@ -44,5 +45,21 @@ TEST(BookingCellColours, EveryKindOfRowGetsItsColours)
         EXPECT_EQ(got.background, c.expected.background) << c.what;
         EXPECT_EQ(got.text, c.expected.text) << c.what;
         EXPECT_EQ(got.frame, c.expected.frame) << c.what;
+    }
+}
+
+TEST(BookingCellColours, TheLineAroundTheSelectedRowStandsOutFromEveryColourItKeeps)
+{
+    // Every state of a selected cell: the line has at least the 3 to 1 the accessibility
+    // guidelines ask of what is not text, on every colour but the selection's own blue.
+    for (int states = 0; states < 32; ++states) {
+        const BookingCell cell{.arrivalColumn = (states & 1) != 0, .selected = true, .reminderDay = (states & 2) != 0,
+                               .sent = (states & 4) != 0, .today = (states & 8) != 0, .currentMinute = (states & 16) != 0};
+        const CellColours colours = bookingCellColours(cell);
+        ASSERT_TRUE(colours.frame.isValid()) << states;
+        if (colours.background != brevant::ui::kBlue) {
+            EXPECT_GE(brevant::ui::contrastRatio(colours.frame, colours.background), 3.0)
+                << states << " " << colours.background.name().toStdString();
+        }
     }
 }
