@@ -21,10 +21,15 @@ bool findStaff(engine::Table& staff, const QString& staffId)
     return staff.locate(data::vrstaff::STAFFID, core::textValue(staffId));
 }
 
+bool findCustomer(engine::Table& companyContacts, const QString& customerCode)
+{
+    return companyContacts.locate(data::cliwip::CLICODE, core::textValue(customerCode));
+}
+
 bool findCustomer(engine::Table& contacts, int iCoyCode, const QString& customerCode)
 {
     data::linkToCompany(contacts, iCoyCode);
-    return contacts.locate(data::cliwip::CLICODE, core::textValue(customerCode));
+    return findCustomer(contacts, customerCode);
 }
 
 std::optional<QString> addressOnFile(const std::filesystem::path& folder, const char* tableName, const char* column,
@@ -76,6 +81,13 @@ std::optional<QString> customerAddress(const std::filesystem::path& folder, int 
 {
     return addressOnFile(folder, data::cliwip::kTable, data::cliwip::EMAILID,
                          [&](engine::Table& contacts) { return findCustomer(contacts, iCoyCode, customerCode); });
+}
+
+std::optional<QString> customerAddress(engine::Table& companyContacts, const QString& customerCode)
+{
+    if (!findCustomer(companyContacts, customerCode))
+        return std::nullopt;
+    return core::trimmedText(companyContacts, data::cliwip::EMAILID);
 }
 
 AddressWrite keepStaffAddress(const std::filesystem::path& folder, const QString& staffId, const QString& address)

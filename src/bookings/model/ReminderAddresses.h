@@ -6,6 +6,7 @@
 // and only one the column holds whole: nothing is ever cut short into a wrong address.
 
 #include "core/WriteResult.h"
+#include "engine/Table.h"
 
 #include <QString>
 #include <filesystem>
@@ -22,6 +23,8 @@ inline const QString kAddressNotKept = QStringLiteral("The message was sent, but
 std::optional<QString> staffAddress(const std::filesystem::path& folder, const QString& staffId);
 // The same for the company's customer `customerCode`, from its contact row.
 std::optional<QString> customerAddress(const std::filesystem::path& folder, int iCoyCode, const QString& customerCode);
+// The same from the contact rows a caller that looks up many keeps open, linked to the company.
+std::optional<QString> customerAddress(engine::Table& companyContacts, const QString& customerCode);
 
 // Writes the address into the row of the staff member whose STAFFID is `staffId`; refused when
 // there is no such row.

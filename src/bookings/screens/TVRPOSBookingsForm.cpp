@@ -209,7 +209,7 @@ void TVRPOSBookingsForm::buildScreen()
     grid = ui::newRecordGrid(model_, this);
     grid->horizontalHeader()->setHighlightSections(false);
     ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
-    // "Phone #" and "Reason" keep their own width; the others share the rest.
+    // "Phone #", "Booking date" and "Reason" keep their own width; the others share the rest.
     grid->setColumnWidth(DayListColumn::Phone, 120);
     grid->setColumnWidth(DayListColumn::Reason, 200);
     grid->setColumnWidth(DayListColumn::BookingDate,
