@@ -233,6 +233,7 @@ TEST_F(ClearingScreen, ALockedBookingStopsTheClearingWithAMessage)
     EXPECT_EQ(messages(), (std::vector<std::string>{"Confirm you wish to delete these bookings.", "beep",
                                                     "Clearing parties failed.  Was someone accessing them?"}));
     // The engine's words under the message.
+    ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown.back().cause,
               "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment.");
     EXPECT_TRUE(clearing->isVisible());

@@ -363,6 +363,7 @@ TEST_F(ReminderMail, AnAddressThatCannotBeKeptIsSaidAfterTheSendInTheEnginesWord
     EXPECT_EQ(bookingsByPython()[int(id)]["TABLESTAT"].toString(), QStringLiteral("Sent"));
     EXPECT_EQ(messages(), (std::vector<std::string>{"Message sent successfully.", "beep",
                                                     "The message was sent, but the address was not kept."}));
+    ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown.back().cause,
               "Cliwip.DBF: cannot open: Permission denied (the system could not read or write the file)");
     EXPECT_EQ(columnByPython("CLIWIP", "CLICODE", "JONES", "EMAILID"), QString());

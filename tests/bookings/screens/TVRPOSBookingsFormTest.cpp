@@ -407,6 +407,7 @@ TEST_F(Screen, ABookingForACodeThatIsNoCustomerIsAskedAboutNamingTheCode)
     click(p.save);
     const std::string question = "No customer of this company has the code \"NOBODY\".  Save the booking all the same?";
     EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "beep", question}));
+    ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown.back().kind, "question");
     EXPECT_TRUE(f.bAdding) << "No keeps the entry";
     EXPECT_EQ(f.focusWidget(), p.customerCode);
@@ -440,6 +441,7 @@ TEST_F(Screen, AFailedSaveOrDeleteOfABookingShowsTheEnginesWordsUnderTheScreensO
         click(p.save);
     }
     EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "beep", "Could not save this booking. Try again."}));
+    ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown.back().cause,
               "VRBooking.dbf: cannot open: Permission denied (the system could not read or write the file)");
     EXPECT_TRUE(f.bAdding) << "the entry stays, to be saved again";
@@ -458,6 +460,7 @@ TEST_F(Screen, AFailedSaveOrDeleteOfABookingShowsTheEnginesWordsUnderTheScreensO
         click(f.deleteButton);
     }
     EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "Could not delete this booking."}));
+    ASSERT_FALSE(prompts->shown.empty());
     EXPECT_EQ(prompts->shown.back().cause,
               "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment.");
     EXPECT_EQ(f.grid->model()->rowCount(), rows) << "the booking stays listed";
