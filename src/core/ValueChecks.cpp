@@ -22,6 +22,14 @@ std::optional<QString> dateRangeRefusal(const QDate& start, const QDate& end, co
     return QStringLiteral("%1 must not be before %2.").arg(endField, startField);
 }
 
+std::optional<QString> dateAfterRefusal(const QDate& day, const QDate& latest, const QString& field,
+                                        const QString& latestName)
+{
+    if (!day.isValid() || !latest.isValid() || day <= latest)
+        return std::nullopt;
+    return QStringLiteral("%1 must not be after %2.").arg(field, latestName);
+}
+
 std::optional<QString> numberRefusal(const QString& typed, NumberKind kind, const QString& field)
 {
     const QString text = typed.trimmed();

@@ -17,6 +17,10 @@ std::optional<QString> percentageRefusal(double percent, const QString& field);
 std::optional<QString> dateRangeRefusal(const QDate& start, const QDate& end, const QString& startField,
                                         const QString& endField);
 
+// A day that may not lie after `latest` (today, say), which the message names as `latestName`.
+std::optional<QString> dateAfterRefusal(const QDate& day, const QDate& latest, const QString& field,
+                                        const QString& latestName);
+
 enum class NumberKind { Whole, Decimal };
 // The typed text (blanks at either end ignored); an empty text is no number and is refused.
 std::optional<QString> numberRefusal(const QString& typed, NumberKind kind, const QString& field);

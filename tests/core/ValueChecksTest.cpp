@@ -41,6 +41,23 @@ TEST(ValueChecks, ARangeOfDatesMayNotEndBeforeItStarts)
     }
 }
 
+TEST(ValueChecks, ADayThatMayNotLieAfterAnotherIsRefusedAfterIt)
+{
+    const QDate today(2027, 1, 2);
+    const struct {
+        QDate day;
+        bool refused;
+    } cases[] = {{today.addDays(-400), false}, {today, false}, {today.addDays(1), true}, {today.addYears(3), true},
+                 {QDate(), false}};
+    for (const auto& c : cases) {
+        const auto refusal = core::dateAfterRefusal(c.day, today, QStringLiteral("Clear up to"), QStringLiteral("today"));
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.day.toString().toStdString();
+        if (refusal) {
+            EXPECT_EQ(refusal->toStdString(), "Clear up to must not be after today.");
+        }
+    }
+}
+
 TEST(ValueChecks, ANumberFieldHoldsANumber)
 {
     QLocale::setDefault(QLocale::c());

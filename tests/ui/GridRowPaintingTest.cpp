@@ -97,5 +97,31 @@ TEST(GridRowPainting, AListRuleColoursSingleCellsAndFallsBackOnTheStandard)
     EXPECT_EQ(painted.background(1), kBlue);
 }
 
+TEST(GridRowPainting, AFramedRowKeepsItsColourInsideALineAroundIt)
+{
+    // The selected row keeps its lime and gets a black line around it; the others have none.
+    const QColor lime(0, 255, 0);
+    PaintedGrid painted([&](const QModelIndex&, bool selected) {
+        return CellColours{lime, Qt::black, selected ? QColor(Qt::black) : QColor()};
+    });
+    const QRect name = painted.grid.visualRect(painted.model.index(1, 0));
+    const QRect empty = painted.grid.visualRect(painted.model.index(1, 1));
+    const QColor black(Qt::black);
+    for (int edge = 0; edge < kRowFrameWidth; ++edge) {
+        SCOPED_TRACE(edge);
+        for (const QRect& cell : {name, empty}) {
+            EXPECT_EQ(painted.image.pixelColor(cell.center().x(), cell.top() + edge), black) << "top";
+            EXPECT_EQ(painted.image.pixelColor(cell.center().x(), cell.bottom() - edge), black) << "bottom";
+        }
+        EXPECT_EQ(painted.image.pixelColor(name.left() + edge, name.center().y()), black) << "the row's start";
+        EXPECT_EQ(painted.image.pixelColor(empty.right() - edge, empty.center().y()), black) << "the row's end";
+    }
+    EXPECT_EQ(painted.image.pixelColor(name.left() + kRowFrameWidth, name.top() + kRowFrameWidth), lime) << "inside";
+    EXPECT_EQ(painted.image.pixelColor(empty.left() + 1, empty.center().y()), lime) << "no line between the cells";
+    EXPECT_EQ(painted.background(1), lime);
+    const QRect other = painted.grid.visualRect(painted.model.index(2, 1));
+    EXPECT_EQ(painted.image.pixelColor(other.center().x(), other.top()), lime) << "another row has no line";
+}
+
 }  // namespace
 }  // namespace brevant::ui

@@ -1,29 +1,17 @@
 #include "bookings/model/BookingLookup.h"
 
 #include "data/BookingTables.h"
+#include "data/ListedRecord.h"
 
 namespace brevant::bookings {
 
-namespace {
-
-bool holdsBooking(engine::Table& bookings, int64_t bookingId)
+bool findBooking(engine::Table& bookings, const ListedBooking& listed)
 {
-    return !bookings.eof() && !bookings.bof() && !bookings.isDeleted() &&
-           bookings.value(data::vrbooking::BOOKINGID).asInt() == bookingId;
-}
-
-}  // namespace
-
-bool findBooking(engine::Table& bookings, int64_t bookingId, std::optional<uint32_t> recnoHint)
-{
-    if (holdsBooking(bookings, bookingId))
+    using data::vrbooking::BOOKINGID;
+    const engine::Value number(listed.bookingId);
+    if (listed.recno && data::goToListedRecord(bookings, {*listed.recno, {{BOOKINGID, number}}}))
         return true;
-    const uint32_t start = bookings.recno();
-    if (recnoHint && bookings.go(*recnoHint) && holdsBooking(bookings, bookingId))
-        return true;
-    if (start != 0 && start != bookings.recno())
-        bookings.go(start);
-    return bookings.locate(data::vrbooking::BOOKINGID, engine::Value(bookingId));
+    return bookings.locate(BOOKINGID, number);
 }
 
 }  // namespace brevant::bookings

@@ -1,11 +1,10 @@
 #include "bookings/model/BookingSave.h"
 
-#include "bookings/model/BookingLookup.h"
-#include "data/BookingTables.h"
-#include "engine/EngineError.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
-#include "engine/ErrorText.h"
+#include "customers/model/CustomerLookup.h"
+#include "data/BookingTables.h"
+#include "engine/Table.h"
 
 namespace brevant::bookings {
 
@@ -24,67 +23,95 @@ bool isValidTimeText(const QString& time)
     if (time.size() != 8 || time[2] != QLatin1Char(':') || time[5] != QLatin1Char(':'))
         return false;
     const int h = twoDigits(time, 0), m = twoDigits(time, 3), s = twoDigits(time, 6);
-    return h >= 0 && h <= 24 && m >= 0 && m <= 59 && s >= 0 && s <= 59;
+    if (h == 24)
+        return m == 0 && s == 0;  // midnight at the end of the day; 24:30 is no time
+    return h >= 0 && h <= 23 && m >= 0 && m <= 59 && s >= 0 && s <= 59;
 }
 
-std::optional<SaveRefusal> checkBookingEntry(const BookingEntry& entry)
+std::optional<BookingWrite> checkBookingEntry(const BookingEntry& entry)
 {
     QString typed = entry.arrival;
     typed.remove(QLatin1Char(':'));
     if (typed.trimmed().isEmpty())
-        return SaveRefusal{QStringLiteral("Please enter an arrival time."), EntryField::Arrival};
+        return BookingWrite::refused(kNoArrivalTime, EntryField::Arrival);
     if (entry.arrival == QLatin1String("00:00:00") || !isValidTimeText(entry.arrival))
-        return SaveRefusal{QStringLiteral("Please enter a valid arrival time."), EntryField::Arrival};
+        return BookingWrite::refused(kBadArrivalTime, EntryField::Arrival);
     if (!(entry.bookingDate > entry.reminderDate))
-        return SaveRefusal{QStringLiteral("Reminder date must not be after the due date."), EntryField::ReminderDate};
+        return BookingWrite::refused(kReminderNotBeforeBooking, EntryField::ReminderDate);
     if (entry.reminder && !isValidTimeText(entry.reminderTime))
-        return SaveRefusal{QStringLiteral("Please enter a valid arrival time."), EntryField::ReminderTime};
+        return BookingWrite::refused(kBadReminderTime, EntryField::ReminderTime);
     return std::nullopt;
 }
 
-bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCode, std::optional<int64_t> bookingId,
-                 const QDate& today, std::string* failure)
+std::optional<SaveQuestion> questionBeforeSaving(engine::SqlDatabase& folder, int iCoyCode, const BookingEntry& entry)
 {
+    const QString code = entry.customer.trimmed();
+    if (code.isEmpty() || customers::findCustomerName(folder, iCoyCode, code))
+        return std::nullopt;
+    return SaveQuestion{QStringLiteral("No customer of this company has the code \"%1\".  Save the booking all the same?")
+                            .arg(code),
+                        EntryField::Customer};
+}
+
+BookingWrite saveBooking(const std::filesystem::path& folder, int iCoyCode, const BookingEntry& entry,
+                         const std::optional<ListedBooking>& listed, const QDate& today)
+{
+    if (auto refusal = checkBookingEntry(entry))
+        return *refusal;
     using namespace data::vrbooking;
     try {
-        if (bookingId) {
-            if (!findBooking(bookings, *bookingId, std::nullopt))
-                return false;
-            bookings.edit();
+        const auto bookings = engine::Table::open(folder, kTable);
+        if (listed) {
+            if (!findBooking(*bookings, *listed))
+                return BookingWrite::refused(kBookingNotSaved, std::nullopt, kBookingGoneMeanwhile);
+            bookings->edit();
         } else {
-            bookings.insert();
+            bookings->insert();
         }
-        bookings.postChange([&] {
-            bookings.setValue(COYCODE, engine::Value(iCoyCode));
-            bookings.setValue(SERVICE, core::textValue(entry.reason));
-            bookings.setValue(PARTY, core::textValue(entry.name));
-            bookings.setValue(ARRIVAL, core::textValue(entry.arrival));
-            bookings.setValue(BOOKDATE, core::dateValue(entry.bookingDate));
+        // Any failure on the way cancels the pending change: the file stays as it was.
+        bookings->postChange([&] {
+            bookings->setValue(COYCODE, engine::Value(iCoyCode));
+            bookings->setValue(SERVICE, core::textValue(entry.reason));
+            bookings->setValue(PARTY, core::textValue(entry.name));
+            bookings->setValue(ARRIVAL, core::textValue(entry.arrival));
+            bookings->setValue(BOOKDATE, core::dateValue(entry.bookingDate));
             if (!entry.customer.trimmed().isEmpty())
-                bookings.setValue(CLICODE, core::textValue(entry.customer));
+                bookings->setValue(CLICODE, core::textValue(entry.customer));
             if (entry.reminder) {
-                bookings.setValue(PARTYSIZE, engine::Value(1));
-                bookings.setValue(REMDATE, core::dateValue(entry.reminderDate));
-                bookings.setValue(REMTIME, core::textValue(entry.reminderTime));
+                bookings->setValue(PARTYSIZE, engine::Value(1));
+                bookings->setValue(REMDATE, core::dateValue(entry.reminderDate));
+                bookings->setValue(REMTIME, core::textValue(entry.reminderTime));
             } else {
-                bookings.setValue(PARTYSIZE, engine::Value(0));
-                bookings.setValue(REMDATE, core::dateValue(today.addDays(-730)));
-                bookings.setValue(REMTIME, engine::Value("00:00:00"));
+                bookings->setValue(PARTYSIZE, engine::Value(0));
+                bookings->setValue(REMDATE, core::dateValue(today.addDays(-730)));
+                bookings->setValue(REMTIME, engine::Value("00:00:00"));
             }
-            bookings.setValue(NOTES, core::textValue(entry.notes));
-            if (!bookingId) {
-                bookings.setValue(TABLESTAT, engine::Value("Open"));
-                bookings.setValue(ARRIVED, engine::Value("No"));
+            bookings->setValue(NOTES, core::textValue(entry.notes));
+            if (!listed) {
+                bookings->setValue(TABLESTAT, engine::Value("Open"));
+                bookings->setValue(ARRIVED, engine::Value("No"));
             }
-            bookings.setValue(SERVER, core::textValue(entry.staffId));
-            bookings.setValue(TYPE, engine::Value("POS"));
+            bookings->setValue(SERVER, core::textValue(entry.staffId));
+            bookings->setValue(TYPE, engine::Value("POS"));
         });
+        return BookingWrite::written(bookings->recno());
     } catch (const engine::EngineError& e) {
-        if (failure)
-            *failure = engine::errorText(e);
-        return false;
+        return BookingWrite::failed(e, kBookingNotSaved);
     }
-    return true;
+}
+
+BookingWrite deleteBooking(const std::filesystem::path& folder, const ListedBooking& listed)
+{
+    try {
+        const auto bookings = engine::Table::open(folder, data::vrbooking::kTable);
+        if (!findBooking(*bookings, listed))
+            return BookingWrite::written();
+        const uint32_t recno = bookings->recno();
+        bookings->remove();
+        return BookingWrite::written(recno);
+    } catch (const engine::EngineError& e) {
+        return BookingWrite::failed(e, kBookingNotDeleted);
+    }
 }
 
 }  // namespace brevant::bookings

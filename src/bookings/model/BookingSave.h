@@ -1,13 +1,18 @@
 #pragma once
 
-// "Save" of the booking entry panel: the checks in order, and the row written to VRBOOKING.
+// "Save" and "Delete" of the booking entry panel: the checks in order, the question asked
+// before a booking for a code that is no customer is written, the row written to VRBOOKING and
+// the booking deleted, each answering with the one result of every write.
 
-#include "engine/Table.h"
+#include "bookings/model/BookingLookup.h"
+#include "core/WriteResult.h"
+#include "engine/SqlDatabase.h"
 
 #include <QDate>
 #include <QString>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
-#include <string>
 
 namespace brevant::bookings {
 
@@ -25,25 +30,42 @@ struct BookingEntry {
     QString reminderTime;  // "hh:mm:ss"
 };
 
-// The field a refusal puts the focus on.
-enum class EntryField { Arrival, ReminderDate, ReminderTime };
+// The field a refusal or a question puts the focus on.
+enum class EntryField { Arrival, ReminderDate, ReminderTime, Customer };
+using BookingWrite = core::WriteResult<EntryField>;
 
-struct SaveRefusal {
-    QString message;
-    EntryField focus;
-};
+inline const QString kNoArrivalTime = QStringLiteral("Please enter an arrival time.");
+inline const QString kBadArrivalTime = QStringLiteral("Please enter a valid arrival time.");
+inline const QString kReminderNotBeforeBooking = QStringLiteral("Reminder date must not be after the due date.");
+inline const QString kBadReminderTime = QStringLiteral("Please enter a valid reminder time.");
+inline const QString kBookingNotSaved = QStringLiteral("Could not save this booking. Try again.");
+inline const QString kBookingNotDeleted = QStringLiteral("Could not delete this booking.");
+inline const QString kBookingGoneMeanwhile =
+    QStringLiteral("Another workstation has deleted this booking since it was listed.");
 
-// True for "hh:mm:ss" with hours 00 to 24 and minutes and seconds 00 to 59.
+// True for "hh:mm:ss" with hours 00 to 23 and minutes and seconds 00 to 59, or "24:00:00".
 bool isValidTimeText(const QString& time);
 
 // The checks of "Save", in order; nothing when the booking may be written.
-std::optional<SaveRefusal> checkBookingEntry(const BookingEntry& entry);
+std::optional<BookingWrite> checkBookingEntry(const BookingEntry& entry);
 
-// Writes the booking (`SaveBooking`): a new row when `bookingId` is empty, else the row with
-// that BOOKINGID. Returns false, with the pending change cancelled, when the table refuses;
-// `failure`, when given, then receives the engine's sentence for why (empty when the booking
-// was no longer there).
-bool SaveBooking(engine::Table& bookings, const BookingEntry& entry, int iCoyCode, std::optional<int64_t> bookingId,
-                 const QDate& today, std::string* failure = nullptr);
+// What "Save" asks before writing, after the checks: Yes writes, No puts the focus on the field.
+struct SaveQuestion {
+    QString text;
+    EntryField focus;
+};
+// A customer code that is no customer of the company is asked about, naming the code; nothing
+// when there is nothing to ask.
+std::optional<SaveQuestion> questionBeforeSaving(engine::SqlDatabase& folder, int iCoyCode, const BookingEntry& entry);
+
+// Writes the booking after the checks of "Save" (the question is the screen's to ask): a new row
+// when nothing is listed, else the listed booking, found again by its number. The table is opened
+// for the write and closed after it; the record written is answered.
+BookingWrite saveBooking(const std::filesystem::path& folder, int iCoyCode, const BookingEntry& entry,
+                         const std::optional<ListedBooking>& listed, const QDate& today);
+
+// Deletes the listed booking. One that is no longer there (deleted meanwhile) counts as deleted:
+// there is nothing left to delete.
+BookingWrite deleteBooking(const std::filesystem::path& folder, const ListedBooking& listed);
 
 }  // namespace brevant::bookings

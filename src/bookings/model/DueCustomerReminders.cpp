@@ -1,5 +1,6 @@
 #include "bookings/model/DueCustomerReminders.h"
 
+#include "bookings/model/ReminderAddresses.h"
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "data/BookingTables.h"
@@ -45,9 +46,7 @@ DueReminders dueCustomerReminders(const QString& dataFolder, engine::SqlDatabase
         if (!customerReminderIsDue(times, now, aheadHours))
             continue;
         CustomerReminder reminder = customerReminderOf(*bookings, database, control, company);
-        QString address;
-        if (customers->locate(data::cliwip::CLICODE, core::textValue(customer)))
-            address = core::trimmedText(*customers, data::cliwip::EMAILID);
+        const QString address = customerAddress(*customers, customer).value_or(QString());
         if (address.isEmpty())
             due.withoutAddress.push_back(std::move(reminder));
         else

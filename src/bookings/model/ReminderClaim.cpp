@@ -4,6 +4,7 @@
 #include "core/TextValue.h"
 #include "data/BookingTables.h"
 #include "engine/EngineError.h"
+#include "engine/ErrorText.h"
 #include "engine/Table.h"
 
 namespace brevant::bookings {
@@ -22,7 +23,7 @@ ClaimResult sendClaimedReminder(const QString& dataFolder, int64_t bookingId, st
     bool sent = false;
     try {
         const auto bookings = engine::Table::open(dataFolder.toStdString(), kTable);
-        if (!findBooking(*bookings, bookingId, recnoHint))
+        if (!findBooking(*bookings, {bookingId, recnoHint}))
             return {ClaimOutcome::Gone, {}};
         bookings->changeUnderLock([&] {
             // The record as stored now, under the lock: another sender may have been first, or
@@ -41,7 +42,8 @@ ClaimResult sendClaimedReminder(const QString& dataFolder, int64_t bookingId, st
     } catch (const GiveUp& giveUp) {
         return giveUp.result;
     } catch (const engine::EngineError& e) {
-        const QString error = QString::fromStdString(e.what());
+        // The engine's words, naming the file and the kind of failure.
+        const QString error = QString::fromStdString(engine::errorText(e));
         if (sent)
             return {ClaimOutcome::NotMarked, error};
         if (e.kind() == engine::EngineError::Kind::Locked)

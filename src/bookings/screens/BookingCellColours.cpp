@@ -7,23 +7,23 @@ namespace brevant::bookings {
 CellColours bookingCellColours(const BookingCell& cell)
 {
     const QColor black(Qt::black);
-    // The arrival time is sky blue in every row except a selected or sent one on another day,
-    // where the rules below give it the same sky blue anyway.
+    // Black reads on every colour below but the blue, which shows the selection by itself.
+    const QColor frame = cell.selected ? kSelectedRowFrame : QColor();
     if (cell.arrivalColumn)
-        return {ui::kSkyBlue, black};
+        return {ui::kSkyBlue, black, frame};
     if (cell.reminderDay)
-        return {cell.sent ? kReminderSentColour : kReminderDueColour, black};
-    if (cell.selected)
-        return {ui::kBlue, ui::windowColour()};
+        return {cell.sent ? kReminderSentColour : kReminderDueColour, black, frame};
     if (cell.today) {
         if (cell.sent)
-            return {kReminderSentColour, black};
+            return {kReminderSentColour, black, frame};
         if (cell.currentMinute)
-            return {QColor(Qt::red), black};  // white on red is too faint to read
-        return {kDueTodayColour, black};
+            return {QColor(Qt::red), black, frame};  // white on red is too faint to read
+        return {kDueTodayColour, black, frame};
     }
     if (cell.sent)
-        return {kReminderSentColour, black};
+        return {kReminderSentColour, black, frame};
+    if (cell.selected)
+        return {ui::kBlue, ui::windowColour(), frame};
     return {ui::kMoneyGreen, black};
 }
 

@@ -1,5 +1,6 @@
 #include "bookings/screens/DayListColumns.h"
 
+#include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "customers/model/CustomerLookup.h"
 #include "core/TimeText.h"
@@ -8,6 +9,7 @@
 #include "staff/model/StaffLookup.h"
 #include "ui/common/QueryListModel.h"
 
+#include <QLocale>
 #include <set>
 
 namespace brevant::bookings {
@@ -70,6 +72,16 @@ std::vector<ui::ListColumn> dayListColumns(std::shared_ptr<const DayListLookups>
         {.title = QStringLiteral("Phone #"), .computed = lookedUp(lookups, &DayListLookups::phones, CLICODE), .titleAlignment = centred},
         {.title = QStringLiteral("Arrival time"),
          .computed = [](const ui::QueryListModel& list, int row) -> QVariant { return core::SetToAMPM(stored(list, row, ARRIVAL)); },
+         .titleAlignment = centred},
+        {.title = QStringLiteral("Booking date"),
+         .computed = [lookups](const ui::QueryListModel& list, int row) -> QVariant {
+             // Beside the arrival time, so that a booking listed for its reminder is not taken
+             // for one of the day.
+             const QDate booked = core::qDateOf(list.value(row, BOOKDATE));
+             if (!booked.isValid() || booked == lookups->day)
+                 return QString();
+             return QLocale::c().toString(booked, QStringLiteral("ddd d MMM yyyy"));
+         },
          .titleAlignment = centred},
         {.title = QStringLiteral("Reason"), .computed = lookedUp(lookups, &DayListLookups::reasons, SERVICE), .titleAlignment = centred},
     };

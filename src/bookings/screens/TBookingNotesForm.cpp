@@ -10,8 +10,9 @@
 
 namespace brevant::bookings {
 
-TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TBookingNotesForm::TBookingNotesForm(QString dataFolder, QString settingsFile, QWidget* parent)
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("View bookings notes"));
     notes = new QPlainTextEdit(this);
@@ -27,6 +28,7 @@ TBookingNotesForm::TBookingNotesForm(QString, QString, QWidget* parent)
     resize(440, 300);
     ui::attachHelpTopic(this, QStringLiteral("booking-notes.md"));
     ui::keepCentredOnParent(this);
+    setSteps({.open = [this] { notes->setPlainText(sNotes); }});
 }
 
 void TBookingNotesForm::showEvent(QShowEvent* event)
@@ -35,7 +37,5 @@ void TBookingNotesForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())  // not when it comes back from being minimised
         FormActivate();
 }
-
-void TBookingNotesForm::FormActivate() { notes->setPlainText(sNotes); }
 
 }  // namespace brevant::bookings

@@ -32,12 +32,14 @@
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ColourLegend.h"
 #include "core/Clock.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -64,6 +66,13 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
     Timer1 = new QTimer(this);
     Timer1->setInterval(kReminderIntervalMs);
     connect(Timer1, &QTimer::timeout, this, &TVRPOSBookingsForm::Timer1Timer);
+    // Every screen opened over this one holds the reminders off until it closes; adding or
+    // editing meanwhile keeps them off until "Save" or "Cancel".
+    children_.setWhileOpen([this] { Timer1->stop(); },
+                           [this] {
+                               if (bBrowsing)
+                                   startReminderTimer();
+                           });
     model_ = new ui::QueryListModel(dayListColumns(lookups_), this);
     buildScreen();
     buildEntryEvents();
@@ -200,9 +209,11 @@ void TVRPOSBookingsForm::buildScreen()
     grid = ui::newRecordGrid(model_, this);
     grid->horizontalHeader()->setHighlightSections(false);
     ui::paintGridRows(grid, [this](const QModelIndex& cell, bool selected) { return cellColours(cell, selected); });
-    // "Phone #" and "Reason" keep their own width; the others share the rest.
+    // "Phone #", "Booking date" and "Reason" keep their own width; the others share the rest.
     grid->setColumnWidth(DayListColumn::Phone, 120);
     grid->setColumnWidth(DayListColumn::Reason, 200);
+    grid->setColumnWidth(DayListColumn::BookingDate,
+                         grid->fontMetrics().horizontalAdvance(QStringLiteral("Wed 30 Sep 2026")) + 24);
     ui::fitColumnsOnResize(grid, {200, 150, 150, 0, 100, 0});
     connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (bTablesOpen && !refreshing_)
@@ -331,18 +342,17 @@ void TVRPOSBookingsForm::closeTables()
 }
 
 
-int TVRPOSBookingsForm::currentRow() const
+int TVRPOSBookingsForm::currentRow() const { return dayList_ ? ui::currentRow(grid).value_or(-1) : -1; }
+
+ListedBooking TVRPOSBookingsForm::listedBooking(int row) const
 {
-    if (!dayList_ || dayList_->size() == 0)
-        return -1;
-    const int row = grid->currentIndex().row();
-    return row >= 0 && row < dayList_->size() ? row : 0;
+    return dayList_ ? ListedBooking{dayList_->bookingId(row), dayList_->recno(row)} : ListedBooking{};
 }
 
 bool TVRPOSBookingsForm::findCurrentBooking()
 {
     const int row = currentRow();
-    return row >= 0 && BookingTable && findBooking(*BookingTable, dayList_->bookingId(row), dayList_->recno(row));
+    return row >= 0 && BookingTable && findBooking(*BookingTable, listedBooking(row));
 }
 
 bool TVRPOSBookingsForm::findCurrentBookingOrSayWhy()
@@ -361,7 +371,7 @@ void TVRPOSBookingsForm::selectRow(int row)
     grid->selectRow(row);
 }
 
-void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode)
+void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode, std::optional<uint32_t> savedRecord)
 {
     if (!dayList_)
         return;
@@ -376,6 +386,8 @@ void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode)
     fillGrid(row);
     if (row < 0)
         InitFields();
+    else if (const int saved = savedRecord ? model_->rowOfRecordNumber(*savedRecord) : -1; saved >= 0)
+        selectRow(saved);
 }
 
 void TVRPOSBookingsForm::fillGrid(int row)
@@ -383,6 +395,7 @@ void TVRPOSBookingsForm::fillGrid(int row)
     refreshing_ = true;
     try {
         *lookups_ = lookUpDayList(*connection_, dayList_->rows(), iCoyCode);
+        lookups_->day = calendar->selectedDate();
         model_->setResult(dayList_->rows());
     } catch (const engine::EngineError& e) {
         model_->clear();
@@ -521,13 +534,8 @@ void TVRPOSBookingsForm::DeleteClick()
     const int row = currentRow();
     if (row < 0)
         return;
-    try {
-        if (findCurrentBooking())
-            BookingTable->remove();
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
+    if (!ui::showResult(this, deleteBooking(dataFolder_.toStdString(), listedBooking(row))))
         return;
-    }
     // The list keeps its other rows as they are; the deleted one leaves the grid.
     refreshing_ = true;
     dayList_->forget(row);
@@ -539,31 +547,44 @@ void TVRPOSBookingsForm::DeleteClick()
     ShowBookingDetails();
 }
 
+QWidget* TVRPOSBookingsForm::fieldOf(EntryField field) const
+{
+    switch (field) {
+    case EntryField::Arrival: return entryPanel->arrival;
+    case EntryField::ReminderDate: return entryPanel->reminderDate;
+    case EntryField::ReminderTime: return entryPanel->reminderTime;
+    case EntryField::Customer: return entryPanel->customerCode;
+    }
+    return nullptr;
+}
+
 void TVRPOSBookingsForm::SaveClick()
 {
-    BookingEntryPanel* p = entryPanel;
-    const BookingEntry entry = p->entry();
+    const BookingEntry entry = entryPanel->entry();
+    const auto field = [this](EntryField f) { return fieldOf(f); };
+    // Every refusal of "Save" comes with two beeps.
     if (const auto refusal = checkBookingEntry(entry)) {
-        ui::refuse(this, refusal->message, 2);
-        switch (refusal->focus) {
-        case EntryField::Arrival: p->arrival->setFocus(); break;
-        case EntryField::ReminderDate: p->reminderDate->setFocus(); break;
-        case EntryField::ReminderTime: p->reminderTime->setFocus(); break;
+        ui::showResult<EntryField>(this, *refusal, field, 2);
+        return;
+    }
+    try {
+        if (const auto question = questionBeforeSaving(*connection_, iCoyCode, entry)) {
+            ui::beep(2);
+            if (!ui::prompts().question(this, question->text)) {
+                fieldOf(question->focus)->setFocus();
+                return;
+            }
         }
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
         return;
     }
-    std::optional<int64_t> bookingId;
+    std::optional<ListedBooking> listed;
     if (bEditing)
-        bookingId = dayList_->bookingId(currentRow());
-    std::string failure;
-    if (!SaveBooking(*BookingTable, entry, iCoyCode, bookingId, core::today(), &failure)) {
-        // The screen's own words first, then what the engine says went wrong.
-        QString message = QStringLiteral("Could not save this booking. Try again.");
-        if (!failure.empty())
-            message += QLatin1Char('\n') + QString::fromStdString(failure);
-        ui::refuse(this, message, 2);
+        listed = listedBooking(currentRow());
+    const BookingWrite saved = saveBooking(dataFolder_.toStdString(), iCoyCode, entry, listed, core::today());
+    if (!ui::showResult<EntryField>(this, saved, field, 2))
         return;
-    }
     const DayList::Mode refresh = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
     mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
@@ -571,7 +592,8 @@ void TVRPOSBookingsForm::SaveClick()
         const QSignalBlocker quiet(calendar);
         calendar->setSelectedDate(core::today());
     }
-    RefreshDayList(refresh);
+    // The saved booking is the selected row, wherever its arrival puts it in the list.
+    RefreshDayList(refresh, saved.record());
     ShowBookingDetails();
     rebuildReminderList(calendar->selectedDate());
     startReminderTimer();
@@ -683,7 +705,7 @@ ui::CellColours TVRPOSBookingsForm::cellColours(const QModelIndex& cell, bool se
     booking.today = date(BOOKDATE) == core::today();
     booking.currentMinute = core::StripSeconds(model_->text(row, ARRIVAL)) == core::now().toString(QStringLiteral("HH:mm"));
     const CellColours colours = bookingCellColours(booking);
-    return {colours.background, colours.text};
+    return {colours.background, colours.text, colours.frame};
 }
 
 }  // namespace brevant::bookings

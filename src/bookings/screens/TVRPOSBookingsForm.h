@@ -5,10 +5,12 @@
 // buttons that lead to every other screen. Its searches, its reminder watch and its reminder
 // e-mails are written in files of their own beside this one.
 
+#include "bookings/model/BookingLookup.h"
 #include "bookings/model/DayList.h"
 #include "bookings/screens/DayListColumns.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
+#include "ui/common/ChildScreen.h"
 #include "ui/common/EditMode.h"
 #include "bookings/reports/BookingReports.h"
 #include "ui/common/GridRowPainting.h"
@@ -34,6 +36,7 @@ class QTimer;
 namespace brevant::bookings {
 
 class BookingEntryPanel;
+enum class EntryField;
 
 class TBookingsReminderForm;
 
@@ -72,7 +75,9 @@ public:
 
     // The first activation opens the tables; later ones do nothing.
     void FormActivate();
-    void RefreshDayList(DayList::Mode listMode);
+    // Runs the day list again; `savedRecord`, the booking just saved, becomes the current row
+    // when the list shows it.
+    void RefreshDayList(DayList::Mode listMode, std::optional<uint32_t> savedRecord = std::nullopt);
     void ShowBookingDetails();
 
     // Reminders: the timer's tick, switching them on and off, the day's reminders in the grid,
@@ -135,12 +140,6 @@ private:
     void enable(QWidget* control, bool enabled);
     void startReminderTimer();
 
-    // Opens a screen of this program window-modal, handing it the company and running
-    // `whenClosed` once it has closed; `pauseTimer` stops the reminder timer meanwhile.
-    // `prepare` hands the screen what it needs before it shows.
-    template <class Screen>
-    void openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
-                    std::function<void(Screen&)> prepare = {});
     void rebuildReminderList(const QDate& day);
     void pickReason(QLineEdit* field);
     void pickCustomer(QLineEdit* field);
@@ -186,6 +185,9 @@ private:
 
     ui::CellColours cellColours(const QModelIndex& cell, bool selected) const;
     void selectRow(int row);
+    // The booking of a row of the day list, as it was listed.
+    ListedBooking listedBooking(int row) const;
+    QWidget* fieldOf(EntryField field) const;
     // Puts BookingTable on the day list's current booking; false when there is none, or when
     // it is no longer in the table.
     bool findCurrentBooking();
@@ -207,6 +209,9 @@ private:
     std::vector<QWidget*> availableLater_;
     bool fillingFields_ = false;  // the program, not the user, is filling the entry fields
     bool refreshing_ = false;
+    // The screens opened over this one, the reminder window among them: no reminder pops up
+    // while one is open.
+    ui::ChildScreens children_{&iCoyCode};
 };
 
 

@@ -52,20 +52,17 @@ void TVRPOSBookingsForm::Timer1Timer()
     if (bAdding)
         return;
     ui::beep(2);
-    auto* window = new TBookingsReminderForm(reminderText(*reminderList_, due), this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    reminderWindow = window;
-    connect(window, &QDialog::finished, this, [this, bookingId] {
-        iLastId = bookingId;
-        if (const int row = dayList_ ? dayList_->rowOf(bookingId) : -1; row >= 0) {
-            selectRow(row);
-            ShowBookingDetails();
-        }
-        // Adding or editing meanwhile keeps the timer stopped until "Save" or "Cancel".
-        if (bBrowsing)
-            startReminderTimer();
-    });
-    window->open();
+    // The timer starts again once the window has closed (ChildScreens), unless a booking is being
+    // added or edited by then.
+    reminderWindow = children_.open<TBookingsReminderForm>(
+        new TBookingsReminderForm(reminderText(*reminderList_, due), this), [this, bookingId](TBookingsReminderForm&) {
+            reminderWindow.clear();  // off the screen; freed soon after
+            iLastId = bookingId;
+            if (const int row = dayList_ ? dayList_->rowOf(bookingId) : -1; row >= 0) {
+                selectRow(row);
+                ShowBookingDetails();
+            }
+        });
 }
 
 void TVRPOSBookingsForm::ActivateRemindersClick()

@@ -1,5 +1,6 @@
-// The screens, pickers and reports the bookings screen opens: each opened over it, the
-// reminder timer paused where the screen says so, and what it hands back put in its place.
+// The screens, pickers and reports the bookings screen opens: each opened over it, given the
+// company, with the reminders held off while it is open (ui::ChildScreens), and what it hands
+// back put in its place.
 
 #include "bookings/screens/TVRPOSBookingsForm.h"
 
@@ -33,53 +34,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <type_traits>
 
 namespace brevant::bookings {
 
-template <class Screen>
-void TVRPOSBookingsForm::openScreen(bool pauseTimer, std::function<void(Screen&)> whenClosed,
-                                    std::function<void(Screen&)> prepare)
-{
-    Screen* screen = nullptr;
-    if constexpr (std::is_constructible_v<Screen, QString, QString, QWidget*>)
-        screen = new Screen(dataFolder_, settingsFile_, this);
-    else
-        screen = new Screen(dataFolder_, this);  // a screen that keeps no settings
-    if constexpr (requires { screen->iCoyCode; })
-        screen->iCoyCode = iCoyCode;
-    if (prepare)
-        prepare(*screen);
-    screen->setAttribute(Qt::WA_DeleteOnClose);
-    if (pauseTimer)
-        Timer1->stop();
-    connect(screen, &QDialog::finished, this, [this, screen, pauseTimer, whenClosed] {
-        if (whenClosed)
-            whenClosed(*screen);
-        if (pauseTimer)
-            startReminderTimer();
-    });
-    screen->open();
-}
-
-// The e-mail screen is opened from the reminder e-mails, written in their own file.
-template void TVRPOSBookingsForm::openScreen<email::TEmailOrderForm>(bool, std::function<void(email::TEmailOrderForm&)>,
-                                                                    std::function<void(email::TEmailOrderForm&)>);
-
 void TVRPOSBookingsForm::pickReason(QLineEdit* field)
 {
-    openScreen<services::TListPOSServicesForm>(false, [field](services::TListPOSServicesForm& list) {
-        if (!list.sServiceCode.trimmed().isEmpty())
-            field->setText(list.sServiceCode.trimmed());
-    });
+    children_.open<services::TListPOSServicesForm>(
+        new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
+        [field](services::TListPOSServicesForm& list) {
+            if (!list.sServiceCode.trimmed().isEmpty())
+                field->setText(list.sServiceCode.trimmed());
+        });
 }
 
 void TVRPOSBookingsForm::pickCustomer(QLineEdit* field)
 {
-    openScreen<customers::TClientListForm>(false, [field](customers::TClientListForm& list) {
-        if (list.bSelected && !list.CodeHolder.isEmpty())
-            field->setText(list.CodeHolder);
-    });
+    children_.open<customers::TClientListForm>(new customers::TClientListForm(dataFolder_, settingsFile_, this),
+                                               [field](customers::TClientListForm& list) {
+                                                   if (list.bSelected && !list.CodeHolder.isEmpty())
+                                                       field->setText(list.CodeHolder);
+                                               });
 }
 
 void TVRPOSBookingsForm::NewCustomerClick()
@@ -92,8 +66,10 @@ void TVRPOSBookingsForm::NewCustomerClick()
                    2);
         return;
     }
-    openScreen<customers::TNewClientForm>(
-        false,
+    auto* newCustomer = new customers::TNewClientForm(dataFolder_, this);
+    newCustomer->mode.set(ui::EditMode::Mode::Add);
+    children_.open<customers::TNewClientForm>(
+        newCustomer,
         [this](customers::TNewClientForm& screen) {
             if (!screen.bSaved)
                 return;
@@ -106,44 +82,52 @@ void TVRPOSBookingsForm::NewCustomerClick()
             }
             // Putting the code in fills the name.
             entryPanel->customerCode->setText(screen.sCliCode.trimmed());
-        },
-        [](customers::TNewClientForm& screen) { screen.mode.set(ui::EditMode::Mode::Add); });
+        });
 }
 
 void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
 {
-    openScreen<staff::TStaffListForm>(false, [field](staff::TStaffListForm& list) {
-        if (list.bSelected && !list.CodeHolder.isEmpty())
-            field->setText(list.CodeHolder);
-    });
+    children_.open<staff::TStaffListForm>(new staff::TStaffListForm(dataFolder_, settingsFile_, this),
+                                          [field](staff::TStaffListForm& list) {
+                                              if (list.bSelected && !list.CodeHolder.isEmpty())
+                                                  field->setText(list.CodeHolder);
+                                          });
 }
 
-void TVRPOSBookingsForm::ReasonsClick() { openScreen<services::TPOSServiceForm>(true, {}); }
+void TVRPOSBookingsForm::ReasonsClick()
+{
+    children_.open(new services::TPOSServiceForm(dataFolder_, settingsFile_, this));
+}
 
 void TVRPOSBookingsForm::ReasonItemsClick()
 {
     if (services::menuItemsOf(dataFolder_.toStdString()) == services::MenuItems::Descriptions)
-        openScreen<services::TSetServiceForm>(true, {});
+        children_.open(new services::TSetServiceForm(dataFolder_, settingsFile_, this));
     else
-        openScreen<services::TSetServiceNJForm>(true, {});
+        children_.open(new services::TSetServiceNJForm(dataFolder_, settingsFile_, this));
 }
 
 void TVRPOSBookingsForm::ClearBookingsClick()
 {
     // The grid would otherwise go on showing bookings that are gone.
-    openScreen<TClearBookingsForm>(true, [this](TClearBookingsForm&) { wholeDayAgain(); });
+    children_.open<TClearBookingsForm>(new TClearBookingsForm(dataFolder_, settingsFile_, this),
+                                       [this](TClearBookingsForm&) { wholeDayAgain(); });
 }
 
 void TVRPOSBookingsForm::CustomersClick()
 {
     // Customers' names show in the day's list.
-    openScreen<customers::TCustomerForm>(true, [this](customers::TCustomerForm&) { wholeDayAgain(); });
+    children_.open<customers::TCustomerForm>(new customers::TCustomerForm(dataFolder_, settingsFile_, this),
+                                             [this](customers::TCustomerForm&) { wholeDayAgain(); });
 }
 
 void TVRPOSBookingsForm::GridDoubleClick()
 {
-    if (currentRow() >= 0)
-        openScreen<TBookingNotesForm>(false, {}, [this](TBookingNotesForm& viewer) { viewer.sNotes = currentNotes(); });
+    if (currentRow() < 0)
+        return;
+    auto* viewer = new TBookingNotesForm(dataFolder_, settingsFile_, this);
+    viewer->sNotes = currentNotes();
+    children_.open(viewer);
 }
 
 QString TVRPOSBookingsForm::currentNotes() const
@@ -189,7 +173,7 @@ void TVRPOSBookingsForm::StaffProfilesClick()
     // while a new shop has no users yet, and then the first administrator must be created.
     if (ui::refusedByAccessLevel(this, core::GuardedAction::OpenStaffProfiles))
         return;
-    openScreen<staff::TSecurityForm>(true, {});
+    children_.open(new staff::TSecurityForm(dataFolder_, settingsFile_, this));
 }
 
 }  // namespace brevant::bookings

@@ -3,6 +3,7 @@
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
 #include "email/model/AddressList.h"
+#include "email/model/MailChecks.h"
 #include "email/model/MailSender.h"
 #include "email/model/MimeMessage.h"
 #include "email/model/SmtpServerTable.h"
@@ -14,7 +15,7 @@
 #include "ui/common/HelpTopic.h"
 #include "core/IniFile.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 #include "core/TextValue.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -44,21 +45,13 @@ namespace {
 const QString kSection = QStringLiteral("EmailOrderForm");
 const QString kNameKey = QStringLiteral("Name");
 
-// A refusal that puts the focus on the field to correct.
-void refuse(QWidget* parent, const QString& message, QWidget* focus)
-{
-    ui::refuse(parent, message);
-    focus->setFocus();
-}
-
 }  // namespace
 
 TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      dataFolder_(std::move(dataFolder)),
-      settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent,
+                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    sPath = QFileInfo(settingsFile_).absolutePath();
+    sPath = QFileInfo(this->settingsFile()).absolutePath();
     setWindowTitle(QStringLiteral("Sending emails"));
     auto line = [this] {
         auto* edit = new QLineEdit(this);
@@ -141,19 +134,18 @@ TEmailOrderForm::TEmailOrderForm(QString dataFolder, QString settingsFile, QWidg
     connect(exitButton, &QPushButton::clicked, this, &TEmailOrderForm::ExitClick);
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("email.md"));
-    ui::keepWindowPlacement(this, settingsFile_, kSection);
+    ui::keepWindowPlacement(this, this->settingsFile(), kSection);
     // Without the company's control table the screen says why and closes. The window has no
     // close box: Escape and the window system's close requests are refused without a word;
     // it is left by "Exit" or by a successful send.
     ui::guardButtons({{sendButton, core::GuardedAction::SendEmail}});
-    lifeCycle_ = new ui::ScreenLifeCycle(
-        this, {.open = [this] { openAndFillFromTheOpener(); },
-               .close = [this] { closeDown(); },
-               .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
-                   if (!closing_ || sending_)
-                       return ui::ScreenLifeCycle::Refusal::withoutAWord();
-                   return std::nullopt;
-               }});
+    setSteps({.open = [this] { openAndFillFromTheOpener(); },
+              .close = [this] { closeDown(); },
+              .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
+                  if (!closing_ || sending_)
+                      return ui::ScreenLifeCycle::Refusal::withoutAWord();
+                  return std::nullopt;
+              }});
 }
 
 TEmailOrderForm::~TEmailOrderForm() = default;
@@ -162,22 +154,20 @@ void TEmailOrderForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        userNameEdit->setText(core::IniFile(settingsFile_).value(kSection, kNameKey).value_or(QString()));
+        userNameEdit->setText(core::IniFile(settingsFile()).value(kSection, kNameKey).value_or(QString()));
 }
-
-// Only the first activation: later ones (after each message box) must keep what was typed.
-void TEmailOrderForm::FormActivate() { lifeCycle_->openOnce(); }
 
 void TEmailOrderForm::openAndFillFromTheOpener()
 {
+    // Only the first activation: later ones (after each message box) must keep what was typed.
     bMessageSent = false;
-    sPath = QFileInfo(settingsFile_).absolutePath();
+    sPath = QFileInfo(settingsFile()).absolutePath();
     QString businessName;
-    CntrlTable = engine::Table::open(dataFolder_.toStdString(), data::qmcntrl::kTable);
-    CntrlTable->setOrder(data::qmcntrl::COYCODE);
-    if (data::seekCompany(*CntrlTable, iCoyCode)) {
-        businessName = core::trimmedText(*CntrlTable, data::qmcntrl::BUSNAME);
-        const QString signature = core::trimmedText(*CntrlTable, data::qmcntrl::SIGNAME);
+    engine::Table& control = table(data::qmcntrl::kTable);
+    control.setOrder(data::qmcntrl::COYCODE);
+    if (data::seekCompany(control, iCoyCode)) {
+        businessName = core::trimmedText(control, data::qmcntrl::BUSNAME);
+        const QString signature = core::trimmedText(control, data::qmcntrl::SIGNAME);
         if (!signature.isEmpty())
             fromEdit->setText(signature);
     }
@@ -273,25 +263,27 @@ void TEmailOrderForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+QWidget* TEmailOrderForm::fieldOf(MailField field) const
+{
+    switch (field) {
+    case MailField::Password: return passwordEdit;
+    case MailField::From: return fromEdit;
+    case MailField::To: return toEdit;
+    case MailField::UserName: return userNameEdit;
+    }
+    return nullptr;
+}
+
 bool TEmailOrderForm::SendMail()
 {
-    if (passwordEdit->text().isEmpty()) {
-        refuse(this, QStringLiteral("Please enter your password."), passwordEdit);
+    // A screen opened without a recipient hands the address sent to back to be kept.
+    const MailEntry entry{passwordEdit->text(), fromEdit->text(), toEdit->text(), userNameEdit->text(),
+                          sEmailAddress.trimmed().isEmpty()};
+    if (const auto refusal = checkMailEntry(entry)) {
+        ui::showResult<MailField>(this, *refusal, [this](MailField f) { return fieldOf(f); });
         return false;
     }
-    if (fromEdit->text().trimmed().isEmpty()) {
-        refuse(this, QStringLiteral("Please enter your email address."), fromEdit);
-        return false;
-    }
-    if (toEdit->text().trimmed().isEmpty()) {
-        refuse(this, QStringLiteral("Please enter the destination address."), toEdit);
-        return false;
-    }
-    if (userNameEdit->text().trimmed().isEmpty()) {
-        refuse(this, QStringLiteral("Please enter your user name for this account."), userNameEdit);
-        return false;
-    }
-    const SmtpServer server = smtpServerFor(settingsFile_, sHostStr);
+    const SmtpServer server = smtpServerFor(settingsFile(), sHostStr);
     // The server's row says whether the user name or the "From" address logs in.
     const SmtpLogin login{userNameEdit->text().trimmed(), passwordEdit->text()};
     OutgoingMail mail;
@@ -307,7 +299,7 @@ bool TEmailOrderForm::SendMail()
         const auto from = parseAddressList(mail.from);
         mail.madeAttachments = makeAttachments(from.size() == 1 ? from.front().address : mail.from);
     }
-    const QString caFile = extraCaFile(settingsFile_);
+    const QString caFile = extraCaFile(settingsFile());
 
     // The conversation with the server runs beside the window, which keeps painting meanwhile,
     // on a thread of its own that has ended when the result is read: what the TLS library keeps
@@ -360,20 +352,13 @@ void TEmailOrderForm::ExitClick()
     reject();
 }
 
-void TEmailOrderForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
-}
-
 void TEmailOrderForm::closeDown()
 {
-    CntrlTable.reset();
     passwordEdit->clear();
     const QString path = standardTextPath();
     if (!path.isEmpty() && retainMessage->isChecked() && !writeStandardText(path, body->toPlainText()))
         ui::refuse(this, QStringLiteral("Could not write standard message text!"));
-    core::IniFile settings(settingsFile_);
+    core::IniFile settings(settingsFile());
     settings.setValue(kSection, kNameKey, userNameEdit->text().trimmed());
     settings.save();
 }

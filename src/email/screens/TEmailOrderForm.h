@@ -7,10 +7,9 @@
 
 #include "email/model/MailSender.h"
 #include "email/model/OutgoingMail.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -18,23 +17,17 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
-namespace brevant::engine {
-class Table;
-}
-
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
-
 namespace brevant::email {
 
-class TEmailOrderForm : public QDialog {
+enum class MailField;
+
+class TEmailOrderForm : public ui::RecordScreen {
 public:
     TEmailOrderForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TEmailOrderForm() override;
 
-    // Set by the opener before the screen is shown (the subject goes straight into its field).
-    int iCoyCode = 0;
+    // Set by the opener before the screen is shown (the subject goes straight into its field),
+    // with the company (iCoyCode).
     QString sEmailAddress;  // the recipient; may be blank
     QString sType;          // the kind of message, which chooses the standard text
     QString sFileLoc;       // a file to attach; blank for none
@@ -57,7 +50,6 @@ public:
     QString sFileName;          // the standard text file in use
 
     // The first activation fills the screen from the opener's values; later ones do nothing.
-    void FormActivate();
     void FromChanged();
     void BrowseClick();
     void addAttachment(const QString& path);
@@ -84,7 +76,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void done(int result) override;
 
 private:
     // Reads the company's name and signature and fills the screen from the opener's values.
@@ -93,17 +84,14 @@ private:
     // The kind's standard text file in the program folder, "" for a kind without one.
     QString standardTextPath();
     void refreshAttachments();
+    QWidget* fieldOf(MailField field) const;
     // The closing steps: the control table closed, the standard text kept when asked for, and
     // the user name stored.
     void closeDown();
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::Table> CntrlTable;
     QStringList attachments_;
     bool sending_ = false;
     bool closing_ = false;  // the screen itself is closing, by "Exit" or after a send
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::email

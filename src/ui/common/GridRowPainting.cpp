@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QPainter>
 #include <QStyle>
 
 namespace brevant::ui {
@@ -48,6 +49,15 @@ void GridRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (!colours.frame.isValid())
+        return;
+    const QRect r = option.rect;
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), kRowFrameWidth), colours.frame);
+    painter->fillRect(QRect(r.left(), r.bottom() - kRowFrameWidth + 1, r.width(), kRowFrameWidth), colours.frame);
+    if (index.column() == 0)
+        painter->fillRect(QRect(r.left(), r.top(), kRowFrameWidth, r.height()), colours.frame);
+    if (index.column() == index.model()->columnCount() - 1)
+        painter->fillRect(QRect(r.right() - kRowFrameWidth + 1, r.top(), kRowFrameWidth, r.height()), colours.frame);
 }
 
 void paintGridRows(QAbstractItemView* grid, CellColourRule rule)

@@ -16,7 +16,14 @@ namespace brevant::ui {
 struct CellColours {
     QColor background;  // invalid: the grid's own colour
     QColor text;
+    // Valid: a line of this colour around the row, for a row that keeps a colour of its own
+    // when it is selected (each cell draws its part: top and bottom, the ends on the first and
+    // the last column).
+    QColor frame = {};
 };
+
+// The width of that line, in pixels.
+inline constexpr int kRowFrameWidth = 3;
 
 using CellColourRule = std::function<CellColours(const QModelIndex& cell, bool selected)>;
 

@@ -107,12 +107,15 @@ protected:
         return openScreen<bookings::TClearBookingsForm>(form.get());
     }
 
-    const QDate kChosen = bt::kToday.addDays(3);
+    // A day of the past: a later day than today may not be cleared.
+    const QDate kChosen = bt::kToday.addDays(-3);
 };
 
 TEST_F(ClearingScreen, TheChosenDayAndEarlierGoForThisCompanyOnly)
 {
     auto& f = open();
+    chooseDay(kChosen);
+    ASSERT_GE(bt::rowOf(f, "On the day"), 0);
     const auto before = bookingsByPython();
     f.activateRemindersButton->click();
     bookings::TClearBookingsForm* clearing = openClearing();
@@ -139,7 +142,36 @@ TEST_F(ClearingScreen, TheChosenDayAndEarlierGoForThisCompanyOnly)
     EXPECT_GE(deleted, 2);
     EXPECT_GE(kept, 2);
     // The grid no longer shows what was cleared.
-    EXPECT_TRUE(column(DayListColumn::Name).empty());
+    EXPECT_EQ(bt::rowOf(f, "On the day"), -1);
+    const auto after = bookingsByPython();
+    for (const QString& name : column(DayListColumn::Name))
+        for (const auto& [id, row] : after)
+            if (row["PARTY"].toString() == name && row["COYCODE"].toInt() == 1) {
+                EXPECT_FALSE(row["deleted"].toBool()) << name.toStdString();
+            }
+}
+
+TEST_F(ClearingScreen, ADayAfterTodayIsRefusedNamingTheFieldAndNothingIsAsked)
+{
+    open();
+    const auto before = bookingsByPython();
+    bookings::TClearBookingsForm* clearing = openClearing();
+    ASSERT_NE(clearing, nullptr);
+    clearing->upTo->setDate(bt::kToday.addDays(1));
+    prompts->answers.push_back(true);
+    clearing->clearButton->click();
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"beep", "Clear bookings up to (and including) must not be after today."}));
+    EXPECT_TRUE(clearing->isVisible());
+    EXPECT_TRUE(clearing->upTo->hasFocus() || clearing->focusWidget() == clearing->upTo ||
+                clearing->upTo->isAncestorOf(clearing->focusWidget()));
+    EXPECT_EQ(bookingsByPython(), before);
+    // Today itself may be cleared.
+    clearing->upTo->setDate(bt::kToday);
+    prompts->shown.clear();
+    clearing->clearButton->click();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Confirm you wish to delete these bookings."});
+    EXPECT_FALSE(clearing->isVisible());
 }
 
 TEST_F(ClearingScreen, NoDeletesNothingAndTheScreenStays)
@@ -200,6 +232,10 @@ TEST_F(ClearingScreen, ALockedBookingStopsTheClearingWithAMessage)
     }
     EXPECT_EQ(messages(), (std::vector<std::string>{"Confirm you wish to delete these bookings.", "beep",
                                                     "Clearing parties failed.  Was someone accessing them?"}));
+    // The engine's words under the message.
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().cause,
+              "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment.");
     EXPECT_TRUE(clearing->isVisible());
     int deletedBeforeTheLock = 0;
     for (const auto& [id, row] : bookingsByPython()) {

@@ -13,6 +13,7 @@
 #include "engine/Table.h"
 #include "support/CalendarEntries.h"
 #include "support/ExternalProcess.h"
+#include "support/ReadOnlyFile.h"
 #include "core/Clock.h"
 
 #include <QCoreApplication>
@@ -218,6 +219,17 @@ protected:
         return screen && screen->isVisible() ? screen : nullptr;
     }
 
+    // The e-mail screen of the customer reminder of Mrs Jones's booking, the address typed in.
+    email::TEmailOrderForm* customerReminderOfMrsJones(const char* to)
+    {
+        chooseRow(bt::rowOf(*form, QStringLiteral("Mrs Jones")));
+        form->emailReminderButton->click();
+        email::TEmailOrderForm* screen = mailScreen();
+        if (screen)
+            screen->toEdit->setText(QString::fromLatin1(to));
+        return screen;
+    }
+
     void send(email::TEmailOrderForm& screen)
     {
         screen.passwordEdit->setText(kPassword);
@@ -332,17 +344,39 @@ TEST_F(ReminderMail, TheCustomerReminderArrivesMarksTheBookingSentAndKeepsTheTyp
     }
 }
 
+TEST_F(ReminderMail, AnAddressThatCannotBeKeptIsSaidAfterTheSendInTheEnginesWords)
+{
+    bt::SmtpTestServer server;
+    routeTo(server);
+    setColumn("CLIWIP", "CLICODE", "JONES", "EMAILID", "");
+    const int64_t id = addBooking(jonesBooking());
+    open();
+    email::TEmailOrderForm* screen = customerReminderOfMrsJones("mrs.jones@mail.example");
+    ASSERT_NE(screen, nullptr);
+    {
+        // This workstation may read the customers' contacts but not write them.
+        bt::ReadOnlyFile readOnly(dataFolder() / "Cliwip.DBF");
+        prompts->shown.clear();
+        send(*screen);
+    }
+    EXPECT_EQ(server.received().size(), 1u) << "the reminder went";
+    EXPECT_EQ(bookingsByPython()[int(id)]["TABLESTAT"].toString(), QStringLiteral("Sent"));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Message sent successfully.", "beep",
+                                                    "The message was sent, but the address was not kept."}));
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().cause,
+              "Cliwip.DBF: cannot open: Permission denied (the system could not read or write the file)");
+    EXPECT_EQ(columnByPython("CLIWIP", "CLICODE", "JONES", "EMAILID"), QString());
+}
+
 TEST_F(ReminderMail, AReminderSentMeanwhileByAnUnattendedRunIsNotSentAgain)
 {
     bt::SmtpTestServer server;
     routeTo(server);
     const int64_t id = addBooking(jonesBooking());
-    auto& f = open();
-    chooseRow(bt::rowOf(f, QStringLiteral("Mrs Jones")));
-    f.emailReminderButton->click();
-    email::TEmailOrderForm* screen = mailScreen();
+    open();
+    email::TEmailOrderForm* screen = customerReminderOfMrsJones("mrs.jones@mail.example");
     ASSERT_NE(screen, nullptr);
-    screen->toEdit->setText(QStringLiteral("mrs.jones@mail.example"));
     // Another sender marks it while the screen is open.
     setColumn("VRBOOKING", "PARTY", "Mrs Jones", "TABLESTAT", "Sent");
     prompts->shown.clear();

@@ -6,6 +6,7 @@
 #include "engine/Table.h"
 #include "support/ExternalProcess.h"
 #include "core/Clock.h"
+#include "ui/common/GridRowPainting.h"
 #include "support/ScreenDriving.h"
 
 #include <QCalendarWidget>
@@ -41,7 +42,8 @@ QColor cellColour(const bookings::TVRPOSBookingsForm& form, int row, int column)
 {
     const QImage image = form.grid->viewport()->grab().toImage();
     const QRect cell = form.grid->visualRect(form.grid->model()->index(row, column));
-    return image.pixelColor(cell.left() + 1, cell.bottom() - 2);
+    // Inside the line around a selected row.
+    return image.pixelColor(cell.left() + 1, cell.bottom() - ui::kRowFrameWidth - 1);
 }
 
 BookingsScreenTest::BookingsScreenTest()

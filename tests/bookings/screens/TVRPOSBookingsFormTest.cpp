@@ -12,6 +12,8 @@
 #include "support/ExternalProcess.h"
 #include "core/Clock.h"
 #include "core/IniFile.h"
+#include "support/LockHolder.h"
+#include "support/ReadOnlyFile.h"
 #include "ui/common/LimitedTextBox.h"
 
 #include <QCalendarWidget>
@@ -319,12 +321,14 @@ TEST_F(Screen, EditingKeepsWhatThisProgramDoesNotWriteAndReturnsToTheBooking)
     EXPECT_EQ(f.grid->currentIndex().row(), rowOf(f, "Edited"));
     EXPECT_EQ(panel().name->text(), "Edited");
 
-    // Another program adds a booking of today during the next edit: the list starts at the top.
+    // Another program adds a booking of today during the next edit: the list has another row
+    // count, and the edited booking is still the selected row.
     chooseRow(rowOf(f, "Edited"));
     click(f.editButton);
     addBooking(booking("Phoned meanwhile", "16:00:00", bt::kToday));
     click(panel().save);
-    EXPECT_EQ(f.grid->currentIndex().row(), 0);
+    EXPECT_EQ(f.grid->currentIndex().row(), rowOf(f, "Edited"));
+    EXPECT_EQ(panel().name->text(), "Edited");
 }
 
 TEST_F(Screen, SaveRefusesInOrderWithTwoBeepsAMessageAndTheFocus)
@@ -351,12 +355,21 @@ TEST_F(Screen, SaveRefusesInOrderWithTwoBeepsAMessageAndTheFocus)
              p.reminderDate->setDate(p.bookingDate->date());
          },
          "Reminder date must not be after the due date.", p.reminderDate},
+        // Named as the reminder's time, not the arrival's.
         {"blank reminder time",
          [&] {
              p.reminder->click();
              p.reminderTime->clear();
          },
-         "Please enter a valid arrival time.", p.reminderTime},
+         "Please enter a valid reminder time.", p.reminderTime},
+        {"reminder time past 24 hours",
+         [&] {
+             p.reminder->click();
+             bt::BookingsScreenTest::typeInto(p.reminderTime, "243000");
+         },
+         "Please enter a valid reminder time.", p.reminderTime},
+        {"arrival at half past 24", [&] { bt::BookingsScreenTest::typeInto(p.arrival, "243000"); },
+         "Please enter a valid arrival time.", p.arrival},
     };
     const size_t rowsBefore = bookingsByPython().size();
     for (const auto& c : cases) {
@@ -374,6 +387,84 @@ TEST_F(Screen, SaveRefusesInOrderWithTwoBeepsAMessageAndTheFocus)
         click(p.cancel);
     }
     EXPECT_EQ(bookingsByPython().size(), rowsBefore);
+}
+
+TEST_F(Screen, ABookingForACodeThatIsNoCustomerIsAskedAboutNamingTheCode)
+{
+    auto& f = open();
+    auto& p = panel();
+    chooseDay(bt::kQuietDay);
+    click(f.newBookingButton);
+    bt::BookingsScreenTest::typeInto(p.customerCode, "NOBODY");
+    EXPECT_FALSE(p.save->isEnabled()) << "no such customer";
+    // A name typed and left allows "Save" all the same; "Save" then asks, No by default.
+    bt::BookingsScreenTest::typeInto(p.name, "Wendy Walker");
+    leave(p.name);
+    ASSERT_TRUE(p.save->isEnabled());
+    bt::BookingsScreenTest::typeInto(p.arrival, "100000");
+    const auto before = bookingsByPython();
+    prompts->shown.clear();
+    click(p.save);
+    const std::string question = "No customer of this company has the code \"NOBODY\".  Save the booking all the same?";
+    EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "beep", question}));
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().kind, "question");
+    EXPECT_TRUE(f.bAdding) << "No keeps the entry";
+    EXPECT_EQ(f.focusWidget(), p.customerCode);
+    EXPECT_EQ(bookingsByPython(), before);
+
+    // Yes saves it as typed.
+    prompts->shown.clear();
+    prompts->answers = {true};
+    click(p.save);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "beep", question}));
+    EXPECT_TRUE(f.bBrowsing);
+    const auto after = bookingsByPython();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.rbegin()->second["CLICODE"].toString(), "NOBODY");
+    EXPECT_EQ(after.rbegin()->second["PARTY"].toString(), "Wendy Walker");
+}
+
+TEST_F(Screen, AFailedSaveOrDeleteOfABookingShowsTheEnginesWordsUnderTheScreensOwn)
+{
+    auto& f = open();
+    auto& p = panel();
+    const auto before = bookingsByPython();
+    {
+        // A share that lets this workstation read the bookings but not write them.
+        bt::ReadOnlyFile readOnly(dataFolder() / "VRBooking.dbf");
+        click(f.newBookingButton);
+        bt::BookingsScreenTest::typeInto(p.name, "Not written");
+        leave(p.name);
+        bt::BookingsScreenTest::typeInto(p.arrival, "100000");
+        prompts->shown.clear();
+        click(p.save);
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "beep", "Could not save this booking. Try again."}));
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().cause,
+              "VRBooking.dbf: cannot open: Permission denied (the system could not read or write the file)");
+    EXPECT_TRUE(f.bAdding) << "the entry stays, to be saved again";
+    EXPECT_EQ(p.name->text(), "Not written");
+    click(p.cancel);
+    EXPECT_EQ(bookingsByPython(), before);
+
+    // The booking another workstation is changing cannot be deleted meanwhile.
+    const int row = bt::rowOf(f, "Liam Park");
+    chooseRow(row);
+    const int rows = f.grid->model()->rowCount();
+    {
+        bt::LockHolder another(dataFolder(), "VRBooking.dbf",
+                               bt::LockHolder::recordLock(dataFolder(), "VRBOOKING", *f.dayList()->recno(row)));
+        prompts->shown.clear();
+        click(f.deleteButton);
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{"beep", "Could not delete this booking."}));
+    ASSERT_FALSE(prompts->shown.empty());
+    EXPECT_EQ(prompts->shown.back().cause,
+              "Another workstation is using VRBooking.dbf at the moment.  Try again in a moment.");
+    EXPECT_EQ(f.grid->model()->rowCount(), rows) << "the booking stays listed";
+    EXPECT_EQ(bookingsByPython(), before);
 }
 
 TEST_F(Screen, ControlStatesFollowTheMode)

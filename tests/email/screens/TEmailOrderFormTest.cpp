@@ -258,13 +258,40 @@ TEST_F(EmailScreen, ASentMessageArrivesAndTheScreenReportsTheNewAddress)
     EXPECT_EQ(message.body, QStringLiteral("Your booking is tomorrow.\r\n"));
 }
 
+TEST_F(EmailScreen, AnAddressTheScreenKeepsMustBeOneAddressOfTheFormNameAtDomain)
+{
+    bt::SmtpTestServer server;
+    routeTo(server);
+    // Opened without a recipient, the screen hands the address sent to back to be kept.
+    email::TEmailOrderForm& s = open([](email::TEmailOrderForm& opener) { opener.sText = QStringLiteral("Body"); });
+    typeAccount();
+    const std::string refusal = "To must be an e-mail address of the form name@domain (such as anna@shop.com.au).";
+    for (const char* typed : {"ann at example.com", "ann@example", "Ann Lee <ann@example.com>",
+                              "ann@example.com; bob@example.com"}) {
+        SCOPED_TRACE(typed);
+        prompts->shown.clear();
+        s.toEdit->setText(QString::fromLatin1(typed));
+        s.sendButton->click();
+        EXPECT_EQ(texts(), (std::vector<std::string>{"beep", refusal}));
+        EXPECT_EQ(s.focusWidget(), s.toEdit);
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_EQ(s.toEdit->text(), QString::fromLatin1(typed)) << "what was typed stays, to be corrected";
+    }
+    EXPECT_TRUE(server.received().empty()) << "nothing sent";
+    s.toEdit->setText(QStringLiteral(" ann@example.com "));
+    s.sendButton->click();
+    EXPECT_TRUE(s.bSent);
+    EXPECT_EQ(s.sNewAddr, QStringLiteral("ann@example.com"));
+}
+
 TEST_F(EmailScreen, AnOpenerWithAnAddressGetsNoNewAddressEvenWhenToWasChanged)
 {
     bt::SmtpTestServer server;
     routeTo(server);
     email::TEmailOrderForm& s = open([](email::TEmailOrderForm& opener) { opener.sEmailAddress = QStringLiteral("ann@example.com"); });
     typeAccount();
-    s.toEdit->setText(QStringLiteral("ann.lee@example.com"));
+    // Not kept, so typed as any list of recipients.
+    s.toEdit->setText(QStringLiteral("Ann Lee <ann.lee@example.com>"));
     s.sendButton->click();
     EXPECT_TRUE(s.bSent);
     EXPECT_TRUE(s.sNewAddr.isEmpty());
