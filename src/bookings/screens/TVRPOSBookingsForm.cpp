@@ -2,6 +2,7 @@
 
 #include "bookings/screens/BookingCellColours.h"
 #include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "bookings/model/BookingLookup.h"
 #include "bookings/model/BookingSave.h"
 #include "bookings/screens/DayListColumns.h"
@@ -77,7 +78,8 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
                       {deleteButton, Action::EnterBookings},
                       {staffReminderButton, Action::SendEmail},
                       {emailReminderButton, Action::SendEmail},
-                      {entryPanel->newCustomer, Action::EnterCustomers}});
+                      {entryPanel->newCustomer, Action::EnterCustomers},
+                      {entryPanel->repeat->repeatBox, Action::EnterBookings}});
     ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
     calendar->setAccessibleName(QStringLiteral("Select the booking date"));
     reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));
@@ -448,6 +450,7 @@ void TVRPOSBookingsForm::InitFields()
     p->showReminderFields(false);
     p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
     p->reminderTime->setText(QStringLiteral("12:00:00"));
+    p->repeat->clear(p->bookingDate->date());
     fillingFields_ = false;
 }
 
@@ -482,6 +485,7 @@ void TVRPOSBookingsForm::ChangeControls()
     p->bookingDate->setEnabled(bEditing);
     p->save->setEnabled(bEditing);
     p->cancel->setEnabled(!browsing);
+    p->repeat->allow(bAdding);
     if (!browsing)
         p->reasonCode->setFocus();
 }
@@ -521,6 +525,8 @@ void TVRPOSBookingsForm::DeleteClick()
     const int row = currentRow();
     if (row < 0)
         return;
+    if (deleteFromASeries(row))
+        return;
     try {
         if (findCurrentBooking())
             BookingTable->remove();
@@ -528,12 +534,22 @@ void TVRPOSBookingsForm::DeleteClick()
         ui::showError(this, e);
         return;
     }
-    // The list keeps its other rows as they are; the deleted one leaves the grid.
+    forgetDeleted({dayList_->bookingId(row)}, row);
+}
+
+void TVRPOSBookingsForm::forgetDeleted(const std::vector<int64_t>& bookingIds, int row)
+{
+    // The list keeps its other rows as they are; the deleted ones leave the grid.
     refreshing_ = true;
-    dayList_->forget(row);
-    model_->removeResultRow(row);
+    for (const int64_t id : bookingIds) {
+        for (int listed = dayList_->rowOf(id); listed >= 0; listed = dayList_->rowOf(id)) {
+            dayList_->forget(listed);
+            model_->removeResultRow(listed);
+            row -= listed < row ? 1 : 0;
+        }
+    }
     if (dayList_->size() > 0)
-        selectRow(std::min(row, dayList_->size() - 1));
+        selectRow(std::clamp(row, 0, dayList_->size() - 1));
     refreshing_ = false;
     grid->viewport()->update();
     ShowBookingDetails();
@@ -552,6 +568,11 @@ void TVRPOSBookingsForm::SaveClick()
         }
         return;
     }
+    if (p->repeat->wanted()) {
+        if (saveRepeat(entry))
+            afterSaving();
+        return;
+    }
     std::optional<int64_t> bookingId;
     if (bEditing)
         bookingId = dayList_->bookingId(currentRow());
@@ -564,6 +585,11 @@ void TVRPOSBookingsForm::SaveClick()
         ui::refuse(this, message, 2);
         return;
     }
+    afterSaving();
+}
+
+void TVRPOSBookingsForm::afterSaving()
+{
     const DayList::Mode refresh = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
     mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
