@@ -130,17 +130,8 @@ TEST(BookingRepeat, AtMostAHundredBookingsAndEachRefusalNamesItsField)
 
 TEST(BookingRepeat, EachBookingIsTheFirstOnItsDayWithItsReminderMovedByAsManyDays)
 {
-    BookingEntry first;
-    first.reason = "CUT";
-    first.customer = "SMITH";
-    first.name = "Jane Smith";
-    first.arrival = "09:30:00";
-    first.bookingDate = QDate(2027, 1, 31);
-    first.notes = "Trim only";
-    first.staffId = "101";
-    first.reminder = true;
-    first.reminderDate = QDate(2027, 1, 29);
-    first.reminderTime = "15:00:00";
+    const BookingEntry first{"CUT", "SMITH", "Jane Smith", "09:30:00", QDate(2027, 1, 31), "Trim only", "101",
+                             true, QDate(2027, 1, 29), "15:00:00"};
     const std::vector<BookingEntry> bookings =
         repeatedBookings(first, repeatDays(times(4, RepeatUnit::Months), first.bookingDate));
     ASSERT_EQ(bookings.size(), 4u);

@@ -60,29 +60,15 @@ protected:
     std::unique_ptr<engine::Table> bookings;
 };
 
+// Liam's weekly cut from Tuesday 23 March 2027 at 09:30 with staff member 101, reminded at noon
+// the day before.
 BookingEntry weeklyCut()
 {
-    BookingEntry e;
-    e.reason = "CUT";
-    e.customer = "PARK";
-    e.name = "Liam Park";
-    e.arrival = "09:30:00";
-    e.bookingDate = QDate(2027, 3, 23);
-    e.notes = "Weekly trim";
-    e.staffId = "101";
-    e.reminder = true;
-    e.reminderDate = QDate(2027, 3, 22);
-    e.reminderTime = "12:00:00";
-    return e;
+    return {"CUT", "PARK", "Liam Park", "09:30:00", QDate(2027, 3, 23), "Weekly trim", "101",
+            true, QDate(2027, 3, 22), "12:00:00"};
 }
 
-BookingRepeat weekly(int count)
-{
-    BookingRepeat repeat;
-    repeat.unit = RepeatUnit::Weeks;
-    repeat.count = count;
-    return repeat;
-}
+BookingRepeat weekly(int count) { return {1, RepeatUnit::Weeks, RepeatEnd::AfterCount, {}, count}; }
 
 std::vector<QString> column(const std::vector<bt::StoredRow>& rows, const char* name)
 {

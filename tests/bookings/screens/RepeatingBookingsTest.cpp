@@ -45,6 +45,19 @@ protected:
         return r;
     }
 
+    // "Delete" on Rita's booking `bookingId` listed on `day`, the choice answered with `answer`
+    // ("" for Cancel).
+    void deleteOn(const QDate& day, int64_t bookingId, const QString& answer)
+    {
+        chooseDay(day);
+        const int row = form->dayList()->rowOf(bookingId);
+        ASSERT_GE(row, 0);
+        chooseRow(row);
+        prompts->shown.clear();
+        prompts->choiceAnswers = {answer};
+        form->deleteButton->click();
+    }
+
     // VRBOOKING rows of Rita's as python3-dbf reads them, in record order.
     std::vector<QJsonObject> ritasRows()
     {
@@ -196,7 +209,7 @@ TEST_F(Repeating, OnlyANewBookingRepeatsAndEditingOneOfARepeatChangesThatOneAlon
     ASSERT_EQ(ritasRows().size(), 3u);
 
     chooseDay(bt::kQuietDay.addDays(1));
-    f.grid->setCurrentIndex(f.grid->model()->index(bt::rowOf(f, "Rita Repeat"), 0));
+    chooseRow(bt::rowOf(f, "Rita Repeat"));
     f.editButton->click();
     ASSERT_TRUE(f.bEditing);
     auto& r = *panel().repeat;
@@ -232,13 +245,7 @@ TEST_F(Repeating, DeleteOnABookingOfARepeatAsksThisOneOrThisAndTheFollowing)
     auto idOf = [&](int n) { return made[size_t(n)]["BOOKINGID"].toInt(); };
     auto deletedOnes = [&] { return values(ritasRows(), "deleted"); };
     auto deleteOn = [&](const QDate& day, const QString& answer) {
-        chooseDay(day);
-        const int row = f.dayList()->rowOf(idOf(int(bt::kQuietDay.daysTo(day))));
-        EXPECT_GE(row, 0);
-        f.grid->setCurrentIndex(f.grid->model()->index(row, 0));
-        prompts->shown.clear();
-        prompts->choiceAnswers = {answer};
-        f.deleteButton->click();
+        Repeating::deleteOn(day, idOf(int(bt::kQuietDay.daysTo(day))), answer);
     };
     const std::string question = "This booking is one of a repeat; 3 more of its bookings follow, up to Monday 15 "
                                  "February 2027.\nDelete this one only, or this one and the following?";
@@ -280,7 +287,7 @@ TEST_F(Repeating, DeleteOnABookingOfARepeatAsksThisOneOrThisAndTheFollowing)
 
 TEST_F(Repeating, ABookingOfTheRepeatDeletedByAnotherProgramIsPassedOver)
 {
-    auto& f = open();
+    open();
     newRepeat(bt::kQuietDay, 1, "weeks").times->setValue(4);
     panel().save->click();
     const auto made = ritasRows();
@@ -291,11 +298,7 @@ TEST_F(Repeating, ABookingOfTheRepeatDeletedByAnotherProgramIsPassedOver)
         ASSERT_TRUE(table->locate("BOOKINGID", engine::Value(made[2]["BOOKINGID"].toInt())));
         table->remove();
     }
-    chooseDay(bt::kQuietDay.addDays(7));
-    f.grid->setCurrentIndex(f.grid->model()->index(bt::rowOf(f, "Rita Repeat"), 0));
-    prompts->choiceAnswers = {"This and the following"};
-    prompts->shown.clear();
-    f.deleteButton->click();
+    deleteOn(bt::kQuietDay.addDays(7), made[1]["BOOKINGID"].toInt(), "This and the following");
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "This booking is one of a repeat; one more of its bookings follows, on Wednesday 3 "
                               "March 2027.\nDelete this one only, or this one and the following?"}));
