@@ -61,4 +61,13 @@ std::vector<TableDefinition> bookingTables()
     return {bookingTable(), globalTable()};
 }
 
+TableDefinition bookingRepeatTable()
+{
+    using namespace vrbookrepeat;
+    // A booking's series is found by its number, then the series by its own.
+    return {kTable, kFile, true,
+            {integer(COYCODE), integer(BOOKINGID), integer(SERIESID), integer(PLACE)},
+            {tag(BOOKINGID), tag(SERIESID)}};
+}
+
 }  // namespace brevant::data

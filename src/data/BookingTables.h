@@ -1,7 +1,8 @@
 #pragma once
 
-// Bookings: one VRBOOKING row per appointment, and the optional VRGlobal table that names the
-// printer the booking reports go to.
+// Bookings: one VRBOOKING row per appointment, the optional VRGlobal table that names the
+// printer the booking reports go to, and this program's own VRBookRepeat table of the bookings
+// made together by one repeat.
 
 #include "data/TableDefinition.h"
 
@@ -43,6 +44,21 @@ inline constexpr const char* COYCODE = "COYCODE";
 inline constexpr const char* REPORTPRN = "REPORTPRN";
 }  // namespace vrglobal
 
+// Which bookings one "Repeat" made: a row per booking of the series. The table is this
+// program's own, made in the folder the first time a repeat is saved; the other programs of the
+// series neither know nor open it, and see each booking as an ordinary VRBOOKING row.
+namespace vrbookrepeat {
+inline constexpr const char* kTable = "VRBOOKREPEAT";
+inline constexpr const char* kFile = "VRBookRepeat.dbf";
+inline constexpr const char* COYCODE = "COYCODE";
+inline constexpr const char* BOOKINGID = "BOOKINGID";  // the booking, VRBOOKING.BOOKINGID
+inline constexpr const char* SERIESID = "SERIESID";    // the series: BOOKINGID of its first booking
+inline constexpr const char* PLACE = "PLACE";          // 1 for the first booking, 2 for the next, ...
+}  // namespace vrbookrepeat
+
+// The tables every data folder of the series holds (VRGlobal optionally).
 std::vector<TableDefinition> bookingTables();
+// VRBookRepeat, which no folder holds until this program makes it.
+TableDefinition bookingRepeatTable();
 
 }  // namespace brevant::data

@@ -24,6 +24,11 @@ struct TableDefinition {
 // Creates the table and its structural index in `folder`; the file must not exist yet.
 void createDefinedTable(const std::filesystem::path& folder, const TableDefinition& table);
 
+// Creates the table in `folder` unless it is there (in any letter case). Other workstations see
+// it appear whole, its index with it, or not at all; one made by another workstation meanwhile
+// is kept as it is.
+void createDefinedTableIfMissing(const std::filesystem::path& folder, const TableDefinition& table);
+
 // Every table of a data folder, from all groups.
 std::vector<TableDefinition> allTableDefinitions();
 

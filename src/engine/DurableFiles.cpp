@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 namespace brevant::engine {
@@ -39,6 +40,28 @@ void renameDurably(const std::filesystem::path& from, const std::filesystem::pat
     if (std::rename(from.c_str(), to.c_str()) != 0)
         throw EngineError(EngineError::Kind::Io, to, "cannot put " + from.filename().string() + " in place: " + std::strerror(errno));
     syncFolder(to.parent_path());
+}
+
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    auto cannot = [&](int error) {
+        return EngineError(EngineError::Kind::Io, to,
+                           "cannot put " + from.filename().string() + " in place: " + std::strerror(error));
+    };
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        throw cannot(errno);
+    // A file system without the no-replace rename: a hard link is made only where no file is.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST)
+            return false;
+        throw cannot(errno);
+    }
+    ::unlink(from.c_str());
+    return true;
 }
 
 }  // namespace brevant::engine

@@ -23,4 +23,8 @@ void removeIfThere(const std::filesystem::path& file);
 // Renames `from` over `to` and flushes the folder.
 void renameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Renames `from` to `to` in one step unless a file `to` is there already, which is then kept:
+// false. Where the file system cannot refuse the step by itself, a hard link takes it.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace brevant::engine

@@ -6,6 +6,7 @@
 #include "EveryScreen.h"
 
 #include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "bookings/screens/TClearBookingsForm.h"
 #include "bookings/screens/TVRPOSBookingsForm.h"
 #include "app/TMainForm.h"
@@ -28,6 +29,7 @@
 #include "stock/screens/TStockLineForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -117,6 +119,7 @@ protected:
             {"bookings: Staff reminder", b.staffReminderButton, kFrontCounter, l3},
             {"bookings: Email reminder", b.emailReminderButton, kFrontCounter, l3},
             {"bookings: New customer", b.entryPanel->newCustomer, kFrontCounter, l3},
+            {"bookings: Repeat", b.entryPanel->repeat->repeatBox, kFrontCounter, l3},
             {"services: Add", services.addButton, kSetUp, l2},
             {"services: Edit", services.editButton, kSetUp, l2},
             {"services: Save", services.saveButton, kSetUp, l2},

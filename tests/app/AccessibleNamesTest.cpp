@@ -3,6 +3,7 @@
 
 #include "EveryScreen.h"
 #include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "bookings/screens/TVRPOSBookingsForm.h"
 
 #include <QAbstractItemView>
@@ -128,9 +129,11 @@ TEST_F(AccessibleNames, TheBookingsScreensFieldsAreNamedInEveryMode)
 
     form.newBookingButton->click();
     form.entryPanel->reminder->click();
+    form.entryPanel->repeat->repeatBox->click();
     auto adding = expectEveryFieldNamed(form, "adding");
     for (const char* name : {"Reason (optional)", "Reg. Customer", "Name", "Time (24hr)", "Date", "Notes",
-                             "Staff member id", "Arrange reminder", "Send reminder", "Time (24 hr)"})
+                             "Staff member id", "Arrange reminder", "Send reminder", "Time (24 hr)", "Repeat", "Every",
+                             "Days, weeks or months", "Until", "Times"})
         EXPECT_TRUE(adding.count(name)) << "adding: nothing is named \"" << name << "\"";
     form.entryPanel->cancel->click();
 }

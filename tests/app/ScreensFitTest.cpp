@@ -4,6 +4,7 @@
 
 #include "EveryScreen.h"
 #include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "bookings/screens/TVRPOSBookingsForm.h"
 #include "core/IniFile.h"
 
@@ -122,6 +123,9 @@ TEST_F(ScreensFit, TheBookingsScreenKeepsItsSizeAndPlacementThroughEveryMode)
         form.entryPanel->reminder->click();
         expectFitsAndNothingOverlaps(form, std::string(c.what) + ", adding with a reminder");
         EXPECT_EQ(form.geometry(), opened) << c.what << ", adding with a reminder";
+        form.entryPanel->repeat->repeatBox->click();
+        expectFitsAndNothingOverlaps(form, std::string(c.what) + ", adding a repeat");
+        EXPECT_EQ(form.geometry(), opened) << c.what << ", adding a repeat";
         form.entryPanel->cancel->click();
         form.editButton->click();
         ASSERT_TRUE(form.bEditing);

@@ -14,7 +14,7 @@ namespace brevant::test {
 class PromptRecorder : public ui::Prompts {
 public:
     struct Shown {
-        std::string kind;  // "information", "warning", "error", "question", "printer" or "beep"
+        std::string kind;  // "information", "warning", "error", "question", "choice", "printer" or "beep"
         std::string text;
         std::string cause{};  // what the engine said went wrong, shown under the text
     };
@@ -38,6 +38,16 @@ public:
         answers.pop_front();
         return answer;
     }
+    std::optional<int> choose(QWidget*, const QString& text, const QStringList& choices) override
+    {
+        shown.push_back({"choice", text.toStdString()});
+        offeredChoices = choices;
+        if (choiceAnswers.empty())
+            return std::nullopt;
+        const int taken = int(choices.indexOf(choiceAnswers.front()));
+        choiceAnswers.pop_front();
+        return taken >= 0 ? std::optional(taken) : std::nullopt;
+    }
     std::optional<QString> choosePrinter(QWidget*, const QString& text, const QStringList& printers) override
     {
         shown.push_back({"printer", text.toStdString()});
@@ -52,6 +62,8 @@ public:
 
     std::vector<Shown> shown;
     std::deque<bool> answers;  // the replies to the next questions, Yes = true
+    std::deque<QString> choiceAnswers;   // the choices taken at the next questions with choices, "" = Cancel
+    QStringList offeredChoices;          // what the last of them offered
     std::deque<QString> printerAnswers;  // the printers chosen at the next printer choices, "" = Cancel
     QStringList offeredPrinters;         // what the last printer choice offered
 };

@@ -114,6 +114,43 @@ TEST(Prompts, EnterAnswersNoOrCancelToEveryQuestion)
     }
 }
 
+// A question with choices of its own: each button answers its choice, Cancel and Enter and
+// Escape answer nothing, so that nothing is deleted by a key pressed too soon.
+TEST(Prompts, AChoiceAnswersTheButtonPressedAndNothingForCancelEnterOrEscape)
+{
+    const QStringList choices{QStringLiteral("This one"), QStringLiteral("This and the following")};
+    const struct {
+        const char* press;  // a button's text, or a key
+        std::optional<int> answer;
+    } cases[] = {{"This one", 0}, {"This and the following", 1}, {"Cancel", std::nullopt},
+                 {"Enter", std::nullopt}, {"Escape", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        QStringList offered;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton* button : box->buttons())
+                offered << button->text();
+            const QString press = QString::fromLatin1(c.press);
+            if (press == "Enter" || press == "Escape") {
+                QTest::keyClick(box, press == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove(QLatin1Char('&')) == press)
+                    button->click();
+        });
+        EXPECT_EQ(prompts().choose(nullptr, QStringLiteral("Delete which?"), choices), c.answer);
+        EXPECT_EQ(title, core::kApplicationTitle);
+        EXPECT_TRUE(offered.contains(choices[0]) && offered.contains(choices[1]) && offered.size() == 3)
+            << offered.join(", ").toStdString();
+    }
+}
+
 TEST(Prompts, RecordedOkCancelQuestionsAreAnsweredFromTheScript)
 {
     test::ScopedPromptRecorder recorder;

@@ -58,9 +58,20 @@ BookingWrite saveBooking(const std::filesystem::path& folder, int iCoyCode, cons
 {
     if (auto refusal = checkBookingEntry(entry))
         return *refusal;
-    using namespace data::vrbooking;
     try {
-        const auto bookings = engine::Table::open(folder, kTable);
+        const auto bookings = engine::Table::open(folder, data::vrbooking::kTable);
+        return writeBooking(*bookings, iCoyCode, entry, listed, today);
+    } catch (const engine::EngineError& e) {
+        return BookingWrite::failed(e, kBookingNotSaved);
+    }
+}
+
+BookingWrite writeBooking(engine::Table& table, int iCoyCode, const BookingEntry& entry,
+                          const std::optional<ListedBooking>& listed, const QDate& today)
+{
+    using namespace data::vrbooking;
+    engine::Table* const bookings = &table;
+    try {
         if (listed) {
             if (!findBooking(*bookings, *listed))
                 return BookingWrite::refused(kBookingNotSaved, std::nullopt, kBookingGoneMeanwhile);

@@ -63,6 +63,10 @@ std::optional<SaveQuestion> questionBeforeSaving(engine::SqlDatabase& folder, in
 // for the write and closed after it; the record written is answered.
 BookingWrite saveBooking(const std::filesystem::path& folder, int iCoyCode, const BookingEntry& entry,
                          const std::optional<ListedBooking>& listed, const QDate& today);
+// The row written by saveBooking, into a table the caller holds open (after the checks): the
+// table stands on the row written.
+BookingWrite writeBooking(engine::Table& bookings, int iCoyCode, const BookingEntry& entry,
+                          const std::optional<ListedBooking>& listed, const QDate& today);
 
 // Deletes the listed booking. One that is no longer there (deleted meanwhile) counts as deleted:
 // there is nothing left to delete.

@@ -1,6 +1,7 @@
 #include "bookings/screens/BookingEntryPanel.h"
 
 #include "bookings/model/BookingSave.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "core/TimeText.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/LongDatePicker.h"
@@ -149,6 +150,7 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     reminderTimeCaption->setBuddy(reminderTime);
     fields->addWidget(reminderTimeCaption, r, 0, Qt::AlignRight);
     fields->addWidget(row(this, {reminderTime, reminder12}), r++, 1);
+    repeat = new BookingRepeatFields(this, fields, r);
     // The pickers are named by what they pick.
     reasonPicker->setAccessibleName(QStringLiteral("Pick a reason"));
     customerPicker->setAccessibleName(QStringLiteral("Pick a customer"));

@@ -21,6 +21,8 @@ class LimitedTextBox;
 
 namespace brevant::bookings {
 
+class BookingRepeatFields;
+
 class BookingEntryPanel : public QFrame {
 public:
     explicit BookingEntryPanel(QWidget* parent = nullptr);
@@ -50,6 +52,7 @@ public:
     QLabel* reminderTimeCaption;
     QLineEdit* reminderTime;
     QLabel* reminder12;
+    BookingRepeatFields* repeat;  // "Repeat", while adding
     QPushButton* save;
     QPushButton* cancel;
 };

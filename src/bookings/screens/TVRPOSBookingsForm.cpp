@@ -2,6 +2,7 @@
 
 #include "bookings/screens/BookingCellColours.h"
 #include "bookings/screens/BookingEntryPanel.h"
+#include "bookings/screens/BookingRepeatFields.h"
 #include "bookings/model/BookingLookup.h"
 #include "bookings/model/BookingSave.h"
 #include "bookings/screens/DayListColumns.h"
@@ -86,7 +87,8 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
                       {deleteButton, Action::EnterBookings},
                       {staffReminderButton, Action::SendEmail},
                       {emailReminderButton, Action::SendEmail},
-                      {entryPanel->newCustomer, Action::EnterCustomers}});
+                      {entryPanel->newCustomer, Action::EnterCustomers},
+                      {entryPanel->repeat->repeatBox, Action::EnterBookings}});
     ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
     calendar->setAccessibleName(QStringLiteral("Select the booking date"));
     reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));
@@ -461,6 +463,7 @@ void TVRPOSBookingsForm::InitFields()
     p->showReminderFields(false);
     p->reminderDate->setDate(p->bookingDate->date().addDays(-1));
     p->reminderTime->setText(QStringLiteral("12:00:00"));
+    p->repeat->clear(p->bookingDate->date());
     fillingFields_ = false;
 }
 
@@ -495,6 +498,7 @@ void TVRPOSBookingsForm::ChangeControls()
     p->bookingDate->setEnabled(bEditing);
     p->save->setEnabled(bEditing);
     p->cancel->setEnabled(!browsing);
+    p->repeat->allow(bAdding);
     if (!browsing)
         p->reasonCode->setFocus();
 }
@@ -534,14 +538,26 @@ void TVRPOSBookingsForm::DeleteClick()
     const int row = currentRow();
     if (row < 0)
         return;
+    if (deleteFromASeries(row))
+        return;
     if (!ui::showResult(this, deleteBooking(dataFolder_.toStdString(), listedBooking(row))))
         return;
-    // The list keeps its other rows as they are; the deleted one leaves the grid.
+    forgetDeleted({dayList_->bookingId(row)}, row);
+}
+
+void TVRPOSBookingsForm::forgetDeleted(const std::vector<int64_t>& bookingIds, int row)
+{
+    // The list keeps its other rows as they are; the deleted ones leave the grid.
     refreshing_ = true;
-    dayList_->forget(row);
-    model_->removeResultRow(row);
+    for (const int64_t id : bookingIds) {
+        for (int listed = dayList_->rowOf(id); listed >= 0; listed = dayList_->rowOf(id)) {
+            dayList_->forget(listed);
+            model_->removeResultRow(listed);
+            row -= listed < row ? 1 : 0;
+        }
+    }
     if (dayList_->size() > 0)
-        selectRow(std::min(row, dayList_->size() - 1));
+        selectRow(std::clamp(row, 0, dayList_->size() - 1));
     refreshing_ = false;
     grid->viewport()->update();
     ShowBookingDetails();
@@ -579,12 +595,22 @@ void TVRPOSBookingsForm::SaveClick()
         ui::showError(this, e);
         return;
     }
+    if (entryPanel->repeat->wanted()) {
+        if (saveRepeat(entry))
+            afterSaving(std::nullopt);
+        return;
+    }
     std::optional<ListedBooking> listed;
     if (bEditing)
         listed = listedBooking(currentRow());
     const BookingWrite saved = saveBooking(dataFolder_.toStdString(), iCoyCode, entry, listed, core::today());
     if (!ui::showResult<EntryField>(this, saved, field, 2))
         return;
+    afterSaving(saved.record());
+}
+
+void TVRPOSBookingsForm::afterSaving(std::optional<uint32_t> savedRecord)
+{
     const DayList::Mode refresh = bEditing ? DayList::Mode::Edited : DayList::Mode::Added;
     mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
@@ -593,7 +619,7 @@ void TVRPOSBookingsForm::SaveClick()
         calendar->setSelectedDate(core::today());
     }
     // The saved booking is the selected row, wherever its arrival puts it in the list.
-    RefreshDayList(refresh, saved.record());
+    RefreshDayList(refresh, savedRecord);
     ShowBookingDetails();
     rebuildReminderList(calendar->selectedDate());
     startReminderTimer();

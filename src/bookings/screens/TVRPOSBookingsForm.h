@@ -36,6 +36,7 @@ class QTimer;
 namespace brevant::bookings {
 
 class BookingEntryPanel;
+struct BookingEntry;
 enum class EntryField;
 
 class TBookingsReminderForm;
@@ -163,6 +164,17 @@ private:
     void DeleteClick();
     void CancelClick();
     void SaveClick();
+    // After a booking or a repeat is saved: browsing today's list, the reminders listed again.
+    // Back to browsing on today, the saved booking (when one record says which) the selected row.
+    void afterSaving(std::optional<uint32_t> savedRecord);
+    // "Save" with "Repeat" ticked: the repeat's checks, the question about days its staff member
+    // is booked already, and its bookings written; true once they are.
+    bool saveRepeat(const BookingEntry& first);
+    // "Delete" on a booking that bookings of its repeat follow: asks whether they go too, and
+    // deletes. False for any other booking, which is deleted alone without a question.
+    bool deleteFromASeries(int row);
+    // The deleted bookings leave the grid without a new query; the row at `row` becomes current.
+    void forgetDeleted(const std::vector<int64_t>& bookingIds, int row);
     void CalendarClick();
     void moveCalendarYear(int years);
 

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace brevant::ui {
 
@@ -44,6 +47,19 @@ public:
     {
         return QMessageBox::question(parent, core::kApplicationTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
+    }
+    std::optional<int> choose(QWidget* parent, const QString& text, const QStringList& choices) override
+    {
+        QMessageBox box(QMessageBox::Question, core::kApplicationTitle, text, QMessageBox::NoButton, parent);
+        std::vector<QAbstractButton*> buttons;
+        for (const QString& choice : choices)
+            buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+        QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(static_cast<QPushButton*>(cancel));
+        box.setEscapeButton(cancel);
+        box.exec();
+        const auto taken = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+        return taken == buttons.end() ? std::nullopt : std::optional(int(taken - buttons.begin()));
     }
     std::optional<QString> choosePrinter(QWidget* parent, const QString& text, const QStringList& printers) override
     {

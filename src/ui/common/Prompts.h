@@ -29,6 +29,14 @@ public:
     // An OK/Cancel question; true for OK; Enter answers Cancel. Prompts that do not tell the two
     // kinds of question apart answer it as a Yes/No question.
     virtual bool okCancel(QWidget* parent, const QString& text) { return question(parent, text); }
+    // A question answered by one of `choices` (such as "This one" and "This and the following")
+    // or Cancel: the index of the choice taken, nothing for Cancel. Enter and Escape answer
+    // Cancel. Prompts that cannot show choices answer Cancel.
+    virtual std::optional<int> choose(QWidget* parent, const QString& text, const QStringList& choices)
+    {
+        (void)parent, (void)text, (void)choices;
+        return std::nullopt;
+    }
     // Which of `printers` to print on (the first proposed); nothing when the user cancels.
     // Prompts that cannot show a choice print nothing.
     virtual std::optional<QString> choosePrinter(QWidget* parent, const QString& text, const QStringList& printers)

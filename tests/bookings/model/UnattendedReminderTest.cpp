@@ -4,9 +4,9 @@
 #include "bookings/model/CustomerReminder.h"
 #include "bookings/model/DueCustomerReminders.h"
 #include "support/CalendarEntries.h"
+#include "support/SystemZone.h"
 
 #include <QTimeZone>
-#include <ctime>
 #include <gtest/gtest.h>
 
 namespace brevant::bookings {
@@ -99,27 +99,7 @@ TEST(BookingInvitation, TheUidIsTheSameForTheBookingInOneShopAndDiffersBetweenSh
         EXPECT_EQ(c.other == uid, c.same) << c.name << ": " << c.other.toStdString();
 }
 
-// The zone of the machine the program runs on (TZ), for one case.
-class SystemZone {
-public:
-    explicit SystemZone(const char* zone) : saved_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~SystemZone()
-    {
-        if (had_)
-            qputenv("TZ", saved_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray saved_;
-    bool had_;
-};
+using test::SystemZone;
 
 // Each entry, made on a machine in the shop's zone and read by a calendar library, starts at
 // the booked local time of that zone: by the zone's name and by the VTIMEZONE the file carries,
