@@ -13,6 +13,7 @@
 #include "ui/common/QueryListModel.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -109,6 +110,44 @@ TEST_F(PickListTest, EachWayOfPickingPicksTheCurrentRowWhileSelectIsEnabled)
         EXPECT_EQ(p.picked(), std::optional<QString>("PERM"));
         EXPECT_TRUE(p.bSelected);
         EXPECT_EQ(p.CodeHolder, "PERM");
+    }
+}
+
+TEST_F(PickListTest, AViewOfItsOwnShowsTheRowsInPlaceOfTheGridAndPicksAsTheGridDoes)
+{
+    struct Way {
+        const char* name;
+        std::function<void(ui::PickList&)> pick;
+    };
+    const Way ways[] = {
+        {"Select", [](ui::PickList& p) { QTest::mouseClick(p.selectButton, Qt::LeftButton); }},
+        {"a double click",
+         [](ui::PickList& p) {
+             // As the window system sends a double click: a click, then the second press.
+             const QRect row = p.rowsView->visualRect(p.rowsView->currentIndex());
+             QTest::mouseClick(p.rowsView->viewport(), Qt::LeftButton, {}, row.center());
+             QTest::mouseDClick(p.rowsView->viewport(), Qt::LeftButton, {}, row.center());
+         }},
+        {"Return", [](ui::PickList& p) { QTest::keyClick(p.rowsView, Qt::Key_Return); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto setup = services();
+        setup.makeRowsView = [](QWidget* parent) { return new QListView(parent); };
+        auto& p = open(std::move(setup));
+        ASSERT_NE(p.rowsView, nullptr);
+        EXPECT_TRUE(p.rowsView->isVisible());
+        EXPECT_FALSE(p.grid->isVisible());
+        EXPECT_EQ(p.rowsView->model()->rowCount(), 5);
+        EXPECT_EQ(p.rowsView->currentIndex().row(), 0) << "the list stands on its first row";
+        QTest::keyClick(p.rowsView, Qt::Key_Down);
+        QTest::keyClick(p.rowsView, Qt::Key_Down);
+        QTest::keyClick(p.rowsView, Qt::Key_Down);
+        EXPECT_EQ(p.grid->currentIndex().row(), 3) << "the grid shares the view's current row";
+        p.rowsView->setFocus();
+        way.pick(p);
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(p.picked(), std::optional<QString>("PERM"));
     }
 }
 

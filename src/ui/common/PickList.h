@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemView;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -70,6 +71,9 @@ public:
         bool escapeLeaves = true;
         // "Select" on an empty list picks an empty code; otherwise it leaves as exit does.
         bool selectOnEmptyPicksNothing = false;
+        // A view of the rows of its own, shown in place of the grid (panels that a delegate
+        // draws): the grid, hidden, shares its current row, and it picks as the grid does.
+        std::function<QAbstractItemView*(QWidget* parent)> makeRowsView{};
     };
 
     PickList(QString dataFolder, QString settingsFile, Setup setup, QWidget* parent = nullptr,
@@ -89,6 +93,7 @@ public:
     const QueryListModel& rows() const { return *model_; }
 
     QTableView* grid = nullptr;
+    QAbstractItemView* rowsView = nullptr;  // the setup's own view of the rows, if it has one
     GridNavigator* navigator = nullptr;  // none unless the setup asks for one
     QLineEdit* searchBox = nullptr;      // none unless the setup has a search
     QPushButton* selectButton = nullptr;
