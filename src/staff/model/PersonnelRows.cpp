@@ -5,6 +5,7 @@
 #include "data/StaffTables.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
+#include "staff/model/StaffDetails.h"
 
 namespace brevant::staff {
 
@@ -38,9 +39,8 @@ PersonnelWrite createPersonnelRows(const std::filesystem::path& folder, const St
     const QString id = entry.id.trimmed();
     try {
         auto staff = engine::Table::open(folder, data::vrstaff::kTable);
-        staff->setOrder(data::vrstaff::STAFFID);
-        if (staff->locate(data::vrstaff::STAFFID, core::textValue(id)))
-            return PersonnelWrite::written(staff->recno());
+        if (const auto existing = findStaffDetails(*staff, id))
+            return PersonnelWrite::written(existing->recno);
         staff->insert();
         staff->postChange([&] { staff->setValue(data::vrstaff::STAFFID, core::textValue(id)); });
         const uint32_t added = staff->recno();

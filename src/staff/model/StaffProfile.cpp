@@ -11,6 +11,7 @@
 #include "engine/EngineError.h"
 #include "staff/model/AdministratorRule.h"
 #include "staff/model/SecurityEvents.h"
+#include "staff/model/StaffDetails.h"
 
 #include <memory>
 
@@ -282,7 +283,7 @@ StaffProfileWrite deleteStaffProfile(const std::filesystem::path& folder, const 
     try {
         if (data::folderSides(folder).staffDetails) {
             auto staff = engine::Table::open(folder, data::vrstaff::kTable);
-            if (staff->locate(data::vrstaff::STAFFID, core::textValue(id)))
+            if (findStaffDetails(*staff, id))
                 staff->remove();
         }
     } catch (const engine::EngineError& e) {
