@@ -94,6 +94,44 @@ void logSettingChanges(const std::filesystem::path& folder, const UserAccess& be
         recordSecurityEvent(folder, event);
 }
 
+struct ShownUserWrite {
+    bool passwordTaken = false;
+    bool withNames = false;                         // "Save" writes the names too
+    std::optional<StaffProfileWrite> afterLockOut{};  // a refusal that comes after the lock-out's
+    QString whatFailed{};
+};
+
+// Writes the shown user's settings once it is found as shown and no administrator is lost, and
+// logs what changed.
+StaffProfileWrite writeShownUser(const std::filesystem::path& folder, const data::ListedRecord& shown,
+                                 const StaffProfileEntry& entry, const ShownUserWrite& how)
+{
+    try {
+        auto users = openUsers(folder);
+        const std::vector<UserAccess> everyone = readUserAccess(*users);
+        if (!data::goToListedRecord(*users, shown))
+            return StaffProfileWrite::refused(kProfileNotSaved, std::nullopt, kUserChangedMeanwhile);
+        const UserAccess before = userAccessOf(*users);
+        const UserAccess after = accessAfter(before, entry, how.passwordTaken);
+        if (auto refusal = lockOut(everyone, before.userNo, after))
+            return *refusal;
+        if (how.afterLockOut)
+            return *how.afterLockOut;
+        users->edit();
+        users->postChange([&] {
+            if (how.withNames) {
+                users->setValue(user::FNAME, core::textValue(entry.firstName.trimmed()));
+                users->setValue(user::LNAME, core::textValue(entry.lastName.trimmed()));
+            }
+            writeSettings(*users, entry, how.passwordTaken, *discountLimitOf(entry));
+        });
+        logSettingChanges(folder, before, after, how.passwordTaken, entry);
+        return StaffProfileWrite::written(shown.recno);
+    } catch (const engine::EngineError& e) {
+        return StaffProfileWrite::failed(e, how.whatFailed);
+    }
+}
+
 }  // namespace
 
 QString staffIdTakenMessage(const QString& id)
@@ -194,28 +232,10 @@ StaffProfileWrite changeStaffProfile(const std::filesystem::path& folder, const 
         return StaffProfileWrite::refused(kProfileNotSaved);  // no user shown: "New staff" adds one
     if (auto refusal = longPasswordRefusal(entry, passwordTaken))
         return *refusal;
-    try {
-        auto users = openUsers(folder);
-        const std::vector<UserAccess> everyone = readUserAccess(*users);
-        if (!data::goToListedRecord(*users, shown))
-            return StaffProfileWrite::refused(kProfileNotSaved, std::nullopt, kUserChangedMeanwhile);
-        const UserAccess before = userAccessOf(*users);
-        const UserAccess after = accessAfter(before, entry, passwordTaken);
-        if (auto refusal = lockOut(everyone, before.userNo, after))
-            return *refusal;
-        if (auto refusal = discountLimitRefusal(entry))
-            return *refusal;
-        users->edit();
-        users->postChange([&] {
-            users->setValue(user::FNAME, core::textValue(entry.firstName.trimmed()));
-            users->setValue(user::LNAME, core::textValue(entry.lastName.trimmed()));
-            writeSettings(*users, entry, passwordTaken, *discountLimitOf(entry));
-        });
-        logSettingChanges(folder, before, after, passwordTaken, entry);
-        return StaffProfileWrite::written(shown.recno);
-    } catch (const engine::EngineError& e) {
-        return StaffProfileWrite::failed(e, kProfileNotSaved);
-    }
+    return writeShownUser(folder, shown, entry, {.passwordTaken = passwordTaken,
+                                                 .withNames = true,
+                                                 .afterLockOut = discountLimitRefusal(entry),
+                                                 .whatFailed = kProfileNotSaved});
 }
 
 StaffProfileWrite confirmStaffSettings(const std::filesystem::path& folder, const data::ListedRecord& shown,
@@ -228,23 +248,8 @@ StaffProfileWrite confirmStaffSettings(const std::filesystem::path& folder, cons
                                                                             : std::nullopt);
     if (auto refusal = discountLimitRefusal(entry))
         return *refusal;
-    try {
-        auto users = openUsers(folder);
-        const std::vector<UserAccess> everyone = readUserAccess(*users);
-        if (!data::goToListedRecord(*users, shown))
-            return StaffProfileWrite::refused(kProfileNotSaved, std::nullopt, kUserChangedMeanwhile);
-        const UserAccess before = userAccessOf(*users);
-        const UserAccess after = accessAfter(before, entry, passwordTaken);
-        if (auto refusal = lockOut(everyone, before.userNo, after))
-            return *refusal;
-        users->edit();
-        users->postChange([&] { writeSettings(*users, entry, passwordTaken, *discountLimitOf(entry)); });
-        logSettingChanges(folder, before, after, passwordTaken, entry);
-        return StaffProfileWrite::written(shown.recno);
-    } catch (const engine::EngineError& e) {
-        // "Confirm" has no sentence of its own: the engine's words say what went wrong.
-        return StaffProfileWrite::failed(e);
-    }
+    // "Confirm" has no sentence of its own for a failure: the engine's words say what went wrong.
+    return writeShownUser(folder, shown, entry, {.passwordTaken = passwordTaken});
 }
 
 std::optional<StaffProfileWrite> checkStaffProfileDeletion(const std::filesystem::path& folder,

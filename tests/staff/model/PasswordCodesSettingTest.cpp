@@ -6,8 +6,7 @@
 #include "data/DemoFolder.h"
 #include "data/StaffTables.h"
 #include "staff/model/PasswordCodesSetting.h"
-#include "support/ReadOnlyFile.h"
-#include "support/TableHolder.h"
+#include "support/Obstacles.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,24 +22,22 @@ TEST(PasswordCodesSetting, IsCheckedAgainstThePasswordColumnOrSaysWhyItCannotBe)
     const QString codes = QStringLiteral("bcdefghijklmnopqrstuvwxyzaBCDEFGHIJKLMNOPQRSTUVWXYZA1234567890_");
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<void>(const std::filesystem::path& data)> prepare;
+        std::function<bt::Obstacle(const std::filesystem::path& data)> prepare;
         std::optional<QString> problem;
     };
     const Case cases[] = {
-        {"the demo folder", [](const std::filesystem::path&) { return std::shared_ptr<void>(); }, std::nullopt},
+        {"the demo folder", [](const std::filesystem::path&) { return bt::Obstacle(); }, std::nullopt},
         {"no user table yet",
          [](const std::filesystem::path& data) {
              std::filesystem::remove(data / data::qelpword::kFile);
-             return std::shared_ptr<void>();
+             return bt::Obstacle();
          },
          std::nullopt},
         {"a user table this program may only read",
-         [](const std::filesystem::path& data) { return std::make_shared<bt::ReadOnlyFile>(data / data::qelpword::kFile); },
+         [](const std::filesystem::path& data) { return bt::readOnly(data / data::qelpword::kFile); },
          std::nullopt},
         {"a user table another workstation keeps to itself",
-         [](const std::filesystem::path& data) {
-             return std::make_shared<bt::TableHolder>(data, data::qelpword::kTable, bt::TableHolder::Use::Exclusive);
-         },
+         [](const std::filesystem::path& data) { return bt::usedAlone(data, data::qelpword::kTable); },
          QStringLiteral("the password column they are checked against could not be read (Another workstation is "
                         "using QELPWORD.DBF at the moment.  Try again in a moment.)")},
     };

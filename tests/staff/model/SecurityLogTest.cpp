@@ -10,9 +10,7 @@
 #include "staff/SecurityLogRows.h"
 #include "staff/model/SecurityLog.h"
 #include "staff/model/SignIn.h"
-#include "support/LockHolder.h"
-#include "support/ReadOnlyFile.h"
-#include "support/TableHolder.h"
+#include "support/Obstacles.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -24,7 +22,7 @@ namespace bt = brevant::test;
 
 TEST(SecurityLog, AClearingTheEngineRefusesSaysWhyAndKeepsEveryEntry)
 {
-    using Obstacle = std::function<std::shared_ptr<void>(const std::filesystem::path& data)>;
+    using Obstacle = std::function<bt::Obstacle(const std::filesystem::path& data)>;
     struct Case {
         const char* name;
         Obstacle obstacle;
@@ -32,12 +30,9 @@ TEST(SecurityLog, AClearingTheEngineRefusesSaysWhyAndKeepsEveryEntry)
     };
     const std::string held = "Another workstation is using SECLOG.dbf at the moment.  Try again in a moment.";
     const Case cases[] = {
-        {"cleared", [](const std::filesystem::path&) { return std::shared_ptr<void>(); }, ""},
+        {"cleared", [](const std::filesystem::path&) { return bt::Obstacle(); }, ""},
         {"used by another workstation alone",
-         [](const std::filesystem::path& data) {
-             return std::make_shared<bt::TableHolder>(data, data::seclog::kTable, bt::TableHolder::Use::Exclusive);
-         },
-         held},
+         [](const std::filesystem::path& data) { return bt::usedAlone(data, data::seclog::kTable); }, held},
         {"its first entry locked",
          [](const std::filesystem::path& data) {
              // The log has no structural index: its records lock where such a table's do.
@@ -47,7 +42,7 @@ TEST(SecurityLog, AClearingTheEngineRefusesSaysWhyAndKeepsEveryEntry)
          },
          held},
         {"a file this program may not write",
-         [](const std::filesystem::path& data) { return std::make_shared<bt::ReadOnlyFile>(data / data::seclog::kFile); },
+         [](const std::filesystem::path& data) { return bt::readOnly(data / data::seclog::kFile); },
          "SECLOG.dbf: cannot open: Permission denied (the system could not read or write the file)"},
     };
     staff::setSignedInUser(staff::SignedInUser{"100", "Aroha", "Wiremu", 1});

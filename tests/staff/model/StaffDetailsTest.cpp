@@ -9,10 +9,8 @@
 #include "data/StaffTables.h"
 #include "engine/Table.h"
 #include "staff/model/StaffDetails.h"
-#include "support/LockHolder.h"
-#include "support/ReadOnlyFile.h"
+#include "support/Obstacles.h"
 #include "support/StoredRows.h"
-#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -87,21 +85,16 @@ TEST_F(StaffDetailsModel, ARowIsShownAsTheScreenShowsIt)
 
 TEST_F(StaffDetailsModel, EveryRefusalAndFailureSaysWhyAndWritesNothing)
 {
-    using Obstacle = std::function<std::shared_ptr<void>(StaffDetailsModel&)>;
-    const Obstacle none = [](StaffDetailsModel&) { return std::shared_ptr<void>(); };
-    const Obstacle heldExclusively = [](StaffDetailsModel& t) {
-        return std::make_shared<bt::TableHolder>(t.data(), data::vrstaff::kTable, bt::TableHolder::Use::Exclusive);
-    };
+    using Obstacle = std::function<bt::Obstacle(StaffDetailsModel&)>;
+    const Obstacle none = [](StaffDetailsModel&) { return bt::Obstacle(); };
+    const Obstacle heldExclusively = [](StaffDetailsModel& t) { return bt::usedAlone(t.data(), data::vrstaff::kTable); };
     const Obstacle rowLocked = [](StaffDetailsModel& t) {
-        return std::make_shared<bt::LockHolder>(t.data(), data::vrstaff::kFile,
-                                                bt::LockHolder::recordLock(t.data(), data::vrstaff::kTable, t.row("200")->recno));
+        return bt::changing(t.data(), data::vrstaff::kFile, data::vrstaff::kTable, t.row("200")->recno);
     };
-    const Obstacle readOnly = [](StaffDetailsModel& t) { return std::make_shared<bt::ReadOnlyFile>(t.file()); };
+    const Obstacle readOnly = [](StaffDetailsModel& t) { return bt::readOnly(t.file()); };
     const Obstacle rowDeleted = [](StaffDetailsModel& t) {
-        auto staff = engine::Table::open(t.data(), data::vrstaff::kTable);
-        staff->go(t.row("200")->recno);
-        staff->remove();
-        return std::shared_ptr<void>();
+        bt::deleteMeanwhile(t.data(), data::vrstaff::kTable, t.row("200")->recno);
+        return bt::Obstacle();
     };
 
     staff::StaffDetailsEntry good;
@@ -157,7 +150,7 @@ TEST_F(StaffDetailsModel, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         SCOPED_TRACE(c.name);
         makeFolder();
         const std::optional<data::ListedRecord> listed = c.listed ? row("200") : std::nullopt;
-        const std::shared_ptr<void> obstacle = c.obstacle(*this);
+        const bt::Obstacle obstacle = c.obstacle(*this);
         const auto before = bt::storedRows(file());
         const StaffDetailsWrite result = staff::saveStaffDetails(data(), listed, c.entry, 1);
         EXPECT_EQ(result.outcome(), c.outcome);

@@ -12,10 +12,8 @@
 #include "engine/Table.h"
 #include "staff/model/PersonnelRows.h"
 #include "staff/model/StaffProfile.h"
-#include "support/LockHolder.h"
-#include "support/ReadOnlyFile.h"
+#include "support/Obstacles.h"
 #include "support/StoredRows.h"
-#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -168,42 +166,26 @@ TEST_F(StaffProfileWrites, ANewUserIsWrittenWithItsIdNamesStoredPasswordAndSetti
 
 TEST_F(StaffProfileWrites, EveryRefusalAndFailureSaysWhyAndWritesNothing)
 {
-    using Obstacle = std::function<std::shared_ptr<void>(StaffProfileWrites&)>;
-    const Obstacle none = [](StaffProfileWrites&) { return std::shared_ptr<void>(); };
-    const Obstacle heldExclusively = [](StaffProfileWrites& t) {
-        return std::make_shared<bt::TableHolder>(t.data(), data::qelpword::kTable, bt::TableHolder::Use::Exclusive);
-    };
-    const Obstacle headerLocked = [](StaffProfileWrites& t) {
-        return std::make_shared<bt::LockHolder>(t.data(), data::qelpword::kFile, bt::LockHolder::headerLock());
-    };
+    using Obstacle = std::function<bt::Obstacle(StaffProfileWrites&)>;
+    const Obstacle none = [](StaffProfileWrites&) { return bt::Obstacle(); };
+    const Obstacle heldExclusively = [](StaffProfileWrites& t) { return bt::usedAlone(t.data(), data::qelpword::kTable); };
+    const Obstacle headerLocked = [](StaffProfileWrites& t) { return bt::appending(t.data(), data::qelpword::kFile); };
     const Obstacle benLocked = [](StaffProfileWrites& t) {
-        return std::make_shared<bt::LockHolder>(
-            t.data(), data::qelpword::kFile, bt::LockHolder::recordLock(t.data(), data::qelpword::kTable, t.shown("101").recno));
+        return bt::changing(t.data(), data::qelpword::kFile, data::qelpword::kTable, t.shown("101").recno);
     };
-    const Obstacle readOnly = [](StaffProfileWrites& t) { return std::make_shared<bt::ReadOnlyFile>(t.users()); };
+    const Obstacle readOnly = [](StaffProfileWrites& t) { return bt::readOnly(t.users()); };
     const Obstacle benRenumbered = [](StaffProfileWrites& t) {
-        auto users = engine::Table::open(t.data(), data::qelpword::kTable);
-        users->go(t.shown("101").recno);
-        users->edit();
-        users->setValue("USERNO", engine::Value("111"));
-        users->post();
-        return std::shared_ptr<void>();
+        bt::changeMeanwhile(t.data(), data::qelpword::kTable, t.shown("101").recno, "USERNO", engine::Value("111"));
+        return bt::Obstacle();
     };
     const Obstacle benDeleted = [](StaffProfileWrites& t) {
-        auto users = engine::Table::open(t.data(), data::qelpword::kTable);
-        users->go(t.shown("101").recno);
-        users->remove();
-        return std::shared_ptr<void>();
+        bt::deleteMeanwhile(t.data(), data::qelpword::kTable, t.shown("101").recno);
+        return bt::Obstacle();
     };
     const Obstacle onlyAdministratorIs101 = [](StaffProfileWrites& t) {
-        auto users = engine::Table::open(t.data(), data::qelpword::kTable);
-        for (const char* id : {"100", "101"}) {
-            users->go(t.shown(id).recno);
-            users->edit();
-            users->setValue("ACCESLEVEL", engine::Value(id == std::string("100") ? 3 : 1));
-            users->post();
-        }
-        return std::shared_ptr<void>();
+        for (const auto& [id, level] : {std::pair{"100", 3}, std::pair{"101", 1}})
+            bt::changeMeanwhile(t.data(), data::qelpword::kTable, t.shown(id).recno, "ACCESLEVEL", engine::Value(level));
+        return bt::Obstacle();
     };
 
     using Write = std::function<StaffProfileWrite(StaffProfileWrites&, const data::ListedRecord& ben)>;
@@ -335,7 +317,7 @@ TEST_F(StaffProfileWrites, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         SCOPED_TRACE(c.name);
         makeFolder();
         const data::ListedRecord benShown = shown("101");
-        const std::shared_ptr<void> obstacle = c.obstacle(*this);
+        const bt::Obstacle obstacle = c.obstacle(*this);
         const auto before = bt::storedRows(users());
         const auto staffBefore = bt::storedRows(data() / data::vrstaff::kFile);
         const StaffProfileWrite result = c.write(*this, benShown);
@@ -405,20 +387,18 @@ TEST_F(StaffProfileWrites, PersonnelRowsThatCannotBeMadeSayWhyInTheEnginesWords)
 {
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<void>(StaffProfileWrites&)> obstacle;
+        std::function<bt::Obstacle(StaffProfileWrites&)> obstacle;
         QString words;
     };
     const Case cases[] = {
         {"the personnel table used by another workstation alone",
-         [](StaffProfileWrites& t) {
-             return std::make_shared<bt::TableHolder>(t.data(), data::vrstaff::kTable, bt::TableHolder::Use::Exclusive);
-         },
+         [](StaffProfileWrites& t) { return bt::usedAlone(t.data(), data::vrstaff::kTable); },
          "Another workstation is using VRStaff.dbf at the moment.  Try again in a moment."},
         {"a personnel file that cannot be written",
-         [](StaffProfileWrites& t) { return std::make_shared<bt::ReadOnlyFile>(t.data() / data::vrstaff::kFile); },
+         [](StaffProfileWrites& t) { return bt::readOnly(t.data() / data::vrstaff::kFile); },
          "VRStaff.dbf: cannot open: Permission denied (the system could not read or write the file)"},
         {"an employee file that cannot be written",
-         [](StaffProfileWrites& t) { return std::make_shared<bt::ReadOnlyFile>(t.data() / data::timcode::kFile); },
+         [](StaffProfileWrites& t) { return bt::readOnly(t.data() / data::timcode::kFile); },
          "Timcode.DBF: cannot open: Permission denied (the system could not read or write the file)"},
     };
     for (const Case& c : cases) {

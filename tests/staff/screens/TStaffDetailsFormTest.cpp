@@ -9,9 +9,8 @@
 #include "engine/Table.h"
 #include "staff/screens/TStaffDetailsForm.h"
 #include "support/ExternalProcess.h"
-#include "support/LockHolder.h"
+#include "support/Obstacles.h"
 #include "support/PromptRecorder.h"
-#include "support/ReadOnlyFile.h"
 #include "support/ScreenDriving.h"
 #include "support/TempFolder.h"
 #include "core/Clock.h"
@@ -160,18 +159,14 @@ TEST_F(StaffDetails, ARefusedWriteKeepsTheScreenOpenWithTheEnginesWordsAndCancel
     staff.reset();
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<void>()> obstacle;
+        std::function<bt::Obstacle()> obstacle;
         std::string words;
     };
     const Case cases[] = {
-        {"a file this program may not write",
-         [&] { return std::make_shared<bt::ReadOnlyFile>(folder / "data" / "VRStaff.dbf"); },
+        {"a file this program may not write", [&] { return bt::readOnly(folder / "data" / "VRStaff.dbf"); },
          "VRStaff.dbf: cannot open: Permission denied (the system could not read or write the file)"},
         {"the row locked by another workstation",
-         [&] {
-             return std::make_shared<bt::LockHolder>(folder / "data", "VRStaff.dbf",
-                                                     bt::LockHolder::recordLock(folder / "data", "VRSTAFF", recno));
-         },
+         [&] { return bt::changing(folder / "data", "VRStaff.dbf", "VRSTAFF", recno); },
          "Another workstation is using VRStaff.dbf at the moment.  Try again in a moment."},
     };
     for (const Case& c : cases) {
