@@ -3,8 +3,8 @@
 // The rows a member of staff has beside their user: a personnel row (VRSTAFF, where the folder
 // has it) that holds only STAFFID until the staff details are saved, and, once that row is added
 // and the folder has the jobs side (TIMCODE), an employee row for the company. The security
-// screen makes sure of them after every save of a user; a user saved without them (the tables
-// refused) gets them at its next save.
+// screen makes sure of them when it adds a user, or saves one that has no personnel row; a user
+// saved without them (the tables refused) gets them at its next save.
 
 #include "core/WriteResult.h"
 #include "staff/model/StaffProfile.h"

@@ -12,6 +12,7 @@
 #include "staff/model/AdministratorRule.h"
 #include "staff/model/SecurityEvents.h"
 #include "staff/model/StaffDetails.h"
+#include "staff/model/StaffLookup.h"
 
 #include <memory>
 
@@ -179,6 +180,15 @@ QString refusalMessage(PasswordRefusal refusal)
     }
     return {};
 }
+
+std::optional<QString> passwordCharactersWarning(const QString& typed)
+{
+    if (data::CheckPWordChars(typed.toStdString()))
+        return std::nullopt;
+    return QStringLiteral("Password must include 'A..Z,a..z,0..9,_'");
+}
+
+int newUserAccessLevel(engine::SqlDatabase& folder) { return hasUsers(folder) ? 3 : 1; }
 
 std::optional<double> discountLimitOf(const StaffProfileEntry& entry) { return core::decimalValue(entry.discountLimit); }
 

@@ -63,6 +63,13 @@ std::optional<PasswordRefusal> checkNewPassword(const StaffProfileEntry& entry);
 bool isTooLongForItsStoredForm(const QString& password);
 QString refusalMessage(PasswordRefusal refusal);
 
+// The warning while a new password is typed with a character the stored form leaves out (the
+// text stays as typed); nothing when every character is a letter, a digit or "_".
+std::optional<QString> passwordCharactersWarning(const QString& typed);
+
+// The access level proposed for a new user: the first user of a folder is its administrator.
+int newUserAccessLevel(engine::SqlDatabase& folder);
+
 // The discount limit as a number; nothing when it is not one.
 std::optional<double> discountLimitOf(const StaffProfileEntry& entry);
 

@@ -3,11 +3,9 @@
 #include "core/AccessLevels.h"
 #include "core/TextValue.h"
 #include "data/FolderSides.h"
-#include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
 #include "staff/model/PersonnelRows.h"
 #include "staff/model/StaffDetails.h"
-#include "staff/model/StaffLookup.h"
 #include "staff/screens/TSecurityLogForm.h"
 #include "staff/screens/TStaffDetailsForm.h"
 #include "ui/common/AccessibleNames.h"
@@ -281,8 +279,7 @@ void TSecurityForm::InitFields()
     repeatPassword->clear();
     repeatCaption->setEnabled(false);
     activePassword->setChecked(true);
-    // The first user of a folder is its system administrator.
-    accessLevel[hasUsers(connection()) ? 2 : 0]->setChecked(true);
+    accessLevel[newUserAccessLevel(connection()) - 1]->setChecked(true);
 }
 
 void TSecurityForm::ChangeControls()
@@ -311,8 +308,8 @@ void TSecurityForm::StaffIdChanged(const QString& typed)
 
 void TSecurityForm::NewPasswordChanged(const QString& typed)
 {
-    if (!data::CheckPWordChars(typed.toStdString()))
-        ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Password must include 'A..Z,a..z,0..9,_'"));
+    if (const auto warning = passwordCharactersWarning(typed))
+        ui::prompts().message(this, ui::Prompts::Kind::Warning, *warning);
 }
 
 void TSecurityForm::NewStaffClick()
@@ -385,8 +382,10 @@ void TSecurityForm::SaveClick()
         return;
     bPasswordChanged = false;
     PasswordTable->go(*saved.record());
-    // The user stays saved when its personnel rows cannot be made: the next save tries again.
-    ui::showResult(this, createPersonnelRows(folder(), typed, iCoyCode), {}, 1, kErrorBox);
+    // A user added, or saved without a personnel row, gets one; it stays saved when the row
+    // cannot be made, and the next save tries again.
+    if (bAppending || !bHasDetails)
+        ui::showResult(this, createPersonnelRows(folder(), typed, iCoyCode), {}, 1, kErrorBox);
     DisplayFields();
     bAppending = false;
     ChangeControls();
