@@ -97,8 +97,9 @@ void logSettingChanges(const std::filesystem::path& folder, const UserAccess& be
 
 struct ShownUserWrite {
     bool passwordTaken = false;
-    bool withNames = false;                         // "Save" writes the names too
-    std::optional<StaffProfileWrite> afterLockOut{};  // a refusal that comes after the lock-out's
+    bool withNames = false;  // "Save" writes the names too
+    // A refusal that comes after the lock-out's ("Save" checks the discount limit last).
+    std::optional<StaffProfileWrite> afterLockOut{};
     QString whatFailed{};
 };
 

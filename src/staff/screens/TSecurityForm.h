@@ -91,10 +91,10 @@ private:
     // one went.
     void showUserAfterDeletion();
 
-    bool displaying_ = false;  // guards against the id field re-entering DisplayFields
-    engine::Table* PasswordTable = nullptr;        // browsed, in id order
-    std::unique_ptr<engine::Table> LookupTable;    // the next id, without moving the browsed row
-    engine::Table* StaffTable = nullptr;           // VRSTAFF, when the folder has it
+    bool displaying_ = false;                    // the id field must not re-enter DisplayFields
+    engine::Table* PasswordTable = nullptr;      // browsed, in id order
+    std::unique_ptr<engine::Table> LookupTable;  // the next id, without moving the browsed row
+    engine::Table* StaffTable = nullptr;         // VRSTAFF, when the folder has it
 };
 
 }  // namespace brevant::staff
