@@ -3,6 +3,7 @@
 #include "core/DecimalText.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace brevant::core {
@@ -68,6 +69,29 @@ std::optional<QString> emailAddressRefusal(const QString& address, const QString
     if (text.isEmpty() || isEmailAddress(text))
         return std::nullopt;
     return QStringLiteral("%1 must be an e-mail address of the form name@domain (such as anna@shop.com.au).").arg(field);
+}
+
+std::optional<QString> belowZeroRefusal(double value, const QString& field)
+{
+    if (value >= 0.0)
+        return std::nullopt;
+    return QStringLiteral("%1 must not be below 0.").arg(field);
+}
+
+std::optional<QString> clockTimeRefusal(const QString& typed, const QString& field)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const bool fourDigits =
+        text.size() == 4 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (fourDigits) {
+        const int hours = text.left(2).toInt();
+        const int minutes = text.right(2).toInt();
+        if ((hours < 24 && minutes < 60) || (hours == 24 && minutes == 0))
+            return std::nullopt;
+    }
+    return QStringLiteral("%1 must be a time of four digits on the 24-hour clock, such as 0900 or 1730.").arg(field);
 }
 
 }  // namespace brevant::core

@@ -30,4 +30,11 @@ std::optional<QString> numberRefusal(const QString& typed, NumberKind kind, cons
 bool isEmailAddress(const QString& address);
 std::optional<QString> emailAddressRefusal(const QString& address, const QString& field);
 
+// An amount or a count that cannot be negative (a limit in dollars, an id).
+std::optional<QString> belowZeroRefusal(double value, const QString& field);
+
+// A time of day typed as four digits on the 24-hour clock, "0000" to "2359" or "2400" ("1300"
+// is 1.00 pm); an empty text is no time and is allowed: the field is left empty.
+std::optional<QString> clockTimeRefusal(const QString& typed, const QString& field);
+
 }  // namespace brevant::core

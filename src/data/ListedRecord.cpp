@@ -42,4 +42,12 @@ bool goToListedRecord(engine::Table& table, const ListedRecord& listed)
     return true;
 }
 
+ListedRecord listedRecordOf(const engine::Table& table, std::initializer_list<const char*> identity)
+{
+    ListedRecord listed{table.recno(), {}};
+    for (const char* column : identity)
+        listed.identity.emplace_back(column, table.value(column));
+    return listed;
+}
+
 }  // namespace brevant::data

@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,5 +22,9 @@ struct ListedRecord {
 // Goes to the record; false when it is gone, deleted, or no longer holds a listed value (text
 // compared without its trailing blanks, numbers as numbers).
 bool goToListedRecord(engine::Table& table, const ListedRecord& listed);
+
+// The record `table` stands on, with the values of `identity` as it holds them now: for a screen
+// that shows one record at a time rather than a list.
+ListedRecord listedRecordOf(const engine::Table& table, std::initializer_list<const char*> identity);
 
 }  // namespace brevant::data

@@ -58,8 +58,6 @@ EveryScreenTest::EveryScreenTest()
     core::setNow(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
     data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
     database = std::make_unique<engine::SqlDatabase>(folder / "data");
-    staffRow = engine::Table::open(folder / "data", "VRSTAFF");
-    staffRow->first();
 }
 
 EveryScreenTest::~EveryScreenTest() { core::setNow(QDateTime()); }
@@ -157,7 +155,7 @@ std::vector<EveryScreenTest::Screen> EveryScreenTest::screens()
         {"security", [this] { return std::make_unique<staff::TSecurityForm>(data(), settings()); }},
         {"security log", [this] { return std::make_unique<staff::TSecurityLogForm>(data()); }},
         {"staff list", [this] { return std::make_unique<staff::TStaffListForm>(data(), settings()); }},
-        {"staff details", [this] { return std::make_unique<staff::TStaffDetailsForm>(*staffRow, settings()); }},
+        {"staff details", [this] { return std::make_unique<staff::TStaffDetailsForm>(data(), settings(), "100"); }},
         {"job list",
          [this] {
              auto form = std::make_unique<jobs::TListJobsForm>(data(), settings());

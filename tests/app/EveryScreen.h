@@ -42,7 +42,6 @@ protected:
     TempFolder folder;
     ScopedPromptRecorder prompts;
     std::unique_ptr<engine::SqlDatabase> database;
-    std::unique_ptr<engine::Table> staffRow;
 };
 
 }  // namespace brevant::test

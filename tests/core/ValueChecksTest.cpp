@@ -102,3 +102,39 @@ TEST(ValueChecks, AnEMailAddressIsANameAtADomain)
     ASSERT_TRUE(refusal.has_value());
     EXPECT_TRUE(refusal->startsWith(QStringLiteral("E-mail must be an e-mail address of the form name@domain")));
 }
+
+TEST(ValueChecks, AnAmountOrACountIsNotBelowNought)
+{
+    const struct {
+        double value;
+        bool refused;
+    } cases[] = {{0, false}, {12.5, false}, {-0.01, true}, {-100, true}, {std::numeric_limits<double>::quiet_NaN(), true}};
+    for (const auto& c : cases) {
+        const auto refusal = core::belowZeroRefusal(c.value, QStringLiteral("Discount limit"));
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.value;
+        if (refusal) {
+            EXPECT_EQ(refusal->toStdString(), "Discount limit must not be below 0.");
+        }
+    }
+}
+
+TEST(ValueChecks, AClockTimeIsFourDigitsOnTheTwentyFourHourClock)
+{
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"0900", false}, {"1730", false}, {"0000", false}, {"2359", false}, {"2400", false}, {" 0830 ", false},
+        {"", false},     {"   ", false},   {"2401", true},  {"2500", true},  {"0960", true},  {"900", true},
+        {"09:00", true}, {"9am", true},    {"-100", true},  {"+900", true},  {"abcd", true},  {"12345", true},
+        {"١٢٣٤", true},  // digits of another script
+    };
+    for (const auto& c : cases) {
+        const auto refusal = core::clockTimeRefusal(QString::fromUtf8(c.typed), QStringLiteral("Hours between (from)"));
+        EXPECT_EQ(refusal.has_value(), c.refused) << '"' << c.typed << '"';
+        if (refusal) {
+            EXPECT_EQ(refusal->toStdString(),
+                      "Hours between (from) must be a time of four digits on the 24-hour clock, such as 0900 or 1730.");
+        }
+    }
+}

@@ -13,6 +13,26 @@
 using namespace brevant;
 namespace bt = brevant::test;
 
+namespace {
+
+// WASH (record 1) and CUT (record 2) of company 1.
+std::unique_ptr<engine::Table> servicesWashAndCut(const bt::TempFolder& folder)
+{
+    engine::createTable(folder / "SERV.DBF", {{.name = "COYCODE", .type = 'I'},
+                                              {.name = "CODE", .type = 'C', .length = 6},
+                                              {.name = "DESCR", .type = 'C', .length = 10}});
+    auto table = engine::Table::open(folder.path(), "SERV");
+    for (const char* code : {"WASH", "CUT"}) {
+        table->insert();
+        table->setValue("COYCODE", engine::Value(1));
+        table->setValue("CODE", engine::Value(code));
+        table->post();
+    }
+    return table;
+}
+
+}  // namespace
+
 TEST(ListedRecord, IsFoundAgainOnlyAsTheListShowedIt)
 {
     struct Case {
@@ -36,16 +56,7 @@ TEST(ListedRecord, IsFoundAgainOnlyAsTheListShowedIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bt::TempFolder folder;
-        engine::createTable(folder / "SERV.DBF", {{.name = "COYCODE", .type = 'I'},
-                                                  {.name = "CODE", .type = 'C', .length = 6},
-                                                  {.name = "DESCR", .type = 'C', .length = 10}});
-        auto table = engine::Table::open(folder.path(), "SERV");
-        for (const char* code : {"WASH", "CUT"}) {
-            table->insert();
-            table->setValue("COYCODE", engine::Value(1));
-            table->setValue("CODE", engine::Value(code));
-            table->post();
-        }
+        auto table = servicesWashAndCut(folder);
         if (c.meanwhile) {
             auto another = engine::Table::open(folder.path(), "SERV");
             ASSERT_TRUE(another->go(2));
@@ -55,4 +66,25 @@ TEST(ListedRecord, IsFoundAgainOnlyAsTheListShowedIt)
         if (c.found)
             EXPECT_EQ(table->recno(), 2u);
     }
+}
+
+TEST(ListedRecord, OfATablesRecordIsThatRecordAsItHoldsItNow)
+{
+    bt::TempFolder folder;
+    auto table = servicesWashAndCut(folder);
+    ASSERT_TRUE(table->go(2));
+    const data::ListedRecord shown = data::listedRecordOf(*table, {"COYCODE", "CODE"});
+    EXPECT_EQ(shown.recno, 2u);
+    ASSERT_EQ(shown.identity.size(), 2u);
+    EXPECT_EQ(shown.identity[1].first, "CODE");
+    table->first();
+    EXPECT_TRUE(data::goToListedRecord(*table, shown));
+    EXPECT_EQ(table->value("CODE").asString().substr(0, 3), "CUT");
+
+    auto another = engine::Table::open(folder.path(), "SERV");
+    ASSERT_TRUE(another->go(2));
+    another->edit();
+    another->setValue("CODE", engine::Value("TRIM"));
+    another->post();
+    EXPECT_FALSE(data::goToListedRecord(*table, shown)) << "renamed meanwhile";
 }

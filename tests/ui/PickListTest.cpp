@@ -1,5 +1,6 @@
 // The one picker over a real table: it lists its statement's rows; "Select", a double click and
-// Enter in the grid pick the current row, only while "Select" is enabled; Escape leaves without a
+// Enter in the grid (or in a view of its own shown in place of the grid) pick the current row,
+// only while "Select" is enabled; Escape leaves without a
 // pick unless the picker is left only through its buttons; each opening clears the pick; an empty
 // list hands back nothing or an empty code as the picker says; a search box lists the rows
 // holding its text; a list that cannot be read is reported and the picker closes.
@@ -13,6 +14,7 @@
 #include "ui/common/QueryListModel.h"
 
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -79,36 +81,49 @@ TEST_F(PickListTest, ListsItsRowsUnderItsCaption)
 
 TEST_F(PickListTest, EachWayOfPickingPicksTheCurrentRowWhileSelectIsEnabled)
 {
+    // The rows in the grid, or in a view of the picker's own shown in place of it.
+    auto rowsOf = [](ui::PickList& p) -> QAbstractItemView* { return p.rowsView ? p.rowsView : p.grid; };
     struct Way {
         const char* name;
-        std::function<void(ui::PickList&)> pick;
+        std::function<void(QAbstractItemView*, ui::PickList&)> pick;
     };
     const Way ways[] = {
-        {"Select", [](ui::PickList& p) { QTest::mouseClick(p.selectButton, Qt::LeftButton); }},
+        {"Select", [](QAbstractItemView*, ui::PickList& p) { QTest::mouseClick(p.selectButton, Qt::LeftButton); }},
         {"a double click",
-         [](ui::PickList& p) {
-             const QRect cell = p.grid->visualRect(p.grid->currentIndex());
-             QTest::mouseDClick(p.grid->viewport(), Qt::LeftButton, {}, cell.center());
+         [](QAbstractItemView* rows, ui::PickList&) {
+             // As the window system sends one: a click, then the second press.
+             const QPoint row = rows->visualRect(rows->currentIndex()).center();
+             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, row);
+             QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, row);
          }},
-        {"Return", [](ui::PickList& p) { QTest::keyClick(p.grid, Qt::Key_Return); }},
-        {"Enter", [](ui::PickList& p) { QTest::keyClick(p.grid, Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"Return", [](QAbstractItemView* rows, ui::PickList&) { QTest::keyClick(rows, Qt::Key_Return); }},
+        {"Enter", [](QAbstractItemView* rows, ui::PickList&) { QTest::keyClick(rows, Qt::Key_Enter, Qt::KeypadModifier); }},
     };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        auto& p = open(services());
-        chooseRow(3);
-        p.grid->setFocus();
-        p.selectButton->setEnabled(false);  // an opener that only shows the list
-        way.pick(p);
-        EXPECT_TRUE(p.isVisible());
-        EXPECT_FALSE(p.picked());
-        p.selectButton->setEnabled(true);
-        way.pick(p);
-        EXPECT_FALSE(p.isVisible());
-        EXPECT_EQ(p.result(), QDialog::Accepted);
-        EXPECT_EQ(p.picked(), std::optional<QString>("PERM"));
-        EXPECT_TRUE(p.bSelected);
-        EXPECT_EQ(p.CodeHolder, "PERM");
+    for (const bool ownView : {false, true}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.name) + (ownView ? ", in a view of its own" : ", in the grid"));
+            auto setup = services();
+            if (ownView)
+                setup.makeRowsView = [](QWidget* parent) { return new QListView(parent); };
+            auto& p = open(std::move(setup));
+            QAbstractItemView* rows = rowsOf(p);
+            EXPECT_TRUE(rows->isVisible());
+            EXPECT_EQ(p.grid->isVisible(), !ownView);
+            chooseRow(3);
+            EXPECT_EQ(rows->currentIndex().row(), 3) << "one current row";
+            rows->setFocus();
+            p.selectButton->setEnabled(false);  // an opener that only shows the list
+            way.pick(rows, p);
+            EXPECT_TRUE(p.isVisible());
+            EXPECT_FALSE(p.picked());
+            p.selectButton->setEnabled(true);
+            way.pick(rows, p);
+            EXPECT_FALSE(p.isVisible());
+            EXPECT_EQ(p.result(), QDialog::Accepted);
+            EXPECT_EQ(p.picked(), std::optional<QString>("PERM"));
+            EXPECT_TRUE(p.bSelected);
+            EXPECT_EQ(p.CodeHolder, "PERM");
+        }
     }
 }
 

@@ -96,6 +96,39 @@ TEST(ShowResult, EachAnswerIsShownItsOneWay)
     }
 }
 
+TEST(ShowResult, AScreenWhoseRefusalsAreErrorBoxesShowsThemSo)
+{
+    const EngineError locked(EngineError::Kind::Locked, "/srv/shop/QELPWORD.DBF", "record 2 is locked");
+    struct Case {
+        const char* name;
+        Result result;
+        int beeps;
+        std::vector<bt::PromptRecorder::Shown> shown;
+    };
+    const Case cases[] = {
+        {"refused without a beep", Result::refused("Passwords do not match - re-enter!"), 0,
+         {{"error", "Passwords do not match - re-enter!"}}},
+        {"failed with the screen's sentence", Result::failed(locked, "Staff security profile not saved.  Try again."), 1,
+         {{"beep", ""},
+          {"error", "Staff security profile not saved.  Try again.",
+           "Another workstation is using QELPWORD.DBF at the moment.  Try again in a moment."}}},
+        {"failed without a sentence: the engine's words", Result::failed(locked), 1,
+         {{"error", "Another workstation is using QELPWORD.DBF at the moment.  Try again in a moment."}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bt::ScopedPromptRecorder prompts;
+        Screen screen;
+        EXPECT_FALSE(ui::showResult<Field>(&screen, c.result, {}, c.beeps, ui::Prompts::Kind::Error));
+        ASSERT_EQ(prompts->shown.size(), c.shown.size());
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(prompts->shown[i].kind, c.shown[i].kind) << i;
+            EXPECT_EQ(prompts->shown[i].text, c.shown[i].text) << i;
+            EXPECT_EQ(prompts->shown[i].cause, c.shown[i].cause) << i;
+        }
+    }
+}
+
 TEST(CurrentRow, IsTheCurrentIndexsRowTheFirstWithoutOneAndNothingOnAnEmptyGrid)
 {
     QStandardItemModel rows(0, 1);

@@ -4,11 +4,12 @@
 #include "data/PasswordEncoding.h"
 #include "data/StaffTables.h"
 #include "engine/CodePage.h"
+#include "engine/EngineError.h"
+#include "engine/ErrorText.h"
 #include "engine/FolderFiles.h"
 #include "engine/Table.h"
 
 #include <QDir>
-#include <exception>
 #include <memory>
 
 namespace brevant::staff {
@@ -16,17 +17,13 @@ namespace brevant::staff {
 namespace {
 
 // The code page of the folder's password column; Windows-1252, what a new table gets, when the
-// user table is missing or unreadable (opening the folder reports that itself).
+// folder has no user table yet. Throws the engine's error when the table cannot be read.
 std::unique_ptr<engine::CodePage> passwordColumnCodePage(const std::filesystem::path& dataFolder)
 {
-    try {
-        if (engine::fileExistsIgnoringCase(dataFolder, data::qelpword::kFile)) {
-            auto users = engine::Table::open(dataFolder, data::qelpword::kTable);
-            return std::make_unique<engine::CodePage>(users->codePage().mark());
-        }
-    } catch (const std::exception&) {
-    }
-    return std::make_unique<engine::CodePage>(0x03);
+    if (!engine::fileExistsIgnoringCase(dataFolder, data::qelpword::kFile))
+        return std::make_unique<engine::CodePage>(0x03);
+    auto users = engine::Table::open(dataFolder, data::qelpword::kTable, {.access = engine::Table::Access::ReadOnly});
+    return std::make_unique<engine::CodePage>(users->codePage().mark());
 }
 
 }  // namespace
@@ -49,7 +46,14 @@ std::optional<QString> applyPasswordCodesSetting(const QString& settingsFile, co
 
 std::optional<QString> passwordCodesProblem(const QString& codes, const std::filesystem::path& dataFolder)
 {
-    if (const auto problem = data::passwordCodesProblem(codes.toStdString(), *passwordColumnCodePage(dataFolder)))
+    std::unique_ptr<engine::CodePage> codePage;
+    try {
+        codePage = passwordColumnCodePage(dataFolder);
+    } catch (const engine::EngineError& e) {
+        return QStringLiteral("the password column they are checked against could not be read (%1)")
+            .arg(QString::fromStdString(engine::errorText(e)));
+    }
+    if (const auto problem = data::passwordCodesProblem(codes.toStdString(), *codePage))
         return QString::fromStdString(*problem);
     return std::nullopt;
 }

@@ -21,7 +21,8 @@ namespace brevant::staff {
 std::optional<QString> applyPasswordCodesSetting(const QString& settingsFile, const std::filesystem::path& dataFolder);
 
 // Why `codes` cannot be the setting for the passwords of `dataFolder` ("it has 62 characters
-// instead of 63"), as the check at start finds it; nothing when it can.
+// instead of 63"), as the check at start finds it, with the engine's words when the user table
+// they are checked against cannot be read; nothing when it can.
 std::optional<QString> passwordCodesProblem(const QString& codes, const std::filesystem::path& dataFolder);
 
 }  // namespace brevant::staff

@@ -94,6 +94,8 @@ bool recordSecurityEvent(const std::filesystem::path& dataFolder, const Security
         });
         return true;
     } catch (const std::exception&) {
+        // Deliberately silent: a log that cannot be written now loses this entry and nothing
+        // else, so that signing in and saving users go on; the caller learns it from false.
         return false;
     }
 }

@@ -5,18 +5,6 @@
 
 namespace brevant::staff {
 
-std::string staffListStatement(bool withPersonnel)
-{
-    if (!withPersonnel)
-        return "SELECT U._RECNO, U.USERNO, U.FNAME, U.LNAME, '' AS POSITION, '' AS PRESTART, '' AS PRESTOP, "
-               "'' AS DAYSON FROM QELPWORD U ORDER BY U._RECNO";
-    // A second personnel row for an id must not list the user twice: the first one counts.
-    return "SELECT U._RECNO, U.USERNO, U.FNAME, U.LNAME, S.POSITION, S.PRESTART, S.PRESTOP, S.DAYSON\n"
-           "FROM QELPWORD U LEFT JOIN VRSTAFF S\n"
-           "ON S._RECNO = (SELECT MIN(F._RECNO) FROM VRSTAFF F WHERE F.STAFFID = U.USERNO)\n"
-           "ORDER BY U._RECNO";
-}
-
 std::vector<ui::ListColumn> staffListColumns()
 {
     return {{.computed = [](const ui::QueryListModel& list, int row) -> QVariant {

@@ -7,7 +7,9 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextOption>
 
 namespace brevant::staff {
@@ -59,6 +61,21 @@ int staffPanelHeight(const QFontMetrics& metrics)
 int staffPanelWidth()
 {
     return kDaysOn.left + kDaysOn.width + kMargin;
+}
+
+QListView* newStaffPanelList(QWidget* parent)
+{
+    auto* list = new QListView(parent);
+    list->setItemDelegate(new StaffPanelDelegate(list));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setUniformItemSizes(true);  // every panel is the same size: a long list lays out at once
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int frame = list->frameWidth();
+    list->setFixedHeight(kVisiblePanels * staffPanelHeight(list->fontMetrics()) + 2 * frame);
+    list->setMinimumWidth(staffPanelWidth() + list->verticalScrollBar()->sizeHint().width() + 2 * frame);
+    return list;
 }
 
 QWidget* createStaffPanelHeader(int indent, QWidget* parent)

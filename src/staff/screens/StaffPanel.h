@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 class QFontMetrics;
+class QListView;
 
 namespace brevant::staff {
 
@@ -17,6 +18,9 @@ inline constexpr int kVisiblePanels = 6;
 // The height of a panel: room for the longest days-on text, wrapped.
 int staffPanelHeight(const QFontMetrics& metrics);
 int staffPanelWidth();
+
+// The scrolling list of panels, six of them in sight, for the staff list's rows.
+QListView* newStaffPanelList(QWidget* parent);
 
 // The header line with the column titles; `indent` is where the panels start inside the list
 // (its frame), so that titles stand above their values.

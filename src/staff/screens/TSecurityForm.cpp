@@ -1,25 +1,20 @@
 #include "staff/screens/TSecurityForm.h"
 
+#include "core/AccessLevels.h"
+#include "core/TextValue.h"
 #include "data/FolderSides.h"
-#include "data/PasswordEncoding.h"
-#include "staff/model/AdministratorRule.h"
-#include "staff/model/StaffProfile.h"
 #include "data/StaffTables.h"
-#include "engine/EngineError.h"
-#include "staff/model/SecurityEvents.h"
+#include "staff/model/PersonnelRows.h"
+#include "staff/model/StaffDetails.h"
 #include "staff/screens/TSecurityLogForm.h"
 #include "staff/screens/TStaffDetailsForm.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
-#include "core/AccessLevels.h"
-#include "core/Clock.h"
-#include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
-#include "core/TextValue.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -40,32 +35,40 @@ namespace {
 
 namespace user = data::qelpword;
 
-void warnError(QWidget* parent, const QString& message)
-{
-    ui::prompts().message(parent, ui::Prompts::Kind::Error, message);
-}
+// The screen's refusals are error boxes, with a beep but for the two of a password typed for
+// "Confirm".
+constexpr auto kErrorBox = ui::Prompts::Kind::Error;
 
-void beepAndWarn(QWidget* parent, const QString& message)
+bool isPlainPasswordRefusal(const StaffProfileWrite& result)
 {
-    ui::prompts().beep();
-    warnError(parent, message);
+    return result.isRefused() && (result.message() == refusalMessage(PasswordRefusal::NotRepeated) ||
+                                  result.message() == refusalMessage(PasswordRefusal::IsAName));
 }
 
 }  // namespace
 
 TSecurityForm::TSecurityForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(QStringLiteral("Maintain staff access profiles"));
     ui::setBackgroundColour(this, ui::kDarkSalmon);
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("SecurityForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("SecurityForm"));
     ui::attachHelpTopic(this, QStringLiteral("security.md"));
-    // Without the users there is nothing to maintain: the life cycle says why and closes.
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowFirstUser(); },
-                                                .close = [this] { closeTables(); },
-                                                .refuseClose = [this] { return refusalToClose(); }});
+    // Without the users there is nothing to maintain: the life cycle says why and closes. During
+    // new-user entry "Exit" is disabled; any other way out is refused without a word.
+    setSteps({.open = [this] { openAndShowFirstUser(); },
+              .close =
+                  [this] {
+                      LookupTable.reset();
+                      PasswordTable = StaffTable = nullptr;
+                  },
+              .refuseClose = [this]() -> std::optional<ui::ScreenLifeCycle::Refusal> {
+                  if (bAppending)
+                      return ui::ScreenLifeCycle::Refusal::withoutAWord();
+                  return std::nullopt;
+              }});
 }
 
 TSecurityForm::~TSecurityForm() = default;
@@ -194,23 +197,18 @@ void TSecurityForm::buildScreen()
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSecurityForm::FormActivate() { lifeCycle_->openOnce(); }
-
 void TSecurityForm::openAndShowFirstUser()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    const engine::Table::Options hideDeleted{.showDeleted = false};
-    PasswordTable = engine::Table::open(folder, user::kTable, hideDeleted);
+    PasswordTable = &table(user::kTable);
     PasswordTable->setOrder(user::USERNO);
     ui::limitToColumn(firstName, *PasswordTable, user::FNAME);
     ui::limitToColumn(lastName, *PasswordTable, user::LNAME);
     ui::limitToColumn(staffId, *PasswordTable, user::USERNO);
     ui::limitToColumn(discountLimit, *PasswordTable, user::DISCLIMIT);
-    LookupTable = engine::Table::open(folder, user::kTable, hideDeleted);
+    LookupTable = engine::Table::open(folder(), user::kTable);
     LookupTable->setOrder(user::USERNO);
-    if (data::folderSides(folder).staffDetails) {
-        StaffTable = engine::Table::open(folder, data::vrstaff::kTable, hideDeleted);
-        StaffTable->setOrder(data::vrstaff::STAFFID);
+    if (data::folderSides(folder()).staffDetails) {
+        StaffTable = &table(data::vrstaff::kTable);
     } else {
         staffDetailsButton->hide();
         staffDetailsButton->setEnabled(false);
@@ -219,42 +217,21 @@ void TSecurityForm::openAndShowFirstUser()
     ChangeControls();
 }
 
-void TSecurityForm::closeTables()
-{
-    StaffTable.reset();
-    LookupTable.reset();
-    PasswordTable.reset();
-}
-
-std::optional<ui::ScreenLifeCycle::Refusal> TSecurityForm::refusalToClose() const
-{
-    // During new-user entry "Exit" is disabled; any other way out is refused without a word.
-    if (bAppending)
-        return ui::ScreenLifeCycle::Refusal::withoutAWord();
-    if (PasswordTable && PasswordTable->state() != engine::Table::State::Browse)
-        return ui::ScreenLifeCycle::Refusal::inAnErrorBox(QStringLiteral("Save staff profile or Cancel!"));
-    return std::nullopt;
-}
-
-void TSecurityForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
-}
-
 void TSecurityForm::navigate(bool (engine::Table::*step)())
 {
     if (!PasswordTable)
         return;
-    (PasswordTable.get()->*step)();
+    (PasswordTable->*step)();
     // A password change belongs to the user it was started on.
     bPasswordChanged = false;
     DisplayFields();
 }
 
-bool TSecurityForm::findStaffRow(const QString& id)
+std::optional<data::ListedRecord> TSecurityForm::shownDetails()
 {
-    return StaffTable && StaffTable->locate(data::vrstaff::STAFFID, core::textValue(id));
+    if (!StaffTable)
+        return std::nullopt;
+    return findStaffDetails(*StaffTable, core::trimmedText(*PasswordTable, user::USERNO));
 }
 
 void TSecurityForm::DisplayFields()
@@ -282,7 +259,7 @@ void TSecurityForm::DisplayFields()
         w->setEnabled(false);
     if (const int64_t level = row.value(user::ACCESLEVEL).asInt(); level >= 1 && level <= 4)
         accessLevel[level - 1]->setChecked(true);
-    bHasDetails = findStaffRow(id);
+    bHasDetails = shownDetails().has_value();
     displaying_ = false;
 }
 
@@ -302,8 +279,7 @@ void TSecurityForm::InitFields()
     repeatPassword->clear();
     repeatCaption->setEnabled(false);
     activePassword->setChecked(true);
-    // The first user of a folder is its system administrator.
-    accessLevel[LookupTable->first() ? 2 : 0]->setChecked(true);
+    accessLevel[newUserAccessLevel(connection()) - 1]->setChecked(true);
 }
 
 void TSecurityForm::ChangeControls()
@@ -313,16 +289,16 @@ void TSecurityForm::ChangeControls()
     for (QPushButton* b : {exitButton, deleteButton, newStaffButton, securityLogButton})
         b->setEnabled(!bAppending);
     // Without VRSTAFF the button stays hidden and disabled.
-    staffDetailsButton->setEnabled(!bAppending && StaffTable);
+    staffDetailsButton->setEnabled(!bAppending && StaffTable != nullptr);
     if (bAppending)
         firstName->setFocus();
 }
 
 void TSecurityForm::StaffIdChanged(const QString& typed)
 {
-    if (!LookupTable)
+    if (!PasswordTable)
         return;
-    if (LookupTable->locate(user::USERNO, core::textValue(typed.trimmed()))) {
+    if (staffIdTaken(connection(), typed)) {
         staffIdNote->clear();
         DisplayFields();
     } else {
@@ -332,8 +308,8 @@ void TSecurityForm::StaffIdChanged(const QString& typed)
 
 void TSecurityForm::NewPasswordChanged(const QString& typed)
 {
-    if (!data::CheckPWordChars(typed.toStdString()))
-        ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Password must include 'A..Z,a..z,0..9,_'"));
+    if (const auto warning = passwordCharactersWarning(typed))
+        ui::prompts().message(this, ui::Prompts::Kind::Warning, *warning);
 }
 
 void TSecurityForm::NewStaffClick()
@@ -368,13 +344,14 @@ StaffProfileEntry TSecurityForm::entry() const
     return e;
 }
 
-bool TSecurityForm::refuseLongPassword()
+QWidget* TSecurityForm::fieldOf(StaffProfileField field) const
 {
-    if (!isTooLongForItsStoredForm(newPassword->text()))
-        return false;
-    beepAndWarn(this, refusalMessage(PasswordRefusal::TooLong));
-    newPassword->setFocus();
-    return true;
+    switch (field) {
+    case StaffProfileField::StaffId: return staffId;
+    case StaffProfileField::NewPassword: return newPassword;
+    case StaffProfileField::DiscountLimit: return discountLimit;
+    }
+    return nullptr;
 }
 
 void TSecurityForm::ConfirmClick()
@@ -385,44 +362,11 @@ void TSecurityForm::ConfirmClick()
     // until then the settings are confirmed without the password.
     const bool takingPassword = bPasswordChanged;
     bPasswordChanged = false;
-    const StaffProfileEntry typed = entry();
-    if (takingPassword) {
-        if (const auto refusal = checkNewPassword(typed); refusal && *refusal != PasswordRefusal::TooLong) {
-            warnError(this, refusalMessage(*refusal));
-            return;
-        }
-        if (refuseLongPassword())
-            return;
-    }
-    if (!discountLimitOf(typed)) {
-        beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
+    const StaffProfileWrite confirmed = confirmStaffSettings(folder(), shownUser(*PasswordTable), entry(), takingPassword);
+    if (!ui::showResult<StaffProfileField>(this, confirmed, [this](StaffProfileField f) { return fieldOf(f); },
+                                           isPlainPasswordRefusal(confirmed) ? 0 : 1, kErrorBox))
         return;
-    }
-    const UserAccess before = userAccessOf(*PasswordTable);
-    const UserAccess after = accessAfter(before, typed, takingPassword);
-    if (refuseLockOut(after))
-        return;
-    try {
-        confirmStaffSettings(*PasswordTable, typed, takingPassword, core::today());
-        logSettingChanges(before, after, takingPassword);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-}
-
-bool TSecurityForm::refuseLockOut(const std::optional<UserAccess>& after)
-{
-    const auto refusal = lockOutRefusal(readUserAccess(*LookupTable), staffId->text(), after);
-    if (refusal)
-        beepAndWarn(this, *refusal);
-    return refusal.has_value();
-}
-
-void TSecurityForm::logSettingChanges(const UserAccess& before, const UserAccess& after, bool passwordTaken)
-{
-    for (const SecurityEvent& event :
-         settingChangeEvents(before, after, passwordTaken, firstName->text(), lastName->text()))
-        recordSecurityEvent(dataFolder_.toStdString(), event);
+    PasswordTable->go(*confirmed.record());
 }
 
 void TSecurityForm::SaveClick()
@@ -430,38 +374,18 @@ void TSecurityForm::SaveClick()
     if (!PasswordTable)
         return;
     const StaffProfileEntry typed = entry();
-    const QString id = typed.id.trimmed();
-    // USERNO identifies a user everywhere (staff ids of bookings, VRSTAFF, TIMCODE): a new user
-    // never takes an id that is already used.
-    if (bAppending && LookupTable->locate(user::USERNO, core::textValue(id))) {
-        beepAndWarn(this, QStringLiteral("Staff id %1 already belongs to another staff member.  Choose another id.").arg(id));
-        staffId->setFocus();
+    const StaffProfileWrite saved =
+        bAppending ? addStaffProfile(folder(), typed)
+                   : changeStaffProfile(folder(), shownUser(*PasswordTable), typed, bPasswordChanged);
+    if (!ui::showResult<StaffProfileField>(this, saved, [this](StaffProfileField f) { return fieldOf(f); }, 1,
+                                           kErrorBox))
         return;
-    }
-    const bool takingPassword = bPasswordChanged || bAppending;
-    if (takingPassword && refuseLongPassword())
-        return;
-    if (bAppending && !LookupTable->first()) {
-        if (const auto refusal = firstUserRefusal(typed)) {
-            beepAndWarn(this, *refusal);
-            return;
-        }
-    }
-    const bool inserted = bAppending;
-    const std::optional<UserAccess> before = inserted ? std::nullopt : std::optional(userAccessOf(*PasswordTable));
-    if (before && refuseLockOut(accessAfter(*before, typed, takingPassword)))
-        return;
-    if (!saveStaffProfile(*PasswordTable, typed, bAppending, takingPassword, core::today())) {
-        beepAndWarn(this, QStringLiteral("Staff security profile not saved.  Try again."));
-        return;
-    }
     bPasswordChanged = false;
-    if (inserted)
-        recordSecurityEvent(dataFolder_.toStdString(), {SecurityAction::UserAdded, id, typed.firstName, typed.lastName});
-    else
-        logSettingChanges(*before, accessAfter(*before, typed, takingPassword), takingPassword);
-    if ((inserted || !bHasDetails) && !createPersonnelRows(StaffTable.get(), dataFolder_.toStdString(), typed, iCoyCode))
-        beepAndWarn(this, QStringLiteral("Could not create staff details.  Please delete and try again."));
+    PasswordTable->go(*saved.record());
+    // A user added, or saved without a personnel row, gets one; it stays saved when the row
+    // cannot be made, and the next save tries again.
+    if (bAppending || !bHasDetails)
+        ui::showResult(this, createPersonnelRows(folder(), typed, iCoyCode), {}, 1, kErrorBox);
     DisplayFields();
     bAppending = false;
     ChangeControls();
@@ -471,8 +395,6 @@ void TSecurityForm::CancelClick()
 {
     if (!PasswordTable)
         return;
-    if (PasswordTable->state() != engine::Table::State::Browse)
-        PasswordTable->cancel();
     // A password change cancelled must not reach the next save with the emptied field.
     bPasswordChanged = false;
     bAppending = false;
@@ -484,48 +406,39 @@ void TSecurityForm::DeleteClick()
 {
     if (!PasswordTable || PasswordTable->isEmpty())
         return;
-    const QString id = staffId->text().trimmed();
-    if (id == QLatin1String("100")) {
-        beepAndWarn(this, QStringLiteral("This is the default system administrator.  It cannot be deleted."));
+    const data::ListedRecord shown = shownUser(*PasswordTable);
+    if (const auto refusal = checkStaffProfileDeletion(folder(), shown)) {
+        ui::showResult(this, *refusal, {}, 1, kErrorBox);
         return;
     }
-    if (refuseLockOut(std::nullopt))
-        return;
     if (!ui::prompts().okCancel(this, QStringLiteral("Confirm deletion of staff profile.")))
         return;
-    try {
-        // The employee row stays: jobs may still name the employee.
-        if (findStaffRow(id))
-            StaffTable->remove();
-        const SecurityEvent deleted{SecurityAction::UserDeleted, id, firstName->text(), lastName->text()};
-        PasswordTable->remove();
-        recordSecurityEvent(dataFolder_.toStdString(), deleted);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    ui::showResult(this, deleteStaffProfile(folder(), shown), {}, 1, kErrorBox);
+    showUserAfterDeletion();
     DisplayFields();
+}
+
+void TSecurityForm::showUserAfterDeletion()
+{
+    PasswordTable->refresh();
+    if (PasswordTable->isDeleted() && !PasswordTable->next())
+        PasswordTable->prior();
 }
 
 void TSecurityForm::StaffDetailsClick()
 {
-    if (!StaffTable || !bHasDetails || !findStaffRow(staffId->text().trimmed())) {
+    const auto details = shownDetails();
+    if (!details) {
         ui::prompts().beep();
-        warnError(this, QStringLiteral("No details as yet.  Click the Save button to create them."));
+        ui::prompts().message(this, kErrorBox, kNoDetailsYet);
         return;
     }
-    auto* details = new TStaffDetailsForm(*StaffTable, settingsFile_, this);
-    details->iCoyCode = iCoyCode;
-    details->setWindowTitle(QStringLiteral("Maintain staff details for: ") + firstName->text().trimmed() + QLatin1Char(' ') +
-                            lastName->text().trimmed());
-    details->setAttribute(Qt::WA_DeleteOnClose);
-    details->open();
+    auto* screen = new TStaffDetailsForm(dataFolder(), settingsFile(), core::trimmedText(*PasswordTable, user::USERNO), this);
+    screen->setWindowTitle(QStringLiteral("Maintain staff details for: ") + firstName->text().trimmed() +
+                           QLatin1Char(' ') + lastName->text().trimmed());
+    childScreens().open(screen);
 }
 
-void TSecurityForm::SecurityLogClick()
-{
-    auto* log = new TSecurityLogForm(dataFolder_, this);
-    log->setAttribute(Qt::WA_DeleteOnClose);
-    log->open();
-}
+void TSecurityForm::SecurityLogClick() { childScreens().open(new TSecurityLogForm(dataFolder(), this)); }
 
 }  // namespace brevant::staff

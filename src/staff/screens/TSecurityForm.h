@@ -4,16 +4,16 @@
 // a password, the active flag, the access level and the discount limit, and delete a user.
 // Saving a user also gives it a personnel row (VRSTAFF) and, where the jobs module's employee
 // table exists, an employee row (TIMCODE). Leads to the staff details and the security log.
+//
+// The screen maps its fields to and from the staff profile model (staff/model/StaffProfile.h),
+// which checks and writes; it browses the users in id order.
 
 #include "engine/Table.h"
-#include "staff/model/AdministratorRule.h"
 #include "staff/model/StaffProfile.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
 #include <memory>
 #include <optional>
-#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -24,21 +24,17 @@ class QWidget;
 
 namespace brevant::staff {
 
-class TSecurityForm : public QDialog {
+class TSecurityForm : public ui::RecordScreen {
 public:
     TSecurityForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TSecurityForm() override;
-
-    int iCoyCode = 0;  // set by the opener; written with a new employee
 
     bool bAppending = false;        // a new user is being entered
     bool bPasswordChanged = false;  // "Change" was pressed, or a new user is being entered
     bool bHasDetails = false;       // the shown user has a VRSTAFF row
 
-    // Opens the tables and shows the first user. Only the first activation after showing does
-    // this: later ones (a message box closing) must not throw away an entry in progress.
-    void FormActivate();
-
+    // The first activation after showing opens the tables and shows the first user (FormActivate);
+    // later ones (a message box closing) must not throw away an entry in progress.
     void DisplayFields();
     void InitFields();
     void ChangeControls();
@@ -79,36 +75,26 @@ public:
     QPushButton* nextButton = nullptr;
     QPushButton* lastButton = nullptr;
 
-    // Every way of closing ends here; refused while a new user is being entered.
-    void done(int result) override;
-
 private:
     void buildScreen();
     void openAndShowFirstUser();
-    void closeTables();
-    // Why the screen may not close now: a new user being entered, or a change not yet posted.
-    std::optional<ui::ScreenLifeCycle::Refusal> refusalToClose() const;
     void navigate(bool (engine::Table::*step)());
     void StaffIdChanged(const QString& text);
     void NewPasswordChanged(const QString& text);
 
     // What the screen holds, for the rules of staff profiles.
     StaffProfileEntry entry() const;
-    bool findStaffRow(const QString& id);
-    // Refuses a new password longer than its stored form holds, with a beep, keeping the focus on it.
-    bool refuseLongPassword();
-    // Refuses, with a beep and why, a change of the shown user (to `after`, or deleting it) that
-    // would leave no active system administrator with a password.
-    bool refuseLockOut(const std::optional<UserAccess>& after);
-    void logSettingChanges(const UserAccess& before, const UserAccess& after, bool passwordTaken);
+    QWidget* fieldOf(StaffProfileField field) const;
+    // Whether the shown user has a personnel row (the staff details), and that row.
+    std::optional<data::ListedRecord> shownDetails();
+    // The shown user again, or once it is deleted the next one, or the one before when the last
+    // one went.
+    void showUserAfterDeletion();
 
-    QString dataFolder_;
-    QString settingsFile_;
-    bool displaying_ = false;  // guards against the id field re-entering DisplayFields
-    std::unique_ptr<engine::Table> PasswordTable;  // browsed
-    std::unique_ptr<engine::Table> LookupTable;    // id lookups that leave the browsed row alone
-    std::unique_ptr<engine::Table> StaffTable;     // VRSTAFF, when the folder has it
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
+    bool displaying_ = false;                    // the id field must not re-enter DisplayFields
+    engine::Table* PasswordTable = nullptr;      // browsed, in id order
+    std::unique_ptr<engine::Table> LookupTable;  // the next id, without moving the browsed row
+    engine::Table* StaffTable = nullptr;         // VRSTAFF, when the folder has it
 };
 
 }  // namespace brevant::staff

@@ -1,21 +1,17 @@
 #include "staff/screens/TSecurityLogForm.h"
 
 #include "data/StaffTables.h"
-#include "engine/EngineError.h"
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
-#include "staff/model/SecurityEvents.h"
-#include "staff/screens/SignIn.h"
+#include "staff/model/SecurityLog.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
-#include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
-#include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "ui/common/RecordGrid.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/ShowResult.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,9 +23,6 @@
 namespace brevant::staff {
 
 namespace {
-
-// Newest day first; the events of one day in the order they were written.
-const char* const kEvents = "SELECT * FROM SECLOG ORDER BY ENDATE DESC, _RECNO ASC";
 
 // First name, last name, entry date in the locale's short form, entry time and action, every
 // text without surrounding blanks; the date and the time right-aligned, the action and every
@@ -59,7 +52,7 @@ std::vector<ui::ListColumn> securityLogColumns()
 }  // namespace
 
 TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), dataFolder_(std::move(dataFolder))
+    : RecordScreen(std::move(dataFolder), QString(), parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("View and clear the security log"));
     ui::setBackgroundColour(this, ui::kDarkSalmon);
@@ -91,18 +84,7 @@ TSecurityLogForm::TSecurityLogForm(QString dataFolder, QWidget* parent)
     // Other programs keep writing the log: each activation lists it again. Without the log
     // there is nothing to show: the life cycle says why and closes.
     ui::guardButtons({{clearButton, core::GuardedAction::ClearSecurityLog}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open =
-                                                    [this] {
-                                                        connection_ = std::make_unique<engine::SqlDatabase>(
-                                                            dataFolder_.toStdString());
-                                                        runList();
-                                                    },
-                                                .close =
-                                                    [this] {
-                                                        model_->clear();
-                                                        connection_.reset();
-                                                    },
-                                                .refresh = [this] { runList(); }});
+    setSteps({.open = [this] { runList(); }, .close = [this] { model_->clear(); }, .refresh = [this] { runList(); }});
 }
 
 TSecurityLogForm::~TSecurityLogForm() = default;
@@ -114,42 +96,21 @@ void TSecurityLogForm::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QDialog::keyPressEvent(event);
+    RecordScreen::keyPressEvent(event);
 }
-
-void TSecurityLogForm::FormActivate() { lifeCycle_->activate(); }
 
 void TSecurityLogForm::runList()
 {
-    model_->setResult(connection_->query(kEvents));
-    if (model_->rowCount() > 0)
-        grid->setCurrentIndex(model_->index(0, 0));
+    model_->setResult(connection().query(securityLogStatement()));
+    ui::goToRow(grid, 0);
 }
 
 void TSecurityLogForm::ClearAllEventsClick()
 {
     model_->clear();
-    try {
-        auto log = engine::Table::open(dataFolder_.toStdString(), data::seclog::kTable);
-        for (bool more = log->first(); more; more = log->first())
-            log->remove();
-        log.reset();
-        // The log keeps who cleared it and when.
-        const auto& user = signedInUser();
-        recordSecurityEvent(dataFolder_.toStdString(),
-                            user ? SecurityEvent{SecurityAction::LogCleared, user->userNo, user->firstName, user->lastName}
-                                 : SecurityEvent{SecurityAction::LogCleared, {}, {}, {}});
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    ui::showResult(this, clearSecurityLog(folder()));
     // Listed again as on an activation: a log that can no longer be read closes the screen.
     FormActivate();
-}
-
-void TSecurityLogForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 }  // namespace brevant::staff

@@ -2,7 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/SqlDatabase.h"
-#include "staff/screens/SignIn.h"
+#include "staff/model/SignIn.h"
 #include "core/ApplicationTitle.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/FocusColouring.h"
@@ -68,10 +68,7 @@ void TSignInForm::SignInClick()
         return;
     }
     ui::prompts().beep();
-    ui::prompts().message(this, ui::Prompts::Kind::Warning,
-                          std::get<SignInRefusal>(result) == SignInRefusal::Inactive
-                              ? QStringLiteral("This password is not active.  Ask the system administrator.")
-                              : QStringLiteral("The staff id or the password is not right."));
+    ui::prompts().message(this, ui::Prompts::Kind::Warning, signInRefusalMessage(std::get<SignInRefusal>(result)));
     password->setFocus();
 }
 

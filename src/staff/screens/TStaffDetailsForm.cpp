@@ -1,18 +1,14 @@
 #include "staff/screens/TStaffDetailsForm.h"
 
 #include "data/StaffTables.h"
-#include "engine/EngineError.h"
+#include "staff/model/StaffDetails.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
-#include "core/Clock.h"
-#include "core/DateValue.h"
 #include "ui/common/FocusColouring.h"
-#include "ui/common/LongDatePicker.h"
-#include "ui/common/Prompts.h"
-#include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
-#include "core/TextValue.h"
 #include "ui/common/HelpTopic.h"
+#include "ui/common/LongDatePicker.h"
+#include "ui/common/ScreenColours.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -27,22 +23,10 @@
 
 namespace brevant::staff {
 
-namespace {
-
 using namespace data::vrstaff;
 
-// The empty date (which other programs show as 30 December 1899) means "not recorded": the
-// picker then offers today.
-QDate recordedOrToday(const engine::Value& value)
-{
-    const QDate date = core::qDateOf(value);
-    return date.isValid() && date != QDate(1899, 12, 30) ? date : core::today();
-}
-
-}  // namespace
-
-TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFile, QWidget* parent)
-    : QDialog(parent), staffRow_(staffRow)
+TStaffDetailsForm::TStaffDetailsForm(QString dataFolder, QString settingsFile, QString staffId, QWidget* parent)
+    : RecordScreen(std::move(dataFolder), std::move(settingsFile), parent), staffId_(std::move(staffId))
 {
     ui::setBackgroundColour(this, ui::kDarkSalmon);
 
@@ -110,71 +94,84 @@ TStaffDetailsForm::TStaffDetailsForm(engine::Table& staffRow, QString settingsFi
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("staff-details.md"));
-    ui::keepWindowPlacement(this, settingsFile, QStringLiteral("StaffDetailsForm"));
-    // The table is the opener's, so there is nothing to open or close; but a row this screen
-    // cannot read (an older table without one of its columns) must not be saved half-read:
-    // the life cycle says why and closes.
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { fillFromTheRow(); }});
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("StaffDetailsForm"));
+    // A row this screen cannot read (an older table without one of its columns) must not be
+    // saved half-read: the life cycle says why and closes.
+    setSteps({.open = [this] { fillFromTheRow(); }});
 }
 
-void TStaffDetailsForm::FormActivate() { lifeCycle_->openOnce(); }
+TStaffDetailsForm::~TStaffDetailsForm() = default;
 
 void TStaffDetailsForm::fillFromTheRow()
 {
-    const engine::Table& row = staffRow_;
-    // Each field takes what its column can hold.
+    engine::Table& staff = table(kTable);
     const std::pair<QLineEdit*, const char*> texts[] = {
         {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
         {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE},
         {hoursFrom, PRESTART}, {hoursTo, PRESTOP}, {daysOn, DAYSON}};
-    for (const auto& [edit, column] : texts) {
-        ui::limitToColumn(edit, row, column);
-        edit->setText(core::trimmedText(row, column));
-    }
-    birthday->setDate(recordedOrToday(row.value(BIRTHDAY)));
-    start->setDate(recordedOrToday(row.value(STARTDAY)));
-    const QString type = core::trimmedText(row, EMPTYPE);
-    if (type.isEmpty())
-        employmentType->setCurrentIndex(0);
-    else if (const int listed = employmentType->findData(type); listed >= 0)
+    for (const auto& [edit, column] : texts)
+        ui::limitToColumn(edit, staff, column);
+    row_ = findStaffDetails(staff, staffId_);
+    // Details deleted meanwhile show empty, and "Save" says they are gone.
+    if (!row_)
+        return;
+    const StaffDetailsEntry shown = staffDetailsOf(staff);
+    position->setText(shown.position);
+    for (int line = 0; line < 3; ++line)
+        address[line]->setText(shown.address[line]);
+    postalZone->setText(shown.postalZone);
+    phone->setText(shown.phone);
+    email->setText(shown.email);
+    mobile->setText(shown.mobile);
+    birthday->setDate(shown.birthday);
+    start->setDate(shown.start);
+    // A code the list does not hold leaves it as it was.
+    if (const int listed = employmentType->findData(*shown.employmentType); listed >= 0)
         employmentType->setCurrentIndex(listed);
-    active->setChecked(row.value(STACTIVE).asInt() == 1);
+    active->setChecked(shown.active);
+    hoursFrom->setText(shown.hoursFrom);
+    hoursTo->setText(shown.hoursTo);
+    daysOn->setText(shown.daysOn);
+}
+
+StaffDetailsEntry TStaffDetailsForm::entry() const
+{
+    StaffDetailsEntry e;
+    e.position = position->text();
+    for (int line = 0; line < 3; ++line)
+        e.address[line] = address[line]->text();
+    e.postalZone = postalZone->text();
+    e.phone = phone->text();
+    e.email = email->text();
+    e.mobile = mobile->text();
+    e.birthday = birthday->date();
+    e.start = start->date();
+    if (employmentType->currentIndex() >= 0)
+        e.employmentType = employmentType->currentData().toString();
+    e.active = active->isChecked();
+    e.hoursFrom = hoursFrom->text();
+    e.hoursTo = hoursTo->text();
+    e.daysOn = daysOn->text();
+    return e;
+}
+
+QWidget* TStaffDetailsForm::fieldOf(StaffDetailsField field) const
+{
+    switch (field) {
+    case StaffDetailsField::Email: return email;
+    case StaffDetailsField::HoursFrom: return hoursFrom;
+    case StaffDetailsField::HoursTo: return hoursTo;
+    }
+    return nullptr;
 }
 
 void TStaffDetailsForm::SaveClick()
 {
-    engine::Table& row = staffRow_;
-    try {
-        row.edit();
-        row.postChange([&] {
-            row.setValue(COYCODE, engine::Value(iCoyCode));
-            const std::pair<QLineEdit*, const char*> texts[] = {
-                {position, POSITION}, {address[0], ADDRESS1}, {address[1], ADDRESS2}, {address[2], ADDRESS3},
-                {postalZone, ADDRESS4}, {phone, PHONE}, {email, EMAIL}, {mobile, MOBILE}};
-            for (const auto& [edit, column] : texts)
-                row.setValue(column, core::textValue(edit->text()));
-            row.setValue(BIRTHDAY, core::dateValue(birthday->date()));
-            row.setValue(STARTDAY, core::dateValue(start->date()));
-            row.setValue(CURRON, engine::Value(0));
-            if (employmentType->currentIndex() >= 0)
-                row.setValue(EMPTYPE, core::textValue(employmentType->currentData().toString()));
-            row.setValue(STACTIVE, engine::Value(active->isChecked() ? 1 : 0));
-            row.setValue(PRESTART, core::textValue(hoursFrom->text()));
-            row.setValue(PRESTOP, core::textValue(hoursTo->text()));
-            row.setValue(DAYSON, core::textValue(daysOn->text()));
-        });
-    } catch (const engine::EngineError&) {
-        ui::prompts().beep();
-        ui::prompts().message(this, ui::Prompts::Kind::Warning, QStringLiteral("Staff details not saved. Try again."));
+    const StaffDetailsWrite saved = saveStaffDetails(folder(), row_, entry(), iCoyCode);
+    if (!ui::showResult<StaffDetailsField>(this, saved, [this](StaffDetailsField f) { return fieldOf(f); }, 1,
+                                           ui::Prompts::Kind::Warning))
         return;
-    }
     accept();
-}
-
-void TStaffDetailsForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 }  // namespace brevant::staff

@@ -1,12 +1,13 @@
 #pragma once
 
 // A staff member's personnel details: the VRSTAFF row of the user the security screen shows,
-// edited through that screen's table (this screen opens none of its own). The opener sets the
-// caption with the staff member's name.
+// mapped to and from the staff details model (staff/model/StaffDetails.h), which checks and
+// writes. The opener sets the caption with the staff member's name.
 
-#include "engine/Table.h"
+#include "data/ListedRecord.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -14,21 +15,17 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
-
 namespace brevant::staff {
 
-class TStaffDetailsForm : public QDialog {
+struct StaffDetailsEntry;
+enum class StaffDetailsField;
+
+class TStaffDetailsForm : public ui::RecordScreen {
 public:
-    // `staffRow` is positioned on the staff member's row and stays open while this screen is.
-    TStaffDetailsForm(engine::Table& staffRow, QString settingsFile, QWidget* parent = nullptr);
+    // The details of the user `staffId`, read on the first activation.
+    TStaffDetailsForm(QString dataFolder, QString settingsFile, QString staffId, QWidget* parent = nullptr);
+    ~TStaffDetailsForm() override;
 
-    int iCoyCode = 0;  // set by the opener; written with the details
-
-    // The first activation fills the fields from the row; later ones keep what was typed.
-    void FormActivate();
     void SaveClick();
 
     QLineEdit* position = nullptr;
@@ -47,14 +44,14 @@ public:
     QPushButton* saveButton = nullptr;
     QPushButton* cancelButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
+    // Limits the fields to their columns and fills them from the row.
     void fillFromTheRow();
+    StaffDetailsEntry entry() const;
+    QWidget* fieldOf(StaffDetailsField field) const;
 
-    engine::Table& staffRow_;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
+    QString staffId_;
+    std::optional<data::ListedRecord> row_;  // as it was read
 };
 
 }  // namespace brevant::staff

@@ -52,11 +52,22 @@ void PickList::buildScreen()
     grid = newRecordGrid(model_, this);
     grid->horizontalHeader()->setStretchLastSection(true);
     paintListRows(grid, model_, setup_.rowColours);
-    grid->installEventFilter(this);
-    connect(grid, &QTableView::doubleClicked, this, [this] {
-        if (selectButton->isEnabled())
-            SelectClick();
-    });
+    if (setup_.makeRowsView) {
+        rowsView = setup_.makeRowsView(this);
+        rowsView->setModel(model_);
+        rowsView->setSelectionModel(grid->selectionModel());
+        nameGrid(rowsView, setup_.listName);
+        grid->hide();
+    }
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(grid), rowsView}) {
+        if (!view)
+            continue;
+        view->installEventFilter(this);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] {
+            if (selectButton->isEnabled())
+                SelectClick();
+        });
+    }
     if (setup_.withNavigator)
         navigator = new GridNavigator(grid, this);
 
@@ -92,6 +103,8 @@ void PickList::buildScreen()
         });
     }
     layout->addWidget(grid, 1);
+    if (rowsView)
+        layout->addWidget(rowsView, 1);
     buttons_ = new QHBoxLayout;
     if (navigator)
         buttons_->addWidget(navigator);
@@ -155,7 +168,7 @@ void PickList::SelectClick()
 
 bool PickList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grid && event->type() == QEvent::KeyPress) {
+    if ((watched == grid || watched == rowsView) && event->type() == QEvent::KeyPress) {
         const auto key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (selectButton->isEnabled())

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractItemView;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +76,9 @@ public:
         // opening lists the rows.
         std::function<void()> open{};
         std::function<void()> close{};
+        // A view of the rows of its own, shown in place of the grid (panels that a delegate
+        // draws): the grid, hidden, shares its current row, and it picks as the grid does.
+        std::function<QAbstractItemView*(QWidget* parent)> makeRowsView{};
     };
 
     PickList(QString dataFolder, QString settingsFile, Setup setup, QWidget* parent = nullptr,
@@ -94,6 +98,7 @@ public:
     const QueryListModel& rows() const { return *model_; }
 
     QTableView* grid = nullptr;
+    QAbstractItemView* rowsView = nullptr;  // the setup's own view of the rows, if it has one
     GridNavigator* navigator = nullptr;  // none unless the setup asks for one
     QLineEdit* searchBox = nullptr;      // none unless the setup has a search
     QPushButton* selectButton = nullptr;

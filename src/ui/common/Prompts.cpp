@@ -93,10 +93,10 @@ void refuse(QWidget* parent, const QString& message, int beeps)
     prompts().message(parent, Prompts::Kind::Information, message);
 }
 
-void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps)
+void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps, Prompts::Kind kind)
 {
     beep(beeps);
-    prompts().explain(parent, Prompts::Kind::Information, message, cause);
+    prompts().explain(parent, kind, message, cause);
 }
 
 void showError(QWidget* parent, const std::exception& error)

@@ -54,8 +54,10 @@ void beep(int times = 1);
 // How the screens refuse something: a beep (or two, where the screen gives two), then the
 // message.
 void refuse(QWidget* parent, const QString& message, int beeps = 1);
-// The same with its cause under the message, where there is one.
-void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps = 1);
+// The same with its cause under the message, where there is one; in an error box or a warning
+// where the screen's refusals are those.
+void refuseWithCause(QWidget* parent, const QString& message, const QString& cause, int beeps = 1,
+                     Prompts::Kind kind = Prompts::Kind::Information);
 // An error message with the text of the failure; the table engine's comes from engine::errorText.
 void showError(QWidget* parent, const std::exception& error);
 

@@ -19,17 +19,18 @@ namespace brevant::ui {
 template <class Field>
 using FieldWidget = std::function<QWidget*(Field)>;
 
-// Shows the answer; true when it was written.
+// Shows the answer; true when it was written. `kind`: the box of a screen whose refusals are
+// error boxes or warnings.
 template <class Field>
 bool showResult(QWidget* screen, const core::WriteResult<Field>& result, const FieldWidget<Field>& fieldWidget = {},
-                int beeps = 1)
+                int beeps = 1, Prompts::Kind kind = Prompts::Kind::Information)
 {
     if (result.isWritten())
         return true;
     if (result.isFailed() && result.message().isEmpty())
         showError(screen, *result.error());
     else if (!result.text().isEmpty())
-        refuseWithCause(screen, result.message(), result.cause(), beeps);
+        refuseWithCause(screen, result.message(), result.cause(), beeps, kind);
     if (const auto field = result.focus(); field && fieldWidget)
         if (QWidget* widget = fieldWidget(*field); widget && widget->isEnabled())
             widget->setFocus();

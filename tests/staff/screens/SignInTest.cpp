@@ -1,7 +1,8 @@
 // Signing in at start-up, through the real dialog on a demo folder: the right password lets the
 // user in with their access level, anything else is refused without saying which part was wrong,
 // an inactive password is refused, and a folder without users asks nothing. Each attempt is
-// written to the security log, which a missing or locked log does not stop.
+// written to the security log, which a missing or locked log does not stop; a user table that
+// cannot be read is reported in the engine's words.
 
 #include "staff/SecurityLogRows.h"
 #include "data/DemoFolder.h"
@@ -15,6 +16,7 @@
 #include "staff/screens/TSignInForm.h"
 #include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
+#include "support/TableHolder.h"
 #include "support/TempFolder.h"
 #include "core/Clock.h"
 
@@ -224,4 +226,27 @@ TEST_F(SignIn, AMissingOrLockedLogDoesNotStopTheSignIn)
         EXPECT_TRUE(staff::signedInUser()) << c.log;
         EXPECT_TRUE(prompts->shown.empty()) << c.log;
     }
+}
+
+TEST_F(SignIn, AUserTableAnotherWorkstationKeepsToItselfIsReportedInTheEnginesWords)
+{
+    staff::TSignInForm form(*database);
+    form.show();
+    {
+        bt::TableHolder another(folder / "data", "QELPWORD", bt::TableHolder::Use::Exclusive);
+        form.staffId->setText("101");
+        form.password->setText("demo");
+        form.signInButton->click();
+    }
+    EXPECT_TRUE(form.isVisible()) << "the dialog stays for another try";
+    EXPECT_TRUE(form.password->text().isEmpty());
+    EXPECT_FALSE(staff::signedInUser());
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_NE(prompts->shown[0].text.find("QELPWORD.DBF"), std::string::npos) << prompts->shown[0].text;
+    EXPECT_NE(prompts->shown[0].text.find("Another workstation is using QELPWORD.DBF at the moment"), std::string::npos) << prompts->shown[0].text;
+
+    form.password->setText("demo");
+    form.signInButton->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted) << "once it lets go";
 }

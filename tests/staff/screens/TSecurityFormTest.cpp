@@ -1,8 +1,9 @@
 // The security screen on a demo folder (users 100 to 103): ids of new users, deleting, new-user
 // entry and its cancelling, confirming settings and passwords, the personnel and employee rows
 // a save creates with and without the optional tables, and the refusals that keep USERNO unique
-// and passwords within what the stored form can hold, and the security log of users added and
-// deleted. Rows are read back with python3-dbf.
+// and passwords within what the stored form can hold, the security log of users added and
+// deleted, the engine's words when a table refuses, and ids and discount limits that cannot be
+// so refused by name. Rows are read back with python3-dbf.
 
 #include "staff/SecurityLogRows.h"
 #include "data/DemoFolder.h"
@@ -17,6 +18,8 @@
 #include "support/ExternalProcess.h"
 #include "support/LockHolder.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadOnlyFile.h"
+#include "support/ScreenDriving.h"
 #include "support/TempFolder.h"
 #include "core/Clock.h"
 
@@ -691,4 +694,140 @@ TEST_F(SecurityScreen, ChangesOfLevelActiveAndPasswordAreLoggedAndNoPasswordIsIn
         }
     }
     EXPECT_EQ(rowWhere(kUsers, "USERNO", "101")["PWORD"].toString().toStdString(), stored);
+}
+
+TEST_F(SecurityScreen, AFailedSaveConfirmOrDeleteShowsTheEnginesWordsUnderTheScreensOwn)
+{
+    const std::string held = "Another workstation is using QELPWORD.DBF at the moment.  Try again in a moment.";
+    auto benLocked = [&] {
+        auto users = engine::Table::open(data(), "QELPWORD");
+        EXPECT_TRUE(users->locate("USERNO", engine::Value("101")));
+        return std::make_unique<bt::LockHolder>(data(), kUsers, bt::LockHolder::recordLock(data(), "QELPWORD", users->recno()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void(staff::TSecurityForm&)> act;  // with the obstacle in place
+        std::function<std::unique_ptr<bt::LockHolder>()> obstacle;
+        std::vector<bt::PromptRecorder::Shown> shown;
+        bool appending;  // afterwards
+    };
+    const Case cases[] = {
+        {"a new user while another workstation appends",
+         [&](staff::TSecurityForm& f) { addUser(f, "Erin", "Hollis", "Tide_9"); },
+         [&] { return std::make_unique<bt::LockHolder>(data(), kUsers, bt::LockHolder::headerLock()); },
+         {{"beep", ""}, {"error", "Staff security profile not saved.  Try again.", held}},
+         true},
+        {"a change of a user another workstation is changing",
+         [](staff::TSecurityForm& f) {
+             f.accessLevel[2]->setChecked(true);
+             f.saveButton->click();
+         },
+         benLocked, {{"beep", ""}, {"error", "Staff security profile not saved.  Try again.", held}}, false},
+        {"Confirm", [](staff::TSecurityForm& f) { f.confirmButton->click(); }, benLocked, {{"error", held}}, false},
+        {"Delete",
+         [&](staff::TSecurityForm& f) {
+             prompts.answers = {true};
+             f.deleteButton->click();
+         },
+         benLocked, {{"question", "Confirm deletion of staff profile."}, {"error", held}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = open();
+        form->nextButton->click();
+        ASSERT_EQ(form->staffId->text(), "101");
+        const QJsonArray before = rows(kUsers);
+        prompts.shown.clear();
+        {
+            const auto obstacle = c.obstacle();
+            c.act(*form);
+        }
+        ASSERT_EQ(prompts.shown.size(), c.shown.size());
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(prompts.shown[i].kind, c.shown[i].kind) << i;
+            EXPECT_EQ(prompts.shown[i].text, c.shown[i].text) << i;
+            EXPECT_EQ(prompts.shown[i].cause, c.shown[i].cause) << i;
+        }
+        EXPECT_EQ(rows(kUsers), before) << "nothing written";
+        EXPECT_EQ(form->bAppending, c.appending);
+        form->cancelButton->click();
+        form->exitButton->click();
+    }
+}
+
+TEST_F(SecurityScreen, AUserSavedWithoutItsPersonnelRowIsSavedAndTheEnginesWordsSayWhy)
+{
+    auto form = open();
+    {
+        bt::ReadOnlyFile readOnly(data() / kStaff);
+        addUser(*form, "Erin", "Hollis", "Tide_9");
+    }
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[0].kind, "beep");
+    EXPECT_EQ(prompts.shown[1].kind, "error");
+    EXPECT_EQ(prompts.shown[1].text, "Could not create staff details.  Please delete and try again.");
+    EXPECT_EQ(prompts.shown[1].cause, "VRStaff.dbf: cannot open: Permission denied (the system could not read or write the file)");
+    EXPECT_EQ(rowWhere(kUsers, "USERNO", "104")["LNAME"].toString(), "Hollis") << "the user is saved";
+    EXPECT_FALSE(form->bAppending);
+    EXPECT_FALSE(form->bHasDetails);
+
+    // The next save makes them.
+    prompts.shown.clear();
+    form->saveButton->click();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_FALSE(rowWhere(kStaff, "STAFFID", "104").isEmpty());
+    EXPECT_TRUE(form->bHasDetails);
+}
+
+TEST_F(SecurityScreen, AStaffIdOrADiscountLimitThatCannotBeSoIsRefusedNamingItsField)
+{
+    struct Case {
+        const char* what;
+        const char* id;     // typed for a new user
+        const char* limit;  // typed for the discount limit
+        std::string text;
+        std::string cause;
+        QLineEdit* staff::TSecurityForm::*focus;
+    };
+    const Case cases[] = {
+        {"letters in the id", "1A", "0.00", "Staff id no must be a whole number.", "", &staff::TSecurityForm::staffId},
+        {"no id", "", "0.00", "Staff id no must be a whole number.", "", &staff::TSecurityForm::staffId},
+        {"a negative id", "-7", "0.00", "Staff id no must not be below 0.", "", &staff::TSecurityForm::staffId},
+        {"letters in the discount limit", "104", "ten", "Staff security profile not saved.  Try again.",
+         "Discount limit must be a number.", &staff::TSecurityForm::discountLimit},
+        {"a negative discount limit", "104", "-5", "Staff security profile not saved.  Try again.",
+         "Discount limit must not be below 0.", &staff::TSecurityForm::discountLimit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto form = open();
+        bt::showActive(*form);
+        form->newStaffButton->click();
+        form->firstName->setText("Erin");
+        form->lastName->setText("Hollis");
+        form->staffId->setText(c.id);
+        form->newPassword->setText("Tide_9");
+        form->repeatPassword->setText("Tide_9");
+        form->discountLimit->setText(c.limit);
+        prompts.shown.clear();
+        form->saveButton->click();
+        ASSERT_EQ(prompts.shown.size(), 2u);
+        EXPECT_EQ(prompts.shown[0].kind, "beep");
+        EXPECT_EQ(prompts.shown[1].text, c.text);
+        EXPECT_EQ(prompts.shown[1].cause, c.cause);
+        EXPECT_EQ(QApplication::focusWidget(), form.get()->*c.focus) << "the field named has the focus";
+        EXPECT_TRUE(form->bAppending) << "the entry stays";
+        EXPECT_EQ(rows(kUsers).size(), 4) << "nothing written";
+        form->cancelButton->click();
+        form->exitButton->click();
+    }
+
+    // "Confirm" refuses the same limit for an existing user.
+    auto form = open();
+    form->discountLimit->setText("-0.5");
+    prompts.shown.clear();
+    form->confirmButton->click();
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].cause, "Discount limit must not be below 0.");
+    EXPECT_DOUBLE_EQ(rowWhere(kUsers, "USERNO", "100")["DISCLIMIT"].toDouble(), 0.0);
 }

@@ -2,18 +2,19 @@
 // with the selected row blue, "Clear all events" deleting every row at once without a question
 // but for one saying who cleared the log and when,
 // an empty log cleared without an error, each activation listing what other programs wrote
-// meanwhile, and a log that is missing or cannot be read any more reported once as the screen
-// closes.
+// meanwhile, a log that is missing or cannot be read any more reported once as the screen
+// closes, and one that cannot be cleared reported in the engine's words.
 
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
 #include "staff/SecurityLogRows.h"
 #include "core/Clock.h"
 #include "staff/model/SecurityEvents.h"
-#include "staff/screens/SignIn.h"
+#include "staff/model/SignIn.h"
 #include "staff/screens/TSecurityLogForm.h"
 #include "support/ExternalProcess.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadOnlyFile.h"
 #include "support/TempFolder.h"
 #include "ui/common/GridNavigator.h"
 
@@ -162,4 +163,21 @@ TEST_F(SecurityLog, EachActivationListsWhatOtherProgramsWroteMeanwhileUntilTheLo
     activate(f);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }));
     EXPECT_EQ(prompts->shown.size(), 1u) << "said once";
+}
+
+TEST_F(SecurityLog, ALogThatCannotBeClearedSaysWhyInTheEnginesWordsAndKeepsItsEvents)
+{
+    auto& f = open();
+    ASSERT_EQ(f.grid->model()->rowCount(), 6);
+    {
+        bt::ReadOnlyFile readOnly(folder / "data" / "SECLOG.dbf");
+        f.clearButton->click();
+    }
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].kind, "error");
+    EXPECT_EQ(prompts->shown[0].text,
+              "SECLOG.dbf: cannot open: Permission denied (the system could not read or write the file)");
+    EXPECT_EQ(bt::securityLogRows(folder / "data").size(), 6) << "every event kept";
+    EXPECT_EQ(f.grid->model()->rowCount(), 6) << "and listed again";
+    EXPECT_TRUE(f.isVisible());
 }

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,7 +231,7 @@ TEST_F(StaffListTest, AnEmptyUserTableGivesAnEmptyListAndSelectHandsBackNoId)
     open();
     EXPECT_TRUE(listed().empty());
     EXPECT_EQ(form->currentRow(), -1);
-    for (QPushButton* button : {form->firstButton, form->priorButton, form->nextButton, form->lastButton})
+    for (QAbstractButton* button : {form->firstButton, form->priorButton, form->nextButton, form->lastButton})
         button->click();
     search(QStringLiteral("Wiremu"));
 
@@ -300,7 +301,7 @@ TEST_F(StaffListTest, TheNavigatorMovesThroughTheListAndStopsAtItsEnds)
 {
     open();
     struct Step {
-        QPushButton* button;
+        QAbstractButton* button;
         const char* landsOn;
     };
     const Step steps[] = {
