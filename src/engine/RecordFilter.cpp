@@ -67,9 +67,9 @@ void RecordFilter::requireNumber(const Field& field, int64_t number)
     conditions_.push_back({Kind::Number, &field, {}, number});
 }
 
-void RecordFilter::requireUpperLike(const Field& field, std::string_view pattern)
+void RecordFilter::requireUpperLike(const Field& field, std::string_view pattern, char escape)
 {
-    conditions_.push_back({Kind::UpperLike, &field, upperUtf8(pattern)});
+    conditions_.push_back({Kind::UpperLike, &field, upperUtf8(pattern), 0, escape});
 }
 
 bool RecordFilter::accepts(const uint8_t* record) const
@@ -88,7 +88,7 @@ bool RecordFilter::accepts(const uint8_t* record) const
                 return false;
             break;
         case Kind::UpperLike:
-            if (!upperLikeMatches(c.text.c_str(), plainColumnText(*c.field, record, *codePage_, converted)))
+            if (!upperLikeMatches(c.text.c_str(), plainColumnText(*c.field, record, *codePage_, converted), c.escape))
                 return false;
             break;
         }

@@ -186,9 +186,14 @@ double rowsPerKey(DbfVtab& vtab, int tagIndex, double tableRows)
     return perKey;
 }
 
+// The constraint an upper_like_escaped condition reaches xBestIndex as (upper_like's is
+// SQLITE_INDEX_CONSTRAINT_FUNCTION itself).
+constexpr int kEscapedUpperLike = SQLITE_INDEX_CONSTRAINT_FUNCTION + 1;
+
 // What a plan's scan tests on each record: the equalities that a record's bytes can decide
 // (SQLite checks them again) and the upper_like conditions (which it leaves to the scan). One
-// letter and a column number per argument after the tag's key: "E3,L7,".
+// letter and a column number per argument after the tag's key: "E3,L7," (K for an escaped
+// upper_like).
 std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& nextArgument)
 {
     std::string conditions;
@@ -201,8 +206,9 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
             continue;
         if (c.op == SQLITE_INDEX_CONSTRAINT_EQ) {
             conditions += "E" + std::to_string(c.iColumn) + ",";
-        } else if (c.op == SQLITE_INDEX_CONSTRAINT_FUNCTION && !vtab.numericText[size_t(c.iColumn)]) {
-            conditions += "L" + std::to_string(c.iColumn) + ",";
+        } else if ((c.op == SQLITE_INDEX_CONSTRAINT_FUNCTION || c.op == kEscapedUpperLike) &&
+                   !vtab.numericText[size_t(c.iColumn)]) {
+            conditions += (c.op == kEscapedUpperLike ? "K" : "L") + std::to_string(c.iColumn) + ",";
             info->aConstraintUsage[i].omit = 1;
         } else {
             continue;
@@ -412,11 +418,12 @@ bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* condi
         at = *end == ',' ? end + 1 : end;
         const Field& field = *vtab.columns[column];
         sqlite3_value* argument = *argv++;
-        if (kind == 'L') {
+        if (kind == 'L' || kind == 'K') {
             if (sqlite3_value_type(argument) == SQLITE_NULL)
                 return false;
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argument));
-            cursor.filter.requireUpperLike(field, std::string_view(text, size_t(sqlite3_value_bytes(argument))));
+            cursor.filter.requireUpperLike(field, std::string_view(text, size_t(sqlite3_value_bytes(argument))),
+                                           kind == 'K' ? kLikeEscape : 0);
         } else if (vtab.numericText[column]) {
             if (const auto number = wholeNumberOf(argumentFor(field, argument)))
                 cursor.filter.requireNumber(field, *number);
@@ -579,15 +586,23 @@ int xRowid(sqlite3_vtab_cursor* base, sqlite3_int64* rowid)
     return SQLITE_OK;
 }
 
-// upper_like(column, pattern) reaches xBestIndex as a condition on the column.
+// upper_like(column, pattern) and upper_like_escaped(column, pattern) reach xBestIndex as
+// conditions on the column.
 int xFindFunction(sqlite3_vtab*, int argumentCount, const char* name,
                   void (**function)(sqlite3_context*, int, sqlite3_value**), void** userData)
 {
-    if (argumentCount != 2 || sqlite3_stricmp(name, kUpperLikeFunction) != 0)
+    if (argumentCount != 2)
         return 0;
-    *function = upperLikeFunction();
     *userData = nullptr;
-    return SQLITE_INDEX_CONSTRAINT_FUNCTION;
+    if (sqlite3_stricmp(name, kUpperLikeFunction) == 0) {
+        *function = upperLikeFunction();
+        return SQLITE_INDEX_CONSTRAINT_FUNCTION;
+    }
+    if (sqlite3_stricmp(name, kUpperLikeEscapedFunction) == 0) {
+        *function = upperLikeEscapedFunction();
+        return kEscapedUpperLike;
+    }
+    return 0;
 }
 
 const sqlite3_module kModule = {

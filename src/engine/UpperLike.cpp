@@ -15,7 +15,39 @@ const std::regex kCondition(
     R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
     std::regex::icase | std::regex::optimize);
 
-void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv)
+// The same condition with ESCAPE '\' after it. Its escape is quoted text, so that it is looked
+// for in the whole statement before quoted text is set apart.
+const std::regex kEscapedCondition(
+    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)\s+ESCAPE\s+'\\'(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
+    std::regex::icase | std::regex::optimize);
+
+// The escaped conditions outside quoted text as upper_like_escaped calls.
+std::string withEscapedCalls(const std::string& sql)
+{
+    std::string out;
+    size_t copied = 0;
+    size_t scanned = 0;
+    char quote = 0;  // the quote the scan stands within, if any
+    for (auto it = std::sregex_iterator(sql.begin(), sql.end(), kEscapedCondition); it != std::sregex_iterator(); ++it) {
+        const size_t at = size_t(it->position(0));
+        for (; scanned < at; ++scanned) {
+            const char c = sql[scanned];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '\'' || c == '"')
+                quote = c;
+        }
+        if (quote)
+            continue;
+        const std::smatch& m = *it;
+        out += sql.substr(copied, at - copied) + m[1].str() + kUpperLikeEscapedFunction + "(" + m[2].str() + ", " +
+               m[3].str() + ")";
+        copied = at + size_t(m.length(0));
+    }
+    return out + sql.substr(copied);
+}
+
+void callMatch(sqlite3_context* context, sqlite3_value** argv, char escape)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -25,13 +57,29 @@ void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv)
     const std::string textOf(text, size_t(sqlite3_value_bytes(argv[0])));
     const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
     const std::string upperPattern = upperUtf8(std::string_view(pattern, size_t(sqlite3_value_bytes(argv[1]))));
-    sqlite3_result_int(context, upperLikeMatches(upperPattern.c_str(), textOf) ? 1 : 0);
+    sqlite3_result_int(context, upperLikeMatches(upperPattern.c_str(), textOf, escape) ? 1 : 0);
 }
+
+void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv) { callMatch(context, argv, kLikeEscape); }
+
+void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv) { callMatch(context, argv, 0); }
 
 }  // namespace
 
-std::string withUpperLikeCalls(const std::string& sql)
+std::string plainContainsPattern(std::string_view text)
 {
+    std::string pattern = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == kLikeEscape)
+            pattern += kLikeEscape;
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+std::string withUpperLikeCalls(const std::string& statement)
+{
+    const std::string sql = withEscapedCalls(statement);
     // Only the text outside quotes is looked at.
     std::string out;
     size_t at = 0;
@@ -49,7 +97,7 @@ std::string withUpperLikeCalls(const std::string& sql)
     return out;
 }
 
-bool upperLikeMatches(const char* upperPattern, std::string_view text)
+bool upperLikeMatches(const char* upperPattern, std::string_view text, char escape)
 {
     // SQLite's LIKE ignores the case of ASCII letters itself and stops at a NUL, as here; only
     // text with other characters needs upper-casing first.
@@ -60,17 +108,20 @@ bool upperLikeMatches(const char* upperPattern, std::string_view text)
     if (ascii) {
         text.copy(buffer, text.size());
         buffer[text.size()] = '\0';
-        return sqlite3_strlike(upperPattern, buffer, 0) == 0;
+        return sqlite3_strlike(upperPattern, buffer, static_cast<unsigned char>(escape)) == 0;
     }
-    return sqlite3_strlike(upperPattern, upperUtf8(text).c_str(), 0) == 0;
+    return sqlite3_strlike(upperPattern, upperUtf8(text).c_str(), static_cast<unsigned char>(escape)) == 0;
 }
 
 void registerUpperLike(sqlite3* db)
 {
     sqlite3_create_function(db, kUpperLikeFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, callUpperLike,
                             nullptr, nullptr);
+    sqlite3_create_function(db, kUpperLikeEscapedFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            callUpperLikeEscaped, nullptr, nullptr);
 }
 
 SqlFunction upperLikeFunction() { return callUpperLike; }
+SqlFunction upperLikeEscapedFunction() { return callUpperLikeEscaped; }
 
 }  // namespace brevant::engine

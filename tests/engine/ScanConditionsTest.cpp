@@ -77,6 +77,36 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     }
 }
 
+TEST(ScanConditions, AnEscapedSearchFindsPlainTextInTheScanAsSqliteDoes)
+{
+    bt::TempFolder folder;
+    makeNames(folder);
+    SqlDatabase database(folder.path());
+    const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
+    const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
+    const struct {
+        std::string typed;
+        std::vector<int64_t> expected;
+    } cases[] = {
+        {"a_b", {11}},          // not a%b
+        {"a%b", {12}},          // not a_b
+        {"_", {11}},
+        {"%", {12}},
+        {"smi", {1, 2, 4}},
+        {"SMÍ", {3}},
+        {"'", {9}},
+        {"\\", {}},
+        {"", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    };
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", Value(plainContainsPattern(c.typed)));
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.typed;
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.typed;
+    }
+    EXPECT_EQ(plainContainsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
+}
+
 TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)
 {
     bt::TempFolder folder;
@@ -110,8 +140,16 @@ TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
          "SELECT * FROM T WHERE upper_like(C.LNAME, :sLName) AND C.X = 1"},
         {"SELECT * FROM T WHERE (upper(A) like upper(:p) OR B = 2)", "SELECT * FROM T WHERE (upper_like(A, :p) OR B = 2)"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p)\nORDER BY A", "SELECT * FROM T WHERE upper_like(A, :p)\nORDER BY A"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' AND B = 1",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p) AND B = 1"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\nORDER BY A",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p)\nORDER BY A"},
         // Anything else binds to the condition, or it is not one: left alone.
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1",
+         "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1"},
+        {"SELECT \"WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\" FROM T",
+         "SELECT \"WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\" FROM T"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1"},
         {"SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)", "SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')"},
