@@ -121,10 +121,15 @@ void PickList::listRows()
         parameters.set("sSearch", core::textValue(typed));
     }
     // An error here is the life cycle's on opening: it says why and closes the list.
-    model_->setResult(connection().query(statement, parameters));
-    goToRow(grid, 0);
+    showRows(statement, parameters);
     if (setup_.caption)
         setWindowTitle(setup_.caption(connection(), iCoyCode));
+}
+
+void PickList::showRows(const std::string& statement, const engine::SqlParameters& parameters)
+{
+    model_->setResult(connection().query(statement, parameters));
+    goToRow(grid, 0);
 }
 
 void PickList::SelectClick()

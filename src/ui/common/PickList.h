@@ -83,8 +83,10 @@ public:
 
     // Picks the current row, as "Select" does.
     void SelectClick();
-    // Lists the rows again from the first, with the search box's text if it has one.
-    void listRows();
+    // Lists the rows again from the first, with the search box's text if it has one: what each
+    // opening (and, with listAtEachActivation, each activation) does. A picker whose rows come
+    // from boxes or sorting of its own states its listing here, through showRows.
+    virtual void listRows();
 
     const QueryListModel& rows() const { return *model_; }
 
@@ -97,6 +99,8 @@ public:
 protected:
     // The row of buttons, for a picker's own buttons ("New service").
     QHBoxLayout* buttonRow() const { return buttons_; }
+    // Shows the rows of `statement` from the first; throws the engine's error.
+    void showRows(const std::string& statement, const engine::SqlParameters& parameters);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -47,8 +47,12 @@ customers::TClientContactForm& ContactScreenTest::openEditor(const QString& cliC
     editor->sCliCode = cliCode;
     editor->iCoyCode = company;
     if (record) {
+        // As the customer screen lists it: the record under the customer's key and its code.
         editor->mode.set(ui::EditMode::Mode::Edit);
-        editor->contactRecord = *record;
+        const QString code = storedContacts().at(*record - 1).values["CONTCODE"].toString();
+        editor->contact = data::ListedRecord{*record,
+                                             {{"CLIENTCOY", engine::Value((cliCode + "-" + QString::number(company)).toStdString())},
+                                              {"CONTCODE", engine::Value(code.toStdString())}}};
     }
     showAndActivate(*editor, [this] { editor->FormActivate(); });
     return *editor;

@@ -199,7 +199,8 @@ TEST_F(LoyaltyScreens, ANewArrangementProposesCardNumbersAndRefusesTakenOnesOrTh
              Case{"1001", {"beep", refused}},  // JONES's
              Case{"2000", {"beep", refused}},  // past Gold's range
              Case{"0", {"beep", refused}},
-             Case{"12a", {"'12a' is not a valid integer value"}},
+             Case{"12a", {"beep", "Card Number must be a whole number."}},
+             Case{" ", {"beep", "Card Number must be a whole number."}},
          }) {
         SCOPED_TRACE(c.number);
         typeInto(f.cardNumberBox, c.number);

@@ -312,8 +312,11 @@ TEST_F(CustomerScreenTest, ADeletionThatFailsMidwaySaysSoAndKeepsTheCustomer)
         QTest::keyClick(f.grid, Qt::Key_F6);
     }
     ASSERT_EQ(prompts->shown.size(), 2u);
-    EXPECT_EQ(prompts->shown[1].kind, "error");
+    // The one way every screen shows a failed write: the screen's sentence, the engine's words
+    // under it.
+    EXPECT_EQ(prompts->shown[1].kind, "information");
     EXPECT_EQ(prompts->shown[1].text, "Could not delete all customer records!");
+    EXPECT_EQ(prompts->shown[1].cause, "Another workstation is using InvDetail.DBF at the moment.  Try again in a moment.");
     EXPECT_EQ(codes(), kCodesDescending);
     // Nothing is packed: the jobs deleted before the failure are still in their file.
     int deletedJobs = 0;
