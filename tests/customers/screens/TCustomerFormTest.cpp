@@ -370,7 +370,8 @@ TEST_F(CustomerScreenTest, QuickSearchesMoveTheListToTheFirstCustomerFound)
         {"a name with an apostrophe", f.nameSearch, "o'b", "OBRIEN"},
         {"a name beyond ASCII", f.nameSearch, QStringLiteral("M\u00fcl"), "MULLER"},
         {"part of a code", f.codeSearch, "ch", "CHEN"},
-        {"a % matches anything: the first customer in stored order", f.codeSearch, "%", "SMITH"},
+        {"a % is a character like any other: no code holds one", f.codeSearch, "%", "SMITH"},
+        {"so is a _: JONES's ON is no _N", f.codeSearch, "_n", "SMITH"},
         {"no match leaves the list where it was", f.codeSearch, "zzz", "SMITH"},
         {"another company's customer is not found", f.codeSearch, "BAKER", "SMITH"},
     };
