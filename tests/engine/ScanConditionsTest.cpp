@@ -42,6 +42,24 @@ std::vector<int64_t> ids(const SqlResult& result)
     return out;
 }
 
+struct PatternCase {
+    Value pattern;
+    std::vector<int64_t> expected;
+};
+
+// The rows a condition tested in the scan selects (`inScan`) are the expected ones and those
+// SQLite selects when it tests the same condition itself (`bySqlite`).
+void expectScanSelectsWhatSqliteSelects(SqlDatabase& database, const std::string& inScan, const std::string& bySqlite,
+                                        const std::vector<PatternCase>& cases)
+{
+    for (const auto& c : cases) {
+        const auto parameters = SqlParameters().set("p", c.pattern);
+        const auto scanned = ids(database.query(inScan, parameters));
+        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
+        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
+    }
+}
+
 }  // namespace
 
 TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
@@ -52,10 +70,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     // The first form reaches the scan; the second ("= 1" after it) is left to SQLite.
     const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
     const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) = 1 ORDER BY ID";
-    const struct {
-        Value pattern;
-        std::vector<int64_t> expected;
-    } cases[] = {
+    expectScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
         {Value("%smi%"), {1, 2, 4}},
         {Value("%SMÍ%"), {3}},
         {Value("%ångs%"), {5, 6}},
@@ -68,13 +83,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("T%m"), {14, 15}},
         {Value("zzz"), {}},
         {Value::null(), {}},
-    };
-    for (const auto& c : cases) {
-        const auto parameters = SqlParameters().set("p", c.pattern);
-        const auto scanned = ids(database.query(inScan, parameters));
-        EXPECT_EQ(scanned, c.expected) << c.pattern.asString();
-        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.pattern.asString();
-    }
+    });
 }
 
 TEST(ScanConditions, AnEscapedSearchFindsPlainTextInTheScanAsSqliteDoes)
@@ -84,26 +93,19 @@ TEST(ScanConditions, AnEscapedSearchFindsPlainTextInTheScanAsSqliteDoes)
     SqlDatabase database(folder.path());
     const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
     const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
-    const struct {
-        std::string typed;
-        std::vector<int64_t> expected;
-    } cases[] = {
-        {"a_b", {11}},          // not a%b
-        {"a%b", {12}},          // not a_b
-        {"_", {11}},
-        {"%", {12}},
-        {"smi", {1, 2, 4}},
-        {"SMÍ", {3}},
-        {"'", {9}},
-        {"\\", {}},
-        {"", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
-    };
-    for (const auto& c : cases) {
-        const auto parameters = SqlParameters().set("p", Value(plainContainsPattern(c.typed)));
-        const auto scanned = ids(database.query(inScan, parameters));
-        EXPECT_EQ(scanned, c.expected) << c.typed;
-        EXPECT_EQ(scanned, ids(database.query(bySqlite, parameters))) << c.typed;
-    }
+    // What is typed, made into its pattern.
+    const auto typed = [](const std::string& text) { return Value(plainContainsPattern(text)); };
+    expectScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
+        {typed("a_b"), {11}},  // not a%b
+        {typed("a%b"), {12}},  // not a_b
+        {typed("_"), {11}},
+        {typed("%"), {12}},
+        {typed("smi"), {1, 2, 4}},
+        {typed("SMÍ"), {3}},
+        {typed("'"), {9}},
+        {typed("\\"), {}},
+        {typed(""), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    });
     EXPECT_EQ(plainContainsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
 }
 

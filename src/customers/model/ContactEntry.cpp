@@ -4,6 +4,7 @@
 #include "core/TextValue.h"
 #include "core/ValueChecks.h"
 #include "customers/model/CustomerCode.h"
+#include "customers/model/ListedRowDeletion.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
 
@@ -140,15 +141,8 @@ ContactWrite deleteContact(const std::filesystem::path& folder, const std::optio
 {
     if (!listed)
         return ContactWrite::refused(kNoContactToDelete);
-    try {
-        auto contacts = engine::Table::open(folder, data::contacts::kTable);
-        if (!data::goToListedRecord(*contacts, *listed))
-            return ContactWrite::refused(kContactNotDeleted, std::nullopt, kContactChangedMeanwhile);
-        contacts->remove();
-        return ContactWrite::written(listed->recno);
-    } catch (const engine::EngineError& e) {
-        return ContactWrite::failed(e, kContactNotDeleted);
-    }
+    return deleteListedRow<ContactField>(folder, data::contacts::kTable, *listed, kContactNotDeleted,
+                                         kContactChangedMeanwhile);
 }
 
 }  // namespace brevant::customers

@@ -4,6 +4,7 @@
 #include "core/TextValue.h"
 #include "core/ValueChecks.h"
 #include "customers/model/CustomerCode.h"
+#include "customers/model/ListedRowDeletion.h"
 #include "data/CustomerTables.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
@@ -106,15 +107,8 @@ DiscountWrite deleteGroupDiscount(const std::filesystem::path& folder, const std
 {
     if (!listed)
         return DiscountWrite::refused(kNoDiscountsToDelete);
-    try {
-        auto discounts = engine::Table::open(folder, data::qmcustdisc::kTable);
-        if (!data::goToListedRecord(*discounts, *listed))
-            return DiscountWrite::refused(kDiscountNotDeleted, std::nullopt, kDiscountChangedMeanwhile);
-        discounts->remove();
-        return DiscountWrite::written(listed->recno);
-    } catch (const engine::EngineError& e) {
-        return DiscountWrite::failed(e, kDiscountNotDeleted);
-    }
+    return deleteListedRow<DiscountField>(folder, data::qmcustdisc::kTable, *listed, kDiscountNotDeleted,
+                                          kDiscountChangedMeanwhile);
 }
 
 }  // namespace brevant::customers

@@ -5,6 +5,7 @@
 #include "core/TextValue.h"
 #include "core/ValueChecks.h"
 #include "customers/model/CustomerCode.h"
+#include "customers/model/ListedRowDeletion.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
 
@@ -261,15 +262,8 @@ LoyaltyWrite SaveLoyalty(const std::filesystem::path& folder, const LoyaltyEntry
 
 LoyaltyWrite deleteArrangement(const std::filesystem::path& folder, const data::ListedRecord& stored)
 {
-    try {
-        auto loyalty = engine::Table::open(folder, data::qmloyalty::kTable);
-        if (!data::goToListedRecord(*loyalty, stored))
-            return LoyaltyWrite::refused(kLoyaltyNotDeleted, std::nullopt, kArrangementChangedMeanwhile);
-        loyalty->remove();
-        return LoyaltyWrite::written(stored.recno);
-    } catch (const engine::EngineError& e) {
-        return LoyaltyWrite::failed(e, kLoyaltyNotDeleted);
-    }
+    return deleteListedRow<LoyaltyField>(folder, data::qmloyalty::kTable, stored, kLoyaltyNotDeleted,
+                                         kArrangementChangedMeanwhile);
 }
 
 }  // namespace brevant::customers

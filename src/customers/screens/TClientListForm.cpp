@@ -132,7 +132,7 @@ void TClientListForm::ClientByPhoneNo() { runList(orderBy::kPhone); }
 
 void TClientListForm::runList(const char* orderColumn)
 {
-    showResult(clientListStatement(orderColumn, sSortOrder()), clientListParameters(iCoyCode));
+    showSearchedRows(clientListStatement(orderColumn, sSortOrder()), clientListParameters(iCoyCode));
 }
 
 void TClientListForm::search(const ClientSearch& by, const QLineEdit* box)
@@ -142,19 +142,7 @@ void TClientListForm::search(const ClientSearch& by, const QLineEdit* box)
         RunClientQu();
         return;
     }
-    showResult(clientSearchStatement(by, sSortOrder()), clientSearchParameters(iCoyCode, by, text));
-}
-
-void TClientListForm::showResult(const std::string& statement, const engine::SqlParameters& parameters)
-{
-    if (!isOpen())
-        return;
-    // A search that fails says why and leaves the list as it was.
-    try {
-        showRows(statement, parameters);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    showSearchedRows(clientSearchStatement(by, sSortOrder()), clientSearchParameters(iCoyCode, by, text));
 }
 
 bool TClientListForm::eventFilter(QObject* watched, QEvent* event)

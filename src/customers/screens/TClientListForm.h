@@ -59,7 +59,6 @@ private:
     void buildSearchBoxes();
     void runList(const char* orderColumn);
     void search(const ClientSearch& by, const QLineEdit* box);
-    void showResult(const std::string& statement, const engine::SqlParameters& parameters);
     void boxEntered(QLineEdit* box);
 
     ui::ColumnTitleSorting* titleSorting_ = nullptr;

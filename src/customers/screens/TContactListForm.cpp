@@ -87,24 +87,12 @@ void TContactListForm::listRows()
     showRows(contactListStatement(), contactListParameters(sClientCoy));
 }
 
-void TContactListForm::RunContactQu() { showResult(contactListStatement(), contactListParameters(sClientCoy)); }
+void TContactListForm::RunContactQu() { showSearchedRows(contactListStatement(), contactListParameters(sClientCoy)); }
 
 void TContactListForm::search(const ContactSearch& by, const QLineEdit* box)
 {
     // An empty box matches every contact of the customer.
-    showResult(contactSearchStatement(by), contactSearchParameters(sClientCoy, by, box->text()));
-}
-
-void TContactListForm::showResult(const std::string& statement, const engine::SqlParameters& parameters)
-{
-    if (!isOpen())
-        return;
-    // A search that fails says why and leaves the list as it was.
-    try {
-        showRows(statement, parameters);
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    showSearchedRows(contactSearchStatement(by), contactSearchParameters(sClientCoy, by, box->text()));
 }
 
 bool TContactListForm::eventFilter(QObject* watched, QEvent* event)

@@ -45,7 +45,6 @@ protected:
 private:
     void buildSearchBoxes();
     void search(const ContactSearch& by, const QLineEdit* box);
-    void showResult(const std::string& statement, const engine::SqlParameters& parameters);
 };
 
 }  // namespace brevant::customers

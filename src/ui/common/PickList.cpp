@@ -132,6 +132,17 @@ void PickList::showRows(const std::string& statement, const engine::SqlParameter
     goToRow(grid, 0);
 }
 
+void PickList::showSearchedRows(const std::string& statement, const engine::SqlParameters& parameters)
+{
+    if (!isOpen())
+        return;
+    try {
+        showRows(statement, parameters);
+    } catch (const std::exception& e) {
+        showError(this, e);
+    }
+}
+
 void PickList::SelectClick()
 {
     const std::optional<int> row = currentRow(grid);

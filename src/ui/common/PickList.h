@@ -101,6 +101,9 @@ protected:
     QHBoxLayout* buttonRow() const { return buttons_; }
     // Shows the rows of `statement` from the first; throws the engine's error.
     void showRows(const std::string& statement, const engine::SqlParameters& parameters);
+    // The same for a search of the picker's own while it is open: a search that fails says why
+    // and leaves the list as it was.
+    void showSearchedRows(const std::string& statement, const engine::SqlParameters& parameters);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

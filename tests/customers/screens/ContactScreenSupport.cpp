@@ -130,12 +130,6 @@ uint32_t ContactScreenTest::recordOf(const QString& clientCoy, const QString& co
     return row ? uint32_t(row->recno) : 0;
 }
 
-std::vector<std::string> ContactScreenTest::shown()
-{
-    std::vector<std::string> texts;
-    for (const auto& s : prompts->shown)
-        texts.push_back(s.kind == "beep" ? "beep" : s.text);
-    return texts;
-}
+std::vector<std::string> ContactScreenTest::shown() { return prompts->texts(); }
 
 }  // namespace brevant::test

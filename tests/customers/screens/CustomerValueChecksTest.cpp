@@ -67,9 +67,7 @@ protected:
     // What the prompts showed, a beep as "beep"; cleared for the next case.
     Strings shown()
     {
-        Strings texts;
-        for (const auto& s : prompts->shown)
-            texts.push_back(s.kind == "beep" ? "beep" : s.text);
+        Strings texts = prompts->texts();
         prompts->shown.clear();
         return texts;
     }

@@ -101,9 +101,7 @@ protected:
     }
     Strings shown()
     {
-        Strings texts;
-        for (const auto& s : prompts->shown)
-            texts.push_back(s.kind == "beep" ? "beep" : s.text);
+        Strings texts = prompts->texts();
         prompts->shown.clear();
         return texts;
     }
