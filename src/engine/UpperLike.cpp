@@ -10,42 +10,11 @@ namespace brevant::engine {
 namespace {
 
 // A condition that stands on its own between WHERE, ON, AND, OR, NOT or a parenthesis and the
-// end, a parenthesis, AND, OR or the next clause: nothing else binds to either side of it.
+// end, a parenthesis, AND, OR or the next clause: nothing else binds to either side of it. The
+// escape ESCAPE '\' may follow it (the fourth group).
 const std::regex kCondition(
-    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
+    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)(\s+ESCAPE\s+'\\')?(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
     std::regex::icase | std::regex::optimize);
-
-// The same condition with ESCAPE '\' after it. Its escape is quoted text, so that it is looked
-// for in the whole statement before quoted text is set apart.
-const std::regex kEscapedCondition(
-    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)\s+ESCAPE\s+'\\'(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
-    std::regex::icase | std::regex::optimize);
-
-// The escaped conditions outside quoted text as upper_like_escaped calls.
-std::string withEscapedCalls(const std::string& sql)
-{
-    std::string out;
-    size_t copied = 0;
-    size_t scanned = 0;
-    char quote = 0;  // the quote the scan stands within, if any
-    for (auto it = std::sregex_iterator(sql.begin(), sql.end(), kEscapedCondition); it != std::sregex_iterator(); ++it) {
-        const size_t at = size_t(it->position(0));
-        for (; scanned < at; ++scanned) {
-            const char c = sql[scanned];
-            if (quote)
-                quote = c == quote ? 0 : quote;
-            else if (c == '\'' || c == '"')
-                quote = c;
-        }
-        if (quote)
-            continue;
-        const std::smatch& m = *it;
-        out += sql.substr(copied, at - copied) + m[1].str() + kUpperLikeEscapedFunction + "(" + m[2].str() + ", " +
-               m[3].str() + ")";
-        copied = at + size_t(m.length(0));
-    }
-    return out + sql.substr(copied);
-}
 
 void callMatch(sqlite3_context* context, sqlite3_value** argv, char escape)
 {
@@ -77,24 +46,30 @@ std::string plainContainsPattern(std::string_view text)
     return pattern + "%";
 }
 
-std::string withUpperLikeCalls(const std::string& statement)
+std::string withUpperLikeCalls(const std::string& sql)
 {
-    const std::string sql = withEscapedCalls(statement);
-    // Only the text outside quotes is looked at.
+    // Only the conditions outside quoted text are written as calls.
     std::string out;
-    size_t at = 0;
-    while (at < sql.size()) {
-        const size_t quote = sql.find_first_of("'\"", at);
-        const std::string plain = sql.substr(at, quote == std::string::npos ? std::string::npos : quote - at);
-        out += std::regex_replace(plain, kCondition, std::string("$1") + kUpperLikeFunction + "($2, $3)");
-        if (quote == std::string::npos)
-            break;
-        const size_t close = sql.find(sql[quote], quote + 1);
-        const size_t end = close == std::string::npos ? sql.size() : close + 1;
-        out += sql.substr(quote, end - quote);
-        at = end;
+    size_t copied = 0;
+    size_t scanned = 0;
+    char quote = 0;  // the quote the scan stands within, if any
+    for (auto it = std::sregex_iterator(sql.begin(), sql.end(), kCondition); it != std::sregex_iterator(); ++it) {
+        const size_t at = size_t(it->position(0));
+        for (; scanned < at; ++scanned) {
+            const char c = sql[scanned];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '\'' || c == '"')
+                quote = c;
+        }
+        if (quote)
+            continue;
+        const std::smatch& m = *it;
+        const char* function = m[4].matched ? kUpperLikeEscapedFunction : kUpperLikeFunction;
+        out += sql.substr(copied, at - copied) + m[1].str() + function + "(" + m[2].str() + ", " + m[3].str() + ")";
+        copied = at + size_t(m.length(0));
     }
-    return out;
+    return out + sql.substr(copied);
 }
 
 bool upperLikeMatches(const char* upperPattern, std::string_view text, char escape)

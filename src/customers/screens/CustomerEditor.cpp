@@ -156,24 +156,22 @@ void CustomerEditor::openAndShow()
     // The tables are read here; each save opens them for its own writes.
     using namespace data;
     auto control = engine::Table::open(folder(), qmcntrl::kTable);
-    if (!goToNumberingRow(*control, twin_.numbering, iCoyCode)) {
-        // No row of the company's would ever find what is written for it.
-        if (twin_.numbering == NumberingRow::OfTheCompany)
-            data::requireCompany(*control, iCoyCode);
+    if (twin_.numbering == NumberingRow::OfTheCompany)
+        data::requireCompany(*control, iCoyCode);  // no screen would find a row written for no company
+    else if (!goToNumberingRow(*control, twin_.numbering, iCoyCode))
         throw engine::EngineError(engine::EngineError::Kind::NotFound, control->path(), "the control table has no record");
-    }
     readControlRow(*control);
-    auto clientsTable = engine::Table::open(folder(), clients::kTable);
-    auto cliwipTable = engine::Table::open(folder(), cliwip::kTable);
-    const engine::Table& clients = *clientsTable;
-    const engine::Table& wip = *cliwipTable;
+    auto customerRows = engine::Table::open(folder(), clients::kTable);
+    auto contactRows = engine::Table::open(folder(), cliwip::kTable);
+    const engine::Table& names = *customerRows;
+    const engine::Table& wip = *contactRows;
     connection();  // for the code check while typing
     // Each box holds no more than its column can store.
-    ui::limitToColumn(codeBox, clients, clients::CLICODE);
-    ui::limitToColumn(firstNameBox, clients, clients::FNAME);
-    ui::limitToColumn(middleBox, clients, clients::INITIALS);
-    ui::limitToColumn(lastNameBox, clients, clients::LNAME);
-    ui::limitToColumn(lastJobBox, clients, clients::LASTJOBNO);
+    ui::limitToColumn(codeBox, names, clients::CLICODE);
+    ui::limitToColumn(firstNameBox, names, clients::FNAME);
+    ui::limitToColumn(middleBox, names, clients::INITIALS);
+    ui::limitToColumn(lastNameBox, names, clients::LNAME);
+    ui::limitToColumn(lastJobBox, names, clients::LASTJOBNO);
     const char* const addressColumns[] = {cliwip::ADDRESS1, cliwip::ADDRESS2, cliwip::ADDRESS3};
     const char* const postalColumns[] = {cliwip::POSTADDR1, cliwip::POSTADDR2, cliwip::POSTADDR3};
     for (int line = 0; line < 3; ++line) {
@@ -188,7 +186,7 @@ void CustomerEditor::openAndShow()
     ui::limitToColumn(notesBox, wip, cliwip::NOTES);
 
     if (!bAdding)
-        goToCustomer(*clientsTable);
+        goToCustomer(*customerRows);
     if (bAdding) {
         setWindowTitle(QStringLiteral("Adding new customer."));
         saveButton->setEnabled(false);
@@ -197,11 +195,11 @@ void CustomerEditor::openAndShow()
     } else if (bEditing) {
         setWindowTitle(QStringLiteral("Maintaining customer"));
         ChangeEdits();
-        showCustomer(clients, *cliwipTable);
+        showCustomer(names, *contactRows);
     } else {
         setWindowTitle(QStringLiteral("Viewing customer record."));
         codeStatus->hide();
-        showCustomer(clients, *cliwipTable);
+        showCustomer(names, *contactRows);
         ChangeEdits();
         saveButton->hide();
         cancelButton->hide();
