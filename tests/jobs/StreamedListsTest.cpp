@@ -10,6 +10,7 @@
 #include "customers/screens/CustomerScreenList.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
+#include "engine/UpperLike.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "jobs/model/JobListStatements.h"
@@ -115,7 +116,7 @@ std::vector<ListCase> everyList()
                  {kSearchByLastName, "zzz", "LNAME"},  // none
                  {kSearchByLastName, "smi", "LNAME"},  // many, in either letter case
                  {kSearchByLastName, "o'b", "LNAME"},  // a quote
-                 {kSearchByLastName, "%", "LNAME"},    // every one
+                 {kSearchByLastName, "%", "LNAME"},    // a "%" as typed
                  {kSearchByLastName, "0% o", "LNAME"}, // "%" in the name
                  {kSearchByLastName, "mül", "LNAME"},  // beyond ASCII, some
                  {kSearchByFirstName, "ÉMI", ""},  // ordered by a column it does not select
@@ -123,7 +124,7 @@ std::vector<ListCase> everyList()
                  {kSearchByPhone, "555", "PHONENUM"}})
             cases.push_back({std::string("customer search ") + search.parameter + " '" + pattern + "' " + direction,
                              clientSearchStatement(search, sortOrder),
-                             {{"iCoyCode", "1"}, {search.parameter, containsPattern(QString::fromUtf8(pattern))}}, name, desc});
+                             {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, name, desc});
         for (const auto order : {CustomerOrder::ByClientCode, CustomerOrder::ByClientName})
             cases.push_back({std::string("customer screen ") + (order == CustomerOrder::ByClientCode ? "by code " : "by name ") + direction,
                              customerScreenPlacingStatement(order, sortOrder), {{"iCoyCode", "#1"}},
@@ -136,7 +137,7 @@ std::vector<ListCase> everyList()
              {jobs::kSearchByLastName, "o'b"}, {jobs::kSearchByLastName, "MÜL"}, {jobs::kSearchByBarCode, "0"},
              {jobs::kSearchByBarCode, "2000017"}, {jobs::kSearchByBarCode, "x"}})
         cases.push_back({std::string("job search ") + search.parameter + " '" + pattern + "'", jobs::jobSearchStatement(search),
-                         {{"iCoyCode", "1"}, {search.parameter, customers::containsPattern(QString::fromUtf8(pattern))}}, ""});
+                         {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, ""});
     return cases;
 }
 
