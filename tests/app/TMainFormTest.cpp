@@ -8,6 +8,7 @@
 #include "engine/Table.h"
 #include "support/FixedClock.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -215,5 +216,20 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     form.openBookingsButton()->click();
     EXPECT_FALSE(bookingsScreenOf(form)) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, APictureOfTheWindowOnTheDemoDataIsTakenForTheReadme)
+{
+    bt::ScopedPromptRecorder prompts;
+    bt::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
+    bt::TempFolder folder;
+    data::createDemoFolder(folder / "demo-data", engine::Date{2026, 12, 16});
+    app::TMainForm form(QString::fromStdString((folder / "demo-data").string()), true);
+    form.settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
+    form.show();
+    activate(form);
+    EXPECT_TRUE(form.openBookingsButton()->isEnabled());
+    bt::keepReadmePicture(form.grab().toImage(), QStringLiteral("main-window.png"));
     EXPECT_TRUE(prompts->shown.empty());
 }
