@@ -8,6 +8,7 @@
 #include "jobs/reports/JobTicketReport.h"
 #include "jobs/screens/TJobChangePrinterForm.h"
 #include "core/IniFile.h"
+#include "reports/PrinterForPrinting.h"
 #include "reports/PrinterList.h"
 #include "reports/ReportPreviewWindow.h"
 #include "support/PdfPages.h"
@@ -168,7 +169,11 @@ TEST_F(LabelScreenTest, EachKindShowsItsSizesAndTheLastClickedSizeIsRemembered)
         EXPECT_EQ(f.iSelPntr, step.remembered);
         EXPECT_EQ(f.chosenTicket(), step.chosen);
     }
-    EXPECT_TRUE(shown().empty());
+    // Printing nothing says nothing; a computer with no printer at all says so first.
+    if (reports::installedPrinterNames().isEmpty())
+        EXPECT_EQ(shown(), std::vector<std::string>{reports::noPrinterMessage().toStdString()});
+    else
+        EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(LabelScreenTest, EachTicketPreviewsOnThePrinterChosenInTheList)
