@@ -11,6 +11,7 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace brevant::engine;
@@ -119,6 +120,54 @@ TEST_P(StatementReadsTest, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKe
     EXPECT_EQ(added.rows[0][0].asString(), "555-new");
     // A scan, whose table the join above had mapped, meets the added record too.
     EXPECT_EQ(database.query("SELECT COUNT(*) FROM CONTACTS WHERE PHONE LIKE '555-%'").rows[0][0].asInt(), kRows);
+}
+
+TEST_P(StatementReadsTest, KeysChangedInPlaceOrAddedUntilTheIndexGrowsAreFoundByTheNextStatement)
+{
+    // The index file, kept mapped from one statement to the next, changes under the same size
+    // (a key changed in its leaf) and then grows by many pages (a new person's contacts, split
+    // into new leaves); each next statement looks up what the index holds then.
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    const std::string phonesOf = "SELECT PHONE FROM CONTACTS WHERE KEY = :k ORDER BY PHONE";
+    const auto phones = [&](const std::string& key) {
+        std::vector<std::string> found;
+        for (const auto& row : database.query(phonesOf, SqlParameters().set("k", Value(key))).rows)
+            found.push_back(row[0].asString());
+        return found;
+    };
+    expectEveryPersonWithTheirPhone(database.query(kJoin));
+    const auto indexSize = [&] { return std::filesystem::file_size(folder / "Contacts.cdx"); };
+    const auto sizeBefore = indexSize();
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        ASSERT_TRUE(contacts->locate("KEY", Value(keyOf(1500))));
+        contacts->edit();
+        contacts->setValue("KEY", Value("K1500X"));
+        contacts->post();
+    }
+    ASSERT_EQ(indexSize(), sizeBefore) << "the key is changed within its leaf";
+    EXPECT_EQ(phones(keyOf(1500)), std::vector<std::string>{});
+    EXPECT_EQ(phones("K1500X"), std::vector<std::string>{"555-1500"});
+
+    std::vector<std::string> added;
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        for (int i = 0; i < 2000; ++i) {
+            contacts->insert();
+            contacts->setValue("KEY", Value(keyOf(1500)));
+            added.push_back("556-" + std::to_string(10000 + i));
+            contacts->setValue("PHONE", Value(added.back()));
+            contacts->post();
+        }
+    }
+    ASSERT_GT(indexSize(), sizeBefore + 8 * 512) << "the index grew by new pages";
+    EXPECT_EQ(phones(keyOf(1500)), added);
+    const auto joined = database.query(kJoin);
+    ASSERT_EQ(joined.size(), size_t(kRows - 1 + 2000));
+    EXPECT_EQ(database.query("SELECT COUNT(*) FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY AND P.ID = 1500").rows[0][0].asInt(),
+              2000);
 }
 
 TEST_P(StatementReadsTest, AStatementReadInStepsHoldsNoLockBetweenThemAndGoesOnOverWhatOthersWrote)
