@@ -6,6 +6,7 @@
 
 #include "engine/CodePage.h"
 #include "engine/DbfHeader.h"
+#include "engine/UpperLike.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,9 +48,9 @@ private:
     struct Condition {
         Kind kind;
         const Field* field;
-        std::string text;  // the text, or the upper-cased pattern
+        std::string text;  // the text
         int64_t number = 0;
-        char escape = 0;
+        std::optional<UpperLikePattern> pattern;
     };
 
     const CodePage* codePage_;
