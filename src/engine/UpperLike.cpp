@@ -2,7 +2,9 @@
 
 #include "engine/UpperCase.h"
 
+#include <mutex>
 #include <regex>
+#include <unordered_map>
 #include <sqlite3.h>
 
 namespace brevant::engine {
@@ -41,9 +43,8 @@ void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv)
     callUpperLikeWith(context, argv, kUpperLikeEscape);
 }
 
-}  // namespace
-
-std::string withUpperLikeCalls(const std::string& sql)
+// The statement with its conditions rewritten, as withUpperLikeCalls gives it.
+std::string rewriteUpperLikeConditions(const std::string& sql)
 {
     // Only the text outside quotes is looked at.
     std::string out;
@@ -65,6 +66,29 @@ std::string withUpperLikeCalls(const std::string& sql)
         out += sql.substr(quote, end - quote);
         at = end;
     }
+    return out;
+}
+
+}  // namespace
+
+std::string withUpperLikeCalls(const std::string& sql)
+{
+    // A program runs the same few dozen statements again and again (each screen on a connection
+    // of its own): each is rewritten once, the answer kept for the next connection, and for
+    // every thread that prepares it.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> rewritten;
+    constexpr size_t kStatementsKept = 1024;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = rewritten.find(sql); found != rewritten.end())
+            return found->second;
+    }
+    std::string out = rewriteUpperLikeConditions(sql);
+    const std::lock_guard lock(mutex);
+    if (rewritten.size() >= kStatementsKept)
+        rewritten.clear();
+    rewritten.emplace(sql, out);
     return out;
 }
 
