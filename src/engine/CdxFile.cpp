@@ -91,16 +91,11 @@ void CdxFile::holdReadLock() const
     if (heldGuard_)
         return;
     heldGuard_ = std::make_unique<Guard>(*this, false);
-    // The first hold reads its pages from the file: a statement or two on an index (a screen
-    // that lists once) costs less so than mapping it. From the second on, the index is mapped;
-    // the mapping of an earlier hold serves while it covers the whole file as it is now, and a
-    // file that grew (or shrank, which only a writer with the table to itself can do) is mapped
-    // again.
-    if (++holds_ >= 2) {
-        const uint64_t size = file_.size();
-        if (mapped_.size() != size || !MappedFile::allowed())
-            mapped_ = MappedFile(file_, size);
-    }
+    // The mapping of an earlier hold serves while it covers the whole file as it is now; a file
+    // that grew (or shrank, which only a writer with the table to itself can do) is mapped again.
+    const uint64_t size = file_.size();
+    if (mapped_.size() != size || !MappedFile::allowed())
+        mapped_ = MappedFile(file_, size);
     if (mapped_.empty())
         pageCache_ = std::make_unique<std::unordered_map<uint64_t, std::array<uint8_t, kPage>>>();
 }

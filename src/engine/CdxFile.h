@@ -96,9 +96,9 @@ public:
         bool took_ = false;
     };
 
-    // Keeps a shared guard until released, and meanwhile reads each index page from the file
-    // only once, or in place from the file mapped once the index is held a second time: no one
-    // can change the index while the guard is held. For the many lookups of one statement. The
+    // Keeps a shared guard until released, and meanwhile reads the index pages in place from
+    // the file mapped (or each from the file only once, where it cannot be mapped): no one can
+    // change the index while the guard is held. For the many lookups of one statement. The
     // mapping is kept for the next hold, so that its pages need not be found again; it shows
     // what any handle writes to the file at once.
     void holdReadLock() const;
@@ -166,7 +166,6 @@ private:
     mutable std::unique_ptr<Guard> heldGuard_;
     mutable std::unique_ptr<std::unordered_map<uint64_t, std::array<uint8_t, CdxLayout::kPageSize>>> pageCache_;
     mutable MappedFile mapped_;  // read only while a read lock is held
-    mutable uint64_t holds_ = 0;
     mutable int lockDepth_ = 0;
     mutable bool lockExclusive_ = false;
 };
