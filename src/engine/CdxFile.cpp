@@ -91,13 +91,7 @@ void CdxFile::holdReadLock() const
     if (heldGuard_)
         return;
     heldGuard_ = std::make_unique<Guard>(*this, false);
-    // The mapping of an earlier hold serves while it covers the whole file as it is now; a file
-    // that grew (or shrank, which only a writer with the table to itself can do) is mapped again.
-    const uint64_t size = file_.size();
-    if (mapped_.size() != size || !MappedFile::allowed())
-        mapped_ = MappedFile(file_, size);
-    if (mapped_.empty())
-        pageCache_ = std::make_unique<std::unordered_map<uint64_t, std::array<uint8_t, kPage>>>();
+    pageCache_ = std::make_unique<std::unordered_map<uint64_t, std::array<uint8_t, kPage>>>();
 }
 
 void CdxFile::releaseReadLock() const
@@ -108,10 +102,6 @@ void CdxFile::releaseReadLock() const
 
 void CdxFile::readPage(uint64_t offset, uint8_t* out, size_t size, const char* what) const
 {
-    if (heldGuard_ && offset + size <= mapped_.size()) {
-        std::memcpy(out, mapped_.data() + offset, size);
-        return;
-    }
     const uint64_t start = offset / kPage * kPage;
     if (!pageCache_ || offset + size > start + kPage) {
         file_.readExactly(offset, out, size, what);

@@ -9,7 +9,6 @@
 // tag's root afresh from its header.
 
 #include "engine/CdxNode.h"
-#include "engine/MappedFile.h"
 #include "engine/PosixFile.h"
 
 #include <cstdint>
@@ -96,11 +95,9 @@ public:
         bool took_ = false;
     };
 
-    // Keeps a shared guard until released, and meanwhile reads the index pages in place from
-    // the file mapped (or each from the file only once, where it cannot be mapped): no one can
-    // change the index while the guard is held. For the many lookups of one statement. The
-    // mapping is kept for the next hold, so that its pages need not be found again; it shows
-    // what any handle writes to the file at once.
+    // Keeps a shared guard until released, and meanwhile reads each index page from the file
+    // only once: no one can change the index while the guard is held. For the many lookups of
+    // one statement.
     void holdReadLock() const;
     void releaseReadLock() const;
 
@@ -158,14 +155,13 @@ private:
     std::optional<CdxEntry> alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
                                           const std::function<bool(const CdxEntry&)>& visit) const;
 
-    // Reads through the mapping or the page cache while a read lock is held.
+    // Reads through the page cache while a read lock is held.
     void readPage(uint64_t offset, uint8_t* out, size_t size, const char* what) const;
 
     PosixFile file_;
     std::vector<CdxTag> tags_;
     mutable std::unique_ptr<Guard> heldGuard_;
     mutable std::unique_ptr<std::unordered_map<uint64_t, std::array<uint8_t, CdxLayout::kPageSize>>> pageCache_;
-    mutable MappedFile mapped_;  // read only while a read lock is held
     mutable int lockDepth_ = 0;
     mutable bool lockExclusive_ = false;
 };

@@ -2,6 +2,8 @@
 // of records once. What it keeps must never outlive it: the next statement sees what other
 // handles wrote meanwhile, and a writer gets the index the moment a statement has ended.
 
+#include "engine/CdxFile.h"
+#include "engine/EngineError.h"
 #include "engine/FileLock.h"
 #include "engine/MappedFile.h"
 #include "engine/SqlDatabase.h"
@@ -12,7 +14,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace brevant::engine;
 namespace bt = brevant::test;
@@ -44,6 +49,19 @@ void makeTables(const bt::TempFolder& folder, bool reversed)
         contacts->setValue("PHONE", Value("555-" + std::to_string(c)));
         contacts->post();
     }
+}
+
+// Runs `act` in a child process, as another program on the folder would; `act` makes only
+// system calls and returns whether they worked.
+void inAnotherProcess(const std::function<bool()>& act)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(act() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 const char* const kJoin = "SELECT P.ID, C.PHONE FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY ORDER BY P.ID";
@@ -124,9 +142,9 @@ TEST_P(StatementReadsTest, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKe
 
 TEST_P(StatementReadsTest, KeysChangedInPlaceOrAddedUntilTheIndexGrowsAreFoundByTheNextStatement)
 {
-    // The index file, kept mapped from one statement to the next, changes under the same size
-    // (a key changed in its leaf) and then grows by many pages (a new person's contacts, split
-    // into new leaves); each next statement looks up what the index holds then.
+    // The index file changes under the same size (a key changed in its leaf) and then grows by
+    // many pages (a new person's contacts, split into new leaves); each next statement looks up
+    // what the index holds then.
     bt::TempFolder folder;
     makeTables(folder, false);
     SqlDatabase database(folder.path());
@@ -168,6 +186,53 @@ TEST_P(StatementReadsTest, KeysChangedInPlaceOrAddedUntilTheIndexGrowsAreFoundBy
     ASSERT_EQ(joined.size(), size_t(kRows - 1 + 2000));
     EXPECT_EQ(database.query("SELECT COUNT(*) FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY AND P.ID = 1500").rows[0][0].asInt(),
               2000);
+}
+
+TEST_P(StatementReadsTest, AnIndexAnotherProgramCutsShortGivesTheEnginesErrorAndNeverACrash)
+{
+    // A program that keeps no lock of ours cuts the index file short while it is held for a
+    // statement, after many statements have used it: the pages past the new end are not there
+    // for any read, and touching them must not bring this process down.
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    for (int statement = 0; statement < 3; ++statement)
+        expectEveryPersonWithTheirPhone(database.query(kJoin));
+    const std::filesystem::path index = folder / "Contacts.cdx";
+    const auto size = std::filesystem::file_size(index);
+
+    CdxFile cdx(PosixFile(index, PosixFile::Mode::ReadOnly));
+    const CdxTag* tag = cdx.findTag("KEY");
+    ASSERT_NE(tag, nullptr);
+    for (int hold = 0; hold < 3; ++hold) {
+        cdx.holdReadLock();
+        ASSERT_TRUE(cdx.lowerBound(*tag, keyOf(1), 0));
+        cdx.releaseReadLock();
+    }
+    cdx.holdReadLock();
+    ASSERT_TRUE(cdx.lowerBound(*tag, keyOf(1), 0));
+    inAnotherProcess([&] { return ::truncate(index.c_str(), off_t(size / 4)) == 0; });
+    int cutOff = 0;
+    for (int id = 1; id <= kRows; id += 10) {
+        try {
+            const auto found = cdx.lowerBound(*tag, keyOf(id), 0);
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->key.substr(0, 7), keyOf(id)) << "a page read before the cut";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), EngineError::Kind::Corrupt) << e.what();
+            ++cutOff;
+        }
+    }
+    cdx.releaseReadLock();
+    EXPECT_GT(cutOff, 0) << "keys on pages past the new end";
+
+    // The next statement meets the short file too.
+    try {
+        database.query(kJoin);
+        ADD_FAILURE() << "the join read past the end of the index";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Contacts.cdx"), std::string::npos) << e.what();
+    }
 }
 
 TEST_P(StatementReadsTest, AStatementReadInStepsHoldsNoLockBetweenThemAndGoesOnOverWhatOthersWrote)
