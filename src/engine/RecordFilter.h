@@ -36,7 +36,8 @@ public:
     void requireText(const Field& field, std::string text);
     // The code held as text in the column reads as `number`.
     void requireNumber(const Field& field, int64_t number);
-    // UPPER(column) LIKE UPPER(pattern) ESCAPE escape (0 for none), for a plain text column.
+    // UPPER(column) LIKE UPPER(pattern), for a plain text column; `escape` is the pattern's
+    // escape character, 0 for none.
     void requireUpperLike(const Field& field, std::string_view pattern, char escape = 0);
 
     void clear() { conditions_.clear(); }
@@ -50,7 +51,7 @@ private:
         const Field* field;
         std::string text;  // the text
         int64_t number = 0;
-        std::optional<UpperLikePattern> pattern;
+        std::optional<UpperLikePattern> pattern = std::nullopt;
     };
 
     const CodePage* codePage_;

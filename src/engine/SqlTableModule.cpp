@@ -210,14 +210,14 @@ double rowsPerKey(DbfVtab& vtab, int tagIndex, double tableRows)
     return perKey;
 }
 
-// The constraints xFindFunction makes of upper_like and upper_like_escaped.
-constexpr int kUpperLikeConstraint = SQLITE_INDEX_CONSTRAINT_FUNCTION;
-constexpr int kUpperLikeEscapedConstraint = SQLITE_INDEX_CONSTRAINT_FUNCTION + 1;
+// The constraint an upper_like_escaped condition reaches xBestIndex as (upper_like's is
+// SQLITE_INDEX_CONSTRAINT_FUNCTION itself).
+constexpr int kEscapedUpperLike = SQLITE_INDEX_CONSTRAINT_FUNCTION + 1;
 
 // What a plan's scan tests on each record: the equalities that a record's bytes can decide
-// (SQLite checks them again) and the upper_like conditions (which it leaves to the scan; K for
-// upper_like_escaped). One letter and a column number per argument after the tag's key:
-// "E3,L7,".
+// (SQLite checks them again) and the upper_like conditions (which it leaves to the scan). One
+// letter and a column number per argument after the tag's key: "E3,L7," (K for an escaped
+// upper_like).
 std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& nextArgument)
 {
     std::string conditions;
@@ -230,9 +230,9 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
             continue;
         if (c.op == SQLITE_INDEX_CONSTRAINT_EQ) {
             conditions += "E" + std::to_string(c.iColumn) + ",";
-        } else if ((c.op == kUpperLikeConstraint || c.op == kUpperLikeEscapedConstraint) &&
+        } else if ((c.op == SQLITE_INDEX_CONSTRAINT_FUNCTION || c.op == kEscapedUpperLike) &&
                    !vtab.numericText[size_t(c.iColumn)]) {
-            conditions += (c.op == kUpperLikeConstraint ? "L" : "K") + std::to_string(c.iColumn) + ",";
+            conditions += (c.op == kEscapedUpperLike ? "K" : "L") + std::to_string(c.iColumn) + ",";
             info->aConstraintUsage[i].omit = 1;
         } else {
             continue;
@@ -546,7 +546,7 @@ bool setScanConditions(DbfCursor& cursor, const DbfVtab& vtab, const char* condi
                 return false;
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argument));
             cursor.filter.requireUpperLike(field, std::string_view(text, size_t(sqlite3_value_bytes(argument))),
-                                           kind == 'K' ? kUpperLikeEscape : 0);
+                                           kind == 'K' ? kLikeEscape : 0);
         } else if (vtab.numericText[column]) {
             if (const auto number = wholeNumberOf(argumentFor(field, argument)))
                 cursor.filter.requireNumber(field, *number);
@@ -763,11 +763,11 @@ int xFindFunction(sqlite3_vtab*, int argumentCount, const char* name,
     *userData = nullptr;
     if (sqlite3_stricmp(name, kUpperLikeFunction) == 0) {
         *function = upperLikeFunction();
-        return kUpperLikeConstraint;
+        return SQLITE_INDEX_CONSTRAINT_FUNCTION;
     }
     if (sqlite3_stricmp(name, kUpperLikeEscapedFunction) == 0) {
         *function = upperLikeEscapedFunction();
-        return kUpperLikeEscapedConstraint;
+        return kEscapedUpperLike;
     }
     return 0;
 }

@@ -12,18 +12,13 @@ namespace brevant::engine {
 namespace {
 
 // A condition that stands on its own between WHERE, ON, AND, OR, NOT or a parenthesis and the
-// end, a parenthesis, AND, OR or the next clause: nothing else binds to either side of it.
-const std::string kConditionStart =
-    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\))";
-const std::string kConditionEnd = R"((?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))";
-const std::regex kCondition(kConditionStart + kConditionEnd, std::regex::icase | std::regex::optimize);
-const std::regex kEscapedCondition(kConditionStart + R"(\s+ESCAPE\s+'\\')" + kConditionEnd,
-                                   std::regex::icase | std::regex::optimize);
-// The plain text before a quoted escape character.
-const std::regex kEscapeKeywordAtEnd(R"(\bESCAPE\s+$)", std::regex::icase);
-const std::string kQuotedEscape = std::string("'") + kUpperLikeEscape + "'";
+// end, a parenthesis, AND, OR or the next clause: nothing else binds to either side of it. The
+// escape ESCAPE '\' may follow it (the fourth group).
+const std::regex kCondition(
+    R"(((?:^|\b(?:WHERE|ON|AND|OR|NOT)\b|\()\s*)UPPER\s*\(\s*((?:[A-Za-z_]\w*\.)?[A-Za-z_]\w*)\s*\)\s+LIKE\s+UPPER\s*\(\s*(:[A-Za-z_]\w*)\s*\)(\s+ESCAPE\s+'\\')?(?=\s*(?:$|\)|;|(?:AND|OR|ORDER|GROUP|LIMIT|UNION)\b)))",
+    std::regex::icase | std::regex::optimize);
 
-void callUpperLikeWith(sqlite3_context* context, sqlite3_value** argv, char escape)
+void callMatch(sqlite3_context* context, sqlite3_value** argv, char escape)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -36,40 +31,49 @@ void callUpperLikeWith(sqlite3_context* context, sqlite3_value** argv, char esca
     sqlite3_result_int(context, upperLikeMatches(upperPattern.c_str(), textOf, escape) ? 1 : 0);
 }
 
-void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv) { callUpperLikeWith(context, argv, 0); }
+void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv) { callMatch(context, argv, kLikeEscape); }
 
-void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv)
-{
-    callUpperLikeWith(context, argv, kUpperLikeEscape);
-}
+void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv) { callMatch(context, argv, 0); }
 
 // The statement with its conditions rewritten, as withUpperLikeCalls gives it.
 std::string rewriteUpperLikeConditions(const std::string& sql)
 {
-    // Only the text outside quotes is looked at.
+    // Only the conditions outside quoted text are written as calls.
     std::string out;
-    size_t at = 0;
-    while (at < sql.size()) {
-        size_t quote = sql.find_first_of("'\"", at);
-        // The escape character of a condition is part of it.
-        while (quote != std::string::npos && sql.compare(quote, kQuotedEscape.size(), kQuotedEscape) == 0 &&
-               std::regex_search(sql.substr(at, quote - at), kEscapeKeywordAtEnd))
-            quote = sql.find_first_of("'\"", quote + kQuotedEscape.size());
-        const std::string plain = sql.substr(at, quote == std::string::npos ? std::string::npos : quote - at);
-        const std::string escaped =
-            std::regex_replace(plain, kEscapedCondition, std::string("$1") + kUpperLikeEscapedFunction + "($2, $3)");
-        out += std::regex_replace(escaped, kCondition, std::string("$1") + kUpperLikeFunction + "($2, $3)");
-        if (quote == std::string::npos)
-            break;
-        const size_t close = sql.find(sql[quote], quote + 1);
-        const size_t end = close == std::string::npos ? sql.size() : close + 1;
-        out += sql.substr(quote, end - quote);
-        at = end;
+    size_t copied = 0;
+    size_t scanned = 0;
+    char quote = 0;  // the quote the scan stands within, if any
+    for (auto it = std::sregex_iterator(sql.begin(), sql.end(), kCondition); it != std::sregex_iterator(); ++it) {
+        const size_t at = size_t(it->position(0));
+        for (; scanned < at; ++scanned) {
+            const char c = sql[scanned];
+            if (quote)
+                quote = c == quote ? 0 : quote;
+            else if (c == '\'' || c == '"')
+                quote = c;
+        }
+        if (quote)
+            continue;
+        const std::smatch& m = *it;
+        const char* function = m[4].matched ? kUpperLikeEscapedFunction : kUpperLikeFunction;
+        out += sql.substr(copied, at - copied) + m[1].str() + function + "(" + m[2].str() + ", " + m[3].str() + ")";
+        copied = at + size_t(m.length(0));
     }
-    return out;
+    return out + sql.substr(copied);
 }
 
 }  // namespace
+
+std::string plainContainsPattern(std::string_view text)
+{
+    std::string pattern = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == kLikeEscape)
+            pattern += kLikeEscape;
+        pattern += c;
+    }
+    return pattern + "%";
+}
 
 std::string withUpperLikeCalls(const std::string& sql)
 {
@@ -191,7 +195,6 @@ void registerUpperLike(sqlite3* db)
 }
 
 SqlFunction upperLikeFunction() { return callUpperLike; }
-
 SqlFunction upperLikeEscapedFunction() { return callUpperLikeEscaped; }
 
 }  // namespace brevant::engine

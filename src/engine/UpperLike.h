@@ -3,9 +3,7 @@
 // "UPPER(column) LIKE UPPER(:pattern)", the screens' search for text in any letter case, as the
 // SQL function upper_like(column, :pattern). SQLite tests a condition written as such a function
 // inside the table module's scan, on the stored bytes, instead of fetching the column of every
-// row and upper-casing both sides first; the result is the same. A search for plain text
-// (core/LikeText.h) names "\" as its escape character, "UPPER(column) LIKE UPPER(:pattern)
-// ESCAPE '\'", and becomes upper_like_escaped(column, :pattern), tested in the scan the same way.
+// row and upper-casing both sides first; the result is the same.
 
 #include <optional>
 #include <string>
@@ -18,14 +16,21 @@ struct sqlite3_value;
 namespace brevant::engine {
 
 inline constexpr const char* kUpperLikeFunction = "upper_like";
+
+// The same condition followed by "ESCAPE '\'" (a search for plain text: "%", "_" and "\" after a
+// "\" are those characters themselves), as upper_like_escaped(column, :pattern), tested in the
+// scan in the same way.
 inline constexpr const char* kUpperLikeEscapedFunction = "upper_like_escaped";
-// The one escape character the scan knows.
-inline constexpr char kUpperLikeEscape = '\\';
+inline constexpr char kLikeEscape = '\\';
+
+// The pattern, for a condition written with "ESCAPE '\'", that finds `text` anywhere in a column
+// as plain text: "%", "_" and "\" in it are searched for as they are, no wildcards.
+std::string plainContainsPattern(std::string_view text);
 
 // The statement with each "UPPER(column) LIKE UPPER(:parameter)" condition written as
 // upper_like(column, :parameter), and each one followed by "ESCAPE '\'" as
-// upper_like_escaped(column, :parameter). Quoted text and conditions in any other form (another
-// escape character among them) stay as they are.
+// upper_like_escaped(column, :parameter). Quoted text and conditions in any other form stay as
+// they are.
 std::string withUpperLikeCalls(const std::string& sql);
 
 // Whether `text` (as the column gives it to SQLite) matches `upperPattern`, a LIKE pattern
@@ -47,7 +52,7 @@ private:
 };
 
 // upper_like(text, pattern) for SQLite: UPPER(text) LIKE UPPER(pattern), NULL when either is;
-// upper_like_escaped(text, pattern) the same with ESCAPE '\'.
+// and upper_like_escaped(text, pattern), the same with ESCAPE '\'.
 void registerUpperLike(sqlite3* db);
 using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
 SqlFunction upperLikeFunction();

@@ -47,9 +47,10 @@ struct PatternCase {
     std::vector<int64_t> expected;
 };
 
-// Each pattern selects its rows through `inScan`, and the same rows through `bySqlite`.
-void expectTheScanSelectsWhatSqliteSelects(SqlDatabase& database, const std::string& inScan,
-                                           const std::string& bySqlite, const std::vector<PatternCase>& cases)
+// The rows a condition tested in the scan selects (`inScan`) are the expected ones and those
+// SQLite selects when it tests the same condition itself (`bySqlite`).
+void expectScanSelectsWhatSqliteSelects(SqlDatabase& database, const std::string& inScan, const std::string& bySqlite,
+                                        const std::vector<PatternCase>& cases)
 {
     for (const auto& c : cases) {
         const auto parameters = SqlParameters().set("p", c.pattern);
@@ -69,7 +70,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
     // The first form reaches the scan; the second ("= 1" after it) is left to SQLite.
     const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ORDER BY ID";
     const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) = 1 ORDER BY ID";
-    expectTheScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
+    expectScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
         {Value("%smi%"), {1, 2, 4}},
         {Value("%SMÍ%"), {3}},
         {Value("%ångs%"), {5, 6}},
@@ -96,7 +97,7 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
     ASSERT_NE(withUpperLikeCalls(escaped).find(kUpperLikeEscapedFunction), std::string::npos);
     ASSERT_EQ(withUpperLikeCalls(escapedBySqlite), escapedBySqlite);
-    expectTheScanSelectsWhatSqliteSelects(database, escaped, escapedBySqlite, {
+    expectScanSelectsWhatSqliteSelects(database, escaped, escapedBySqlite, {
         {Value("a\\_b"), {11}},
         {Value("%\\%%"), {12}},
         {Value("a_b"), {11, 12}},
@@ -111,6 +112,29 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("%\\_%"), {11}},
         {Value::null(), {}},
     });
+}
+
+TEST(ScanConditions, AnEscapedSearchFindsPlainTextInTheScanAsSqliteDoes)
+{
+    bt::TempFolder folder;
+    makeNames(folder);
+    SqlDatabase database(folder.path());
+    const std::string inScan = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' ORDER BY ID";
+    const std::string bySqlite = "SELECT ID FROM NAMES WHERE UPPER(NAME) LIKE UPPER(:p) ESCAPE '\\' = 1 ORDER BY ID";
+    // What is typed, made into its pattern.
+    const auto typed = [](const std::string& text) { return Value(plainContainsPattern(text)); };
+    expectScanSelectsWhatSqliteSelects(database, inScan, bySqlite, {
+        {typed("a_b"), {11}},  // not a%b
+        {typed("a%b"), {12}},  // not a_b
+        {typed("_"), {11}},
+        {typed("%"), {12}},
+        {typed("smi"), {1, 2, 4}},
+        {typed("SMÍ"), {3}},
+        {typed("'"), {9}},
+        {typed("\\"), {}},
+        {typed(""), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    });
+    EXPECT_EQ(plainContainsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
 }
 
 TEST(ScanConditions, EqualitiesInTheScanKeepEveryMatchingRow)
@@ -152,11 +176,19 @@ TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
          "SELECT * FROM T WHERE upper_like_escaped(A, :p)\nORDER BY A"},
         {"SELECT 'x' FROM T WHERE (UPPER(A) LIKE UPPER(:p) ESCAPE '\\' OR UPPER(B) LIKE UPPER(:q))",
          "SELECT 'x' FROM T WHERE (upper_like_escaped(A, :p) OR upper_like(B, :q))"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' AND B = 1",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p) AND B = 1"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\nORDER BY A",
+         "SELECT * FROM T WHERE upper_like_escaped(A, :p)\nORDER BY A"},
         // Anything else binds to the condition, or it is not one: left alone.
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1",
          "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1"},
         {"SELECT 'ESCAPE ', '\\' FROM T", "SELECT 'ESCAPE ', '\\' FROM T"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '!'"},
+        {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1",
+         "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\' = 1"},
+        {"SELECT \"WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\" FROM T",
+         "SELECT \"WHERE UPPER(A) LIKE UPPER(:p) ESCAPE '\\'\" FROM T"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER(:p) = 1"},
         {"SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)", "SELECT * FROM T WHERE 1 = UPPER(A) LIKE UPPER(:p)"},
         {"SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')", "SELECT * FROM T WHERE UPPER(A) LIKE UPPER('%x%')"},
@@ -164,4 +196,18 @@ TEST(ScanConditions, OnlyStandAloneUpperLikeConditionsAreRewritten)
     };
     for (const auto& c : cases)
         EXPECT_EQ(withUpperLikeCalls(c.sql), c.expected) << c.sql;
+}
+
+TEST(ScanConditions, TypedWildcardsAndTheEscapeCharacterAreEscapedInThePlainPattern)
+{
+    const struct {
+        const char* typed;
+        const char* pattern;
+    } cases[] = {
+        {"smith", "%smith%"},     {"50%", "%50\\%%"},       {"J_N", "%J\\_N%"}, {"a\\b", "%a\\\\b%"},
+        {"%_\\", "%\\%\\_\\\\%"}, {"O'Brien", "%O'Brien%"}, {"Zoë", "%Zoë%"},  {"", "%%"},
+        {" x ", "% x %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainContainsPattern(c.typed), c.pattern) << c.typed;
 }

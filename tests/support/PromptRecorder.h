@@ -60,6 +60,15 @@ public:
     }
     void beep() override { shown.push_back({"beep", ""}); }
 
+    // The texts shown, in order, a beep as "beep".
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> all;
+        for (const Shown& s : shown)
+            all.push_back(s.kind == "beep" ? "beep" : s.text);
+        return all;
+    }
+
     std::vector<Shown> shown;
     std::deque<bool> answers;  // the replies to the next questions, Yes = true
     std::deque<QString> choiceAnswers;   // the choices taken at the next questions with choices, "" = Cancel

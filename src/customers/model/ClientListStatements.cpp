@@ -1,5 +1,7 @@
 #include "customers/model/ClientListStatements.h"
 
+#include "engine/UpperLike.h"
+
 namespace brevant::customers {
 
 const char* directionWord(const QString& sortOrder)
@@ -35,9 +37,18 @@ std::string clientSearchStatement(const ClientSearch& search, const QString& sor
            search.orderColumn + " " + directionWord(sortOrder);
 }
 
-std::string containsPattern(const QString& text)
+engine::SqlParameters clientListParameters(int iCoyCode)
 {
-    return ("%" + text + "%").toStdString();
+    engine::SqlParameters parameters;
+    parameters.set("iCoyCode", engine::Value(std::to_string(iCoyCode)));
+    return parameters;
+}
+
+engine::SqlParameters clientSearchParameters(int iCoyCode, const ClientSearch& search, const QString& text)
+{
+    engine::SqlParameters parameters = clientListParameters(iCoyCode);
+    parameters.set(search.parameter, engine::Value(engine::plainContainsPattern(text.trimmed().toStdString())));
+    return parameters;
 }
 
 }  // namespace brevant::customers

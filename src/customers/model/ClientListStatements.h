@@ -2,8 +2,11 @@
 
 // The statements of the customer search list. The list is one query over CLIENTS joined to
 // CLIWIP by the customer key, limited to the company (":iCoyCode"); a search adds a "contains"
-// condition on one column, whose pattern comes in as a named parameter. Only the program's own
-// words (column names, "ASC", "DESC") are ever part of the SQL text.
+// condition on one column, whose pattern comes in as a named parameter and finds the typed text
+// as it is ("%" and "_" too). Only the program's own words (column names, "ASC", "DESC") are
+// ever part of the SQL text.
+
+#include "engine/SqlDatabase.h"
 
 #include <QString>
 #include <string>
@@ -35,19 +38,23 @@ struct ClientSearch {
     const char* orderColumn;
 };
 
-inline constexpr ClientSearch kSearchByLastName{"WHERE UPPER(C.LNAME) LIKE UPPER(:sLName)", "sLName",
+inline constexpr ClientSearch kSearchByLastName{"WHERE UPPER(C.LNAME) LIKE UPPER(:sLName) ESCAPE '\\'", "sLName",
                                                 orderBy::kLastName};
-inline constexpr ClientSearch kSearchByFirstName{"WHERE UPPER(C.FNAME) LIKE UPPER(:sFName)", "sFName",
+inline constexpr ClientSearch kSearchByFirstName{"WHERE UPPER(C.FNAME) LIKE UPPER(:sFName) ESCAPE '\\'", "sFName",
                                                  orderBy::kFirstName};
-inline constexpr ClientSearch kSearchByPostalAddress{"WHERE UPPER(W.POSTADDR1) LIKE UPPER(:sAddr)", "sAddr",
+inline constexpr ClientSearch kSearchByPostalAddress{"WHERE UPPER(W.POSTADDR1) LIKE UPPER(:sAddr) ESCAPE '\\'", "sAddr",
                                                      orderBy::kPostalAddress};
-inline constexpr ClientSearch kSearchByPhone{"WHERE UPPER(W.PHONENUM) LIKE UPPER(:sPhone)", "sPhone",
+inline constexpr ClientSearch kSearchByPhone{"WHERE UPPER(W.PHONENUM) LIKE UPPER(:sPhone) ESCAPE '\\'", "sPhone",
                                              orderBy::kPhone};
 
 // The company's customers whose column contains the search parameter's pattern.
 std::string clientSearchStatement(const ClientSearch& search, const QString& sortOrder);
 
-// The pattern that finds `text` anywhere in a column. "%" and "_" in the text stay wildcards.
-std::string containsPattern(const QString& text);
+// The company, as CLIENTS holds it: decimal text.
+engine::SqlParameters clientListParameters(int iCoyCode);
+// The same with the search's parameter: the pattern that finds `text` (blanks around it aside) as
+// plain text in the searched column.
+engine::SqlParameters clientSearchParameters(int iCoyCode, const ClientSearch& search, const QString& text);
+
 
 }  // namespace brevant::customers

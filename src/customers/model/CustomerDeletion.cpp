@@ -8,8 +8,8 @@
 #include "data/KeyedRows.h"
 #include "data/Ledgers.h"
 #include "data/TablePacking.h"
+#include "engine/EngineError.h"
 
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -102,7 +102,18 @@ bool deletionBlocked(const CustomerToDelete& customer)
     return (customer.bHasJobs && CheckUnbilledEntries(customer)) || CheckDepPayments(customer);
 }
 
-bool deleteCustomerRecords(const CustomerToDelete& customer)
+std::optional<DeletionWrite> checkCustomerDeletion(const CustomerToDelete& customer)
+{
+    try {
+        if (deletionBlocked(customer))
+            return DeletionWrite::refused(kDeletionBlocked);
+    } catch (const engine::EngineError& e) {
+        return DeletionWrite::failed(e, kDeletionNotChecked);
+    }
+    return std::nullopt;
+}
+
+DeletionWrite deleteCustomerRecords(const CustomerToDelete& customer)
 {
     try {
         if (customer.bHasCash)
@@ -121,9 +132,9 @@ bool deleteCustomerRecords(const CustomerToDelete& customer)
         deleteOwnRow(customer, data::cliledg::kTable);
         deleteOwnRow(customer, data::cliwip::kTable);
         deleteOwnRow(customer, data::clients::kTable);
-        return true;
-    } catch (const std::exception&) {
-        return false;
+        return DeletionWrite::written();
+    } catch (const engine::EngineError& e) {
+        return DeletionWrite::failed(e, kNotAllDeleted);
     }
 }
 
@@ -141,6 +152,16 @@ void ClearUpTables(const CustomerToDelete& customer)
                                        data::ledgers::debtors, data::ledgers::payments})
         ledgers.push_back(ledger.table);
     data::packTables(customer.folder, ledgers);
+}
+
+DeletionWrite deleteCustomer(const CustomerToDelete& customer)
+{
+    if (auto refusal = checkCustomerDeletion(customer))
+        return *refusal;
+    DeletionWrite deleted = deleteCustomerRecords(customer);
+    if (deleted)
+        ClearUpTables(customer);
+    return deleted;
 }
 
 }  // namespace brevant::customers

@@ -1,13 +1,10 @@
 #include "customers/model/CustomerPhotoColumn.h"
 
-#include "customers/model/CustomerRecord.h"
-
+#include "core/CodePageCheck.h"
 #include "core/TextValue.h"
+#include "customers/model/CustomerRecord.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
-#include "core/CodePageCheck.h"
-
-#include <algorithm>
 
 namespace brevant::customers {
 
@@ -23,18 +20,24 @@ std::optional<QString> photoLocRefusal(const engine::Table& clients, const QStri
     return std::nullopt;
 }
 
-bool storeCustomerPicture(const std::filesystem::path& dataFolder, const QString& clientCoy, const QString& path)
+PictureWrite storeCustomerPicture(const std::filesystem::path& dataFolder, const QString& clientCoy, const QString& path)
 {
+    std::unique_ptr<engine::Table> clients;
     try {
-        auto clients = engine::Table::open(dataFolder, kTable);
-        if (!findCustomer(*clients, clientCoy) || photoLocRefusal(*clients, path))
-            return false;
+        clients = engine::Table::open(dataFolder, kTable);
+        if (!findCustomer(*clients, clientCoy))
+            return PictureWrite::refused(kPictureNotStored, std::nullopt, kCustomerGone);
+        if (const auto refusal = photoLocRefusal(*clients, path))
+            return PictureWrite::refused(*refusal);
         clients->edit();
-        clients->postChange([&] { clients->setValue(PHOTOLOC, core::textValue(path)); });
-    } catch (const engine::EngineError&) {
-        return false;
+        clients->setValue(PHOTOLOC, core::textValue(path));
+        clients->post();
+        return PictureWrite::written(clients->recno());
+    } catch (const engine::EngineError& e) {
+        if (clients && clients->state() != engine::Table::State::Browse)
+            clients->cancel();
+        return PictureWrite::failed(e, kPictureNotStored);
     }
-    return true;
 }
 
 }  // namespace brevant::customers

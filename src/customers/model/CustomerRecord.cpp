@@ -3,10 +3,10 @@
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "customers/model/CustomerCode.h"
+#include "data/CompanyContext.h"
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
-#include "engine/ErrorText.h"
 
 #include <algorithm>
 
@@ -18,18 +18,16 @@ engine::Value text(const QString& value) { return core::textValue(value); }
 engine::Value trimmed(const QString& value) { return core::textValue(value.trimmed()); }
 engine::Value companyText(int iCoyCode) { return engine::Value(std::to_string(iCoyCode)); }
 
-// Runs one write; a failure leaves the table browsing and is told through `failure`.
-bool tryWrite(engine::Table& table, const std::function<void()>& write, std::string* failure)
+// Runs one write; a failure leaves the table browsing and answers the engine's error.
+CustomerWrite tryWrite(engine::Table& table, const std::function<void()>& write)
 {
     try {
         write();
-        return true;
+        return CustomerWrite::written(table.recno());
     } catch (const engine::EngineError& e) {
         if (table.state() != engine::Table::State::Browse)
             table.cancel();
-        if (failure)
-            *failure = engine::errorText(e);
-        return false;
+        return CustomerWrite::failed(e);
     }
 }
 
@@ -101,14 +99,15 @@ bool findCustomerByCode(engine::Table& clients, int iCoyCode, const QString& cod
            core::trimmedText(clients, data::clients::CLICODE) == code;
 }
 
-bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,
-                        const QDate& today, std::string* failure)
+CustomerWrite UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int iCoyCode, bool adding,
+                                 const QDate& today)
 {
     using namespace data::clients;
-    if (!adding && !findCustomer(clients, customerKey(entry.code, iCoyCode))) {
-        if (failure)
-            *failure = "The customer " + entry.code.trimmed().toStdString() + " is no longer there.";
-        return false;
+    try {
+        if (!adding && !findCustomer(clients, customerKey(entry.code, iCoyCode)))
+            return CustomerWrite::refused(QStringLiteral("The customer %1 is no longer there.").arg(entry.code.trimmed()));
+    } catch (const engine::EngineError& e) {
+        return CustomerWrite::failed(e);
     }
     return tryWrite(
         clients,
@@ -129,41 +128,42 @@ bool UpDateClientHeader(engine::Table& clients, const CustomerEntry& entry, int 
             clients.setValue(LNAME, trimmed(entry.lastName));
             clients.setValue(FULLNAME, text(fullNameOf(entry.firstName, entry.initials, entry.lastName)));
             clients.post();
-        },
-        failure);
+        });
 }
 
-bool UpDateClientWIP(engine::Table& cliwip, engine::Table& cliledg, const CustomerEntry& entry, int iCoyCode,
-                     bool adding, std::string* failure)
+CustomerWrite UpDateClientWIP(engine::Table& cliwip, engine::Table& cliledg, const CustomerEntry& entry, int iCoyCode,
+                              bool adding)
 {
-    // A customer whose creation stopped after its CLIENTS row has no contact row: its next save
-    // creates one rather than changing anyone else's.
-    const bool existing = !adding && findCustomer(cliwip, customerKey(entry.code, iCoyCode));
-    const bool written = tryWrite(
-        cliwip,
-        [&] {
-            if (existing) {
-                cliwip.edit();
-            } else {
-                cliwip.insert();
-                setKeys(cliwip, data::cliwip::CLICODE, data::cliwip::COYCODE, data::cliwip::CLIENTCOY, entry, iCoyCode);
-            }
-            setContactDetails(cliwip, entry);
-            cliwip.post();
-        },
-        failure);
+    const CustomerWrite written = tryWrite(cliwip, [&] {
+        // A customer whose creation stopped after its CLIENTS row has no contact row: its next
+        // save creates one rather than changing anyone else's.
+        if (!adding && findCustomer(cliwip, customerKey(entry.code, iCoyCode))) {
+            cliwip.edit();
+        } else {
+            cliwip.insert();
+            setKeys(cliwip, data::cliwip::CLICODE, data::cliwip::COYCODE, data::cliwip::CLIENTCOY, entry, iCoyCode);
+        }
+        setContactDetails(cliwip, entry);
+        cliwip.post();
+    });
     if (written && adding) {
-        // The ledger row belongs to the accounting side; one that cannot be written is abandoned.
-        tryWrite(
-            cliledg,
-            [&] {
-                cliledg.insert();
-                setKeys(cliledg, data::cliledg::CLICODE, data::cliledg::COYCODE, data::cliledg::CLIENTCOY, entry, iCoyCode);
-                cliledg.post();
-            },
-            nullptr);
+        // The ledger row belongs to the accounting side; one that cannot be written is abandoned
+        // without a word, and the customer counts as created.
+        (void)tryWrite(cliledg, [&] {
+            cliledg.insert();
+            setKeys(cliledg, data::cliledg::CLICODE, data::cliledg::COYCODE, data::cliledg::CLIENTCOY, entry, iCoyCode);
+            cliledg.post();
+        });
     }
     return written;
+}
+
+bool goToNumberingRow(engine::Table& control, NumberingRow row, int iCoyCode)
+{
+    if (row == NumberingRow::OfTheCompany)
+        return data::seekCompany(control, iCoyCode);
+    control.setOrder("");
+    return control.first();
 }
 
 bool numbersCustomersAutomatically(const engine::Table& control)
@@ -171,21 +171,24 @@ bool numbersCustomersAutomatically(const engine::Table& control)
     return control.value(data::qmcntrl::USETABLE2).asInt() == 1;
 }
 
-std::optional<int> UpdateClientCode(engine::Table& control, std::string* failure)
+CustomerWrite UpdateClientCode(const std::filesystem::path& folder, NumberingRow row, int iCoyCode, int& number)
 {
-    int number = 0;
-    const bool written = tryWrite(
-        control,
-        [&] {
-            control.changeUnderLock([&] {
-                number = int(control.value(data::qmcntrl::SCHEDTABNO).asInt()) + 1;
-                control.setValue(data::qmcntrl::SCHEDTABNO, engine::Value(number));
-            });
-        },
-        failure);
-    if (!written)
-        return std::nullopt;
-    return number;
+    std::unique_ptr<engine::Table> control;
+    try {
+        control = engine::Table::open(folder, data::qmcntrl::kTable);
+        if (!goToNumberingRow(*control, row, iCoyCode))
+            return CustomerWrite::refused(kNumberNotTaken, std::nullopt,
+                                          QStringLiteral("The company has no control record."));
+        control->changeUnderLock([&] {
+            number = int(control->value(data::qmcntrl::SCHEDTABNO).asInt()) + 1;
+            control->setValue(data::qmcntrl::SCHEDTABNO, engine::Value(number));
+        });
+        return CustomerWrite::written(control->recno());
+    } catch (const engine::EngineError& e) {
+        if (control && control->state() != engine::Table::State::Browse)
+            control->cancel();
+        return CustomerWrite::failed(e, kNumberNotTaken);
+    }
 }
 
 }  // namespace brevant::customers

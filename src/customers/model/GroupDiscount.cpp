@@ -1,27 +1,38 @@
 #include "customers/model/GroupDiscount.h"
 
+#include "core/DecimalText.h"
 #include "core/TextValue.h"
+#include "core/ValueChecks.h"
 #include "customers/model/CustomerCode.h"
+#include "customers/model/ListedRowDeletion.h"
 #include "data/CustomerTables.h"
 #include "data/StockTables.h"
 #include "engine/EngineError.h"
-
-#include <QLocale>
+#include "engine/Table.h"
 
 namespace brevant::customers {
 
-std::unique_ptr<engine::LiveQuery> customerDiscounts(engine::SqlDatabase& database, int iCoyCode,
-                                                     const QString& sCliCode)
+namespace {
+
+// The discount box as its caption names it.
+const QString kDiscountField = QStringLiteral("Discount (%)");
+
+}  // namespace
+
+std::string customerDiscountsStatement()
+{
+    return "SELECT *, _RECNO FROM QMCUSTDISC\n"
+           "WHERE COYCODE =:iCoyCode\n"
+           "AND CLICODE =:sCliCode\n"
+           "ORDER BY _RECNO";
+}
+
+engine::SqlParameters customerDiscountsParameters(int iCoyCode, const QString& sCliCode)
 {
     engine::SqlParameters parameters;
     parameters.set("iCoyCode", engine::Value(iCoyCode));
     parameters.set("sCliCode", core::textValue(core::withoutTrailingBlanks(sCliCode)));
-    return std::make_unique<engine::LiveQuery>(database, data::qmcustdisc::kTable,
-                                               "SELECT *, _RECNO FROM QMCUSTDISC\n"
-                                               "WHERE COYCODE =:iCoyCode\n"
-                                               "AND CLICODE =:sCliCode\n"
-                                               "ORDER BY _RECNO",
-                                               parameters);
+    return parameters;
 }
 
 std::optional<QString> stockGroupDescription(engine::SqlDatabase& database, int iCoyCode, const QString& group)
@@ -46,55 +57,58 @@ QString groupDescriptionText(const QString& group, const std::optional<QString>&
     return description ? *description : QStringLiteral("No matching group.");
 }
 
-std::optional<double> discountValue(const QString& discount)
+std::optional<DiscountWrite> checkGroupDiscount(const GroupDiscountEntry& entry)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(discount.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    if (!entry.groupValid)
+        return DiscountWrite::refused(kInvalidGroup, DiscountField::Group);
+    if (entry.discount.trimmed().isEmpty())
+        return DiscountWrite::refused({});
+    if (const auto refusal = core::numberRefusal(entry.discount, core::NumberKind::Decimal, kDiscountField))
+        return DiscountWrite::refused(*refusal, DiscountField::Discount);
+    const double discount = *core::decimalValue(entry.discount);
+    if (discount <= 0)
+        return DiscountWrite::refused(kDiscountNotAboveZero, DiscountField::Discount);
+    if (const auto refusal = core::percentageRefusal(discount, kDiscountField))
+        return DiscountWrite::refused(*refusal, DiscountField::Discount);
+    return std::nullopt;
 }
 
-DiscountCheck checkGroupDiscount(bool groupValid, const QString& discount)
+DiscountWrite saveGroupDiscount(const std::filesystem::path& folder, int iCoyCode, const QString& sCliCode,
+                                const GroupDiscountEntry& entry, const std::optional<data::ListedRecord>& changed)
 {
-    if (!groupValid)
-        return DiscountCheck::InvalidGroup;
-    if (discount.trimmed().isEmpty())
-        return DiscountCheck::NothingToDo;
-    // Text that is no number is no discount above 0 either.
-    const std::optional<double> value = discountValue(discount);
-    if (!value || *value <= 0)
-        return DiscountCheck::NotAboveZero;
-    return DiscountCheck::Write;
-}
-
-QString refusalMessage(DiscountCheck check)
-{
-    switch (check) {
-    case DiscountCheck::InvalidGroup: return QStringLiteral("Please select a valid stock group to apply the discount to!");
-    case DiscountCheck::NotAboveZero: return QStringLiteral("Please enter a value greater than zero in the discount field!");
-    case DiscountCheck::Write:
-    case DiscountCheck::NothingToDo: break;
-    }
-    return {};
-}
-
-bool saveGroupDiscount(engine::LiveQuery& discounts, std::optional<size_t> row, int iCoyCode, const QString& sCliCode,
-                       const QString& group, double discount)
-{
+    if (auto refusal = checkGroupDiscount(entry))
+        return *refusal;
     using namespace data::qmcustdisc;
-    engine::LiveQuery::Assignments values{{STKGRP, core::textValue(group.trimmed())}, {DISCOUNT, engine::Value(discount)}};
+    std::unique_ptr<engine::Table> discounts;
     try {
-        if (row) {
-            discounts.update(*row, values);
+        discounts = engine::Table::open(folder, kTable);
+        if (changed) {
+            if (!data::goToListedRecord(*discounts, *changed))
+                return DiscountWrite::refused(kDiscountNotSaved, std::nullopt, kDiscountChangedMeanwhile);
+            discounts->edit();
         } else {
-            values.insert(values.begin(), {{COYCODE, engine::Value(iCoyCode)},
-                                           {CLICODE, core::textValue(sCliCode.trimmed())},
-                                           {CLIENTCOY, core::textValue(customerKey(sCliCode, iCoyCode))}});
-            discounts.insert(values);
+            discounts->insert();
+            discounts->setValue(COYCODE, engine::Value(iCoyCode));
+            discounts->setValue(CLICODE, core::textValue(sCliCode.trimmed()));
+            discounts->setValue(CLIENTCOY, core::textValue(customerKey(sCliCode, iCoyCode)));
         }
-        return true;
-    } catch (const engine::EngineError&) {
-        return false;
+        discounts->setValue(STKGRP, core::textValue(entry.group.trimmed()));
+        discounts->setValue(DISCOUNT, engine::Value(*core::decimalValue(entry.discount)));
+        discounts->post();
+        return DiscountWrite::written(discounts->recno());
+    } catch (const engine::EngineError& e) {
+        if (discounts && discounts->state() != engine::Table::State::Browse)
+            discounts->cancel();
+        return DiscountWrite::failed(e, kDiscountNotSaved);
     }
+}
+
+DiscountWrite deleteGroupDiscount(const std::filesystem::path& folder, const std::optional<data::ListedRecord>& listed)
+{
+    if (!listed)
+        return DiscountWrite::refused(kNoDiscountsToDelete);
+    return deleteListedRow<DiscountField>(folder, data::qmcustdisc::kTable, *listed, kDiscountNotDeleted,
+                                          kDiscountChangedMeanwhile);
 }
 
 }  // namespace brevant::customers

@@ -1,12 +1,13 @@
 #include "customers/model/LoyaltyArrangement.h"
 
 #include "core/DateValue.h"
+#include "core/DecimalText.h"
 #include "core/TextValue.h"
+#include "core/ValueChecks.h"
 #include "customers/model/CustomerCode.h"
+#include "customers/model/ListedRowDeletion.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
-
-#include <QLocale>
 
 namespace brevant::customers {
 
@@ -33,17 +34,59 @@ CardType cardTypeOf(const engine::SqlResult& result, size_t row)
             .last = number(CARDLAST).asInt()};
 }
 
-std::optional<double> decimalNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
 // The check under the lock gave the number to someone else.
 struct NotAccepted {};
 
+// The fields as the screen captions them.
+const QString kDiscountField = QStringLiteral("Discount");
+const QString kCardNumberField = QStringLiteral("Card Number");
+const QString kStartField = QStringLiteral("Card active from");
+const QString kStopField = QStringLiteral("To");
+
+void setColumns(engine::Table& loyalty, const LoyaltyEntry& entry, const LoyaltyOwner& owner, bool adding)
+{
+    using namespace data::qmloyalty;
+    if (adding) {
+        loyalty.setValue(COYCODE, engine::Value(owner.iCoyCode));
+        loyalty.setValue(CLICODE, core::textValue(owner.sCliCode));
+        loyalty.setValue(CLIENTCOY, core::textValue(customerKey(owner.sCliCode, owner.iCoyCode)));
+        loyalty.setValue(POINTS, engine::Value(0.0));
+    }
+    // Both numbers were checked before.
+    loyalty.setValue(DISCOUNT, engine::Value(core::decimalValue(entry.discount).value_or(0.0)));
+    if (entry.cardActive) {
+        loyalty.setValue(LOYACTIVE, engine::Value(1));
+        loyalty.setValue(HOLDNAME, core::textValue(entry.cardType));
+        loyalty.setValue(STARTDATE, entry.start.isValid() ? core::dateValue(entry.start) : engine::Value::null());
+        loyalty.setValue(STOPDATE, entry.stop.isValid() ? core::dateValue(entry.stop) : engine::Value::null());
+        loyalty.setValue(CARDNUM, engine::Value(wholeNumber(entry.cardNumber).value_or(0)));
+    } else {
+        loyalty.setValue(LOYACTIVE, engine::Value(0));
+        loyalty.setValue(HOLDNAME, core::textValue(QString()));
+        loyalty.setValue(CARDNUM, engine::Value(0));
+    }
+    loyalty.setValue(CUSTTYPE, core::textValue(entry.customerType == CustomerType::Cash ? QStringLiteral("CASH")
+                                                                                         : QStringLiteral("INV")));
+}
+
 }  // namespace
+
+LoyaltyEntry newArrangement()
+{
+    LoyaltyEntry entry;
+    entry.discount = QStringLiteral("10.00");
+    return entry;
+}
+
+CardPeriod proposedCardPeriod(const QDate& today) { return {today, today.addDays(365)}; }
+
+double dollarValueOf(const std::vector<CardType>& types, const QString& name)
+{
+    for (const CardType& type : types)
+        if (type.name == name)
+            return type.dollarValue;
+    return 0;
+}
 
 std::vector<CardType> companyCardTypes(engine::SqlDatabase& database, int iCoyCode)
 {
@@ -115,20 +158,21 @@ std::optional<int64_t> wholeNumber(const QString& text)
     return ok ? std::optional<int64_t>(value) : std::nullopt;
 }
 
-QString invalidNumberMessage(const QString& text)
+std::optional<LoyaltyWrite> checkArrangement(const LoyaltyEntry& entry, bool adding)
 {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
-CardCheck cardCheckOnSave(const LoyaltyEntry& entry, bool adding)
-{
-    if (adding) {
-        if (QString(entry.cardNumber).remove(QLatin1Char(' ')).isEmpty())
-            return CardCheck::None;
-        if (entry.cardNumber == QLatin1String("0"))
-            return CardCheck::Refuse;
+    if (adding && entry.cardNumber == QLatin1String("0"))
+        return LoyaltyWrite::refused(kCardNumberRefused, LoyaltyField::CardNumber);
+    if (entry.cardActive) {
+        if (const auto refusal = core::numberRefusal(entry.cardNumber, core::NumberKind::Whole, kCardNumberField))
+            return LoyaltyWrite::refused(*refusal, LoyaltyField::CardNumber);
+        if (const auto refusal = core::dateRangeRefusal(entry.start, entry.stop, kStartField, kStopField))
+            return LoyaltyWrite::refused(*refusal, LoyaltyField::Stop);
     }
-    return entry.cardActive ? CardCheck::CheckNumber : CardCheck::None;
+    if (const auto refusal = core::numberRefusal(entry.discount, core::NumberKind::Decimal, kDiscountField))
+        return LoyaltyWrite::refused(*refusal, LoyaltyField::Discount);
+    if (const auto refusal = core::percentageRefusal(*core::decimalValue(entry.discount), kDiscountField))
+        return LoyaltyWrite::refused(*refusal, LoyaltyField::Discount);
+    return std::nullopt;
 }
 
 std::optional<StoredArrangement> findArrangement(engine::SqlDatabase& database, const LoyaltyOwner& owner)
@@ -148,7 +192,7 @@ std::optional<StoredArrangement> findArrangement(engine::SqlDatabase& database, 
         return index < 0 ? engine::Value() : result.rows[0][size_t(index)];
     };
     StoredArrangement stored;
-    stored.recno = uint32_t(value("_RECNO").asInt());
+    stored.listed = {uint32_t(value("_RECNO").asInt()), {{COYCODE, value(COYCODE)}, {CLICODE, value(CLICODE)}}};
     stored.points = value(POINTS).asDouble();
     LoyaltyEntry& entry = stored.entry;
     entry.discount = QString::number(value(DISCOUNT).asDouble(), 'f', 2);
@@ -177,70 +221,49 @@ QString redemptionText(double minimumPoints)
     return QStringLiteral("Minimum points required for redemption : ") + QString::number(minimumPoints, 'f', 2);
 }
 
-LoyaltyWrite SaveLoyalty(engine::Table& loyalty, const LoyaltyEntry& entry, const LoyaltyOwner& owner, bool adding,
-                         const std::function<bool()>& stillAccepted)
+LoyaltyWrite SaveLoyalty(const std::filesystem::path& folder, const LoyaltyEntry& entry, const LoyaltyOwner& owner,
+                         const std::optional<data::ListedRecord>& stored)
 {
-    using namespace data::qmloyalty;
+    if (auto refusal = checkArrangement(entry, !stored))
+        return *refusal;
+    std::unique_ptr<engine::Table> loyalty;
     try {
-        if (adding)
-            loyalty.insert();
-        else
-            loyalty.edit();
-        const std::optional<double> discount = decimalNumber(entry.discount);
-        if (!discount)
-            throw engine::EngineError(engine::EngineError::Kind::InvalidUse, loyalty.path(), "the discount is not a number");
-        if (adding) {
-            loyalty.setValue(COYCODE, engine::Value(owner.iCoyCode));
-            loyalty.setValue(CLICODE, core::textValue(owner.sCliCode));
-            loyalty.setValue(CLIENTCOY, core::textValue(customerKey(owner.sCliCode, owner.iCoyCode)));
-            loyalty.setValue(POINTS, engine::Value(0.0));
-        }
-        loyalty.setValue(DISCOUNT, engine::Value(*discount));
-        if (entry.cardActive) {
-            const std::optional<int64_t> number = wholeNumber(entry.cardNumber);
-            if (!number)
-                throw engine::EngineError(engine::EngineError::Kind::InvalidUse, loyalty.path(),
-                                          "the card number is not a whole number");
-            loyalty.setValue(LOYACTIVE, engine::Value(1));
-            loyalty.setValue(HOLDNAME, core::textValue(entry.cardType));
-            loyalty.setValue(STARTDATE, entry.start.isValid() ? core::dateValue(entry.start) : engine::Value::null());
-            loyalty.setValue(STOPDATE, entry.stop.isValid() ? core::dateValue(entry.stop) : engine::Value::null());
-            loyalty.setValue(CARDNUM, engine::Value(*number));
+        engine::SqlDatabase readers(folder);
+        loyalty = engine::Table::open(folder, data::qmloyalty::kTable);
+        if (!stored) {
+            loyalty->insert();
         } else {
-            loyalty.setValue(LOYACTIVE, engine::Value(0));
-            loyalty.setValue(HOLDNAME, core::textValue(QString()));
-            loyalty.setValue(CARDNUM, engine::Value(0));
+            if (!data::goToListedRecord(*loyalty, *stored))
+                return LoyaltyWrite::refused(kLoyaltyNotSaved, std::nullopt, kArrangementChangedMeanwhile);
+            loyalty->edit();
         }
-        loyalty.setValue(CUSTTYPE, core::textValue(entry.customerType == CustomerType::Cash ? QStringLiteral("CASH")
-                                                                                             : QStringLiteral("INV")));
-        if (stillAccepted)
-            loyalty.postChecked([&] {
-                if (!stillAccepted())
+        setColumns(*loyalty, entry, owner, !stored);
+        if (entry.cardActive) {
+            // Asked under the table's lock, so that no other workstation gives the number meanwhile.
+            const std::optional<CardType> type = findCardType(readers, owner.iCoyCode, entry.cardType);
+            const int64_t number = *wholeNumber(entry.cardNumber);
+            loyalty->postChecked([&] {
+                if (!CheckCardNo(readers, owner, number, type))
                     throw NotAccepted{};
             });
-        else
-            loyalty.post();
-        return LoyaltyWrite::Written;
+        } else {
+            loyalty->post();
+        }
+        return LoyaltyWrite::written(loyalty->recno());
     } catch (const NotAccepted&) {
-        loyalty.cancel();
-        return LoyaltyWrite::Refused;
-    } catch (const engine::EngineError&) {
-        if (loyalty.state() != engine::Table::State::Browse)
-            loyalty.cancel();
-        return LoyaltyWrite::Failed;
+        loyalty->cancel();
+        return LoyaltyWrite::refused(kCardNumberRefused, LoyaltyField::CardNumber);
+    } catch (const engine::EngineError& e) {
+        if (loyalty && loyalty->state() != engine::Table::State::Browse)
+            loyalty->cancel();
+        return LoyaltyWrite::failed(e, kLoyaltyNotSaved);
     }
 }
 
-bool deleteArrangement(engine::Table& loyalty, uint32_t recno, const LoyaltyOwner& owner)
+LoyaltyWrite deleteArrangement(const std::filesystem::path& folder, const data::ListedRecord& stored)
 {
-    using namespace data::qmloyalty;
-    if (!loyalty.go(recno) || loyalty.isDeleted())
-        return false;
-    if (loyalty.value(COYCODE).asInt() != owner.iCoyCode ||
-        core::trimmedText(loyalty, CLICODE) != core::withoutTrailingBlanks(owner.sCliCode).trimmed())
-        return false;
-    loyalty.remove();
-    return true;
+    return deleteListedRow<LoyaltyField>(folder, data::qmloyalty::kTable, stored, kLoyaltyNotDeleted,
+                                         kArrangementChangedMeanwhile);
 }
 
 }  // namespace brevant::customers

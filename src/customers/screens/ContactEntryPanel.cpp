@@ -5,8 +5,10 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/FocusColouring.h"
+#include "engine/EngineError.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ShowResult.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -228,8 +230,12 @@ void ContactEntryPanel::codeTyped(const QString& text)
     // Only a new code is checked; the status never changes "Save F2".
     if (!adding_ || !codeUsed_)
         return;
-    if (const auto status = codeStatusText(text, !text.isEmpty() && codeUsed_(text)))
-        codeStatus->setText(*status);
+    try {
+        if (const auto status = codeStatusText(text, !text.isEmpty() && codeUsed_(text)))
+            codeStatus->setText(*status);
+    } catch (const engine::EngineError& e) {
+        ui::showError(window(), e);
+    }
 }
 
 void ContactEntryPanel::codeLeft()
@@ -241,28 +247,23 @@ void ContactEntryPanel::codeLeft()
     saveButton->setEnabled(true);
 }
 
-bool ContactEntryPanel::acceptsEntry(bool adding)
+bool ContactEntryPanel::showSaved(const ContactWrite& saved)
 {
-    const auto refusal = checkContactEntry(entry(), adding, codeUsed_ ? codeUsed_ : [](const QString&) { return false; });
-    if (!refusal)
-        return true;
-    switch (*refusal) {
-    case ContactRefusal::CodeRequired:
-        ui::prompts().message(window(), ui::Prompts::Kind::Warning, refusalMessage(*refusal));
-        if (codeBox->isEnabled())
-            codeBox->setFocus();
-        break;
-    case ContactRefusal::LastNameRequired:
-        ui::prompts().message(window(), ui::Prompts::Kind::Warning, refusalMessage(*refusal));
-        lastNameBox->setFocus();
-        break;
-    case ContactRefusal::DuplicateCode:
-        ui::beep();
-        ui::prompts().message(window(), ui::Prompts::Kind::Warning, refusalMessage(*refusal));
-        codeBox->setFocus();
-        break;
+    if (saved.isFailed())
+        return false;  // silent by design, see above
+    const bool beeps = saved.message() == kDuplicateContactCode || saved.focus() == ContactField::Email;
+    return ui::showResult<ContactField>(window(), saved, [this](ContactField field) { return fieldOf(field); },
+                                        beeps ? 1 : 0);
+}
+
+QWidget* ContactEntryPanel::fieldOf(ContactField field) const
+{
+    switch (field) {
+    case ContactField::Code: return codeBox;
+    case ContactField::LastName: return lastNameBox;
+    case ContactField::Email: return emailBox;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace brevant::customers

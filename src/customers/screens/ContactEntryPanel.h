@@ -3,8 +3,8 @@
 // The boxes of a contact person and the two buttons, as the contact editor and the new-contact
 // screen both show them: the code with its status beside it, the names and role, the physical
 // and postal addresses, phones, e-mail, the reminder date and notes. The panel fills itself from
-// a ContactEntry and gives one back; it checks a code while it is typed and says why a save is
-// refused. The screens keep the mode, the tables and the write.
+// a ContactEntry and gives one back, checks a code while it is typed and names the box of each
+// field a refusal puts the focus on. The screens keep the mode, the tables and the write.
 
 #include "customers/model/ContactEntry.h"
 
@@ -38,9 +38,14 @@ public:
 
     ContactEntry entry() const;
 
-    // The checks of "Save F2": on a refusal, says why, puts the focus on the box concerned and
-    // returns false.
-    bool acceptsEntry(bool adding);
+    // The box a refusal of that field puts the focus on.
+    QWidget* fieldOf(ContactField field) const;
+
+    // What both screens show of a save: a refusal with its message (a duplicate code with a
+    // beep), the focus on its box. A write the table refuses is shown by neither, as the other
+    // programs of the series do: the screen stays open with the entry as typed. True when
+    // written.
+    bool showSaved(const ContactWrite& saved);
 
     QLineEdit* codeBox = nullptr;
     QLabel* codeStatus = nullptr;

@@ -34,13 +34,6 @@ std::vector<ui::ListColumn> customerContactColumns()
     };
 }
 
-std::string customerContactsStatement()
-{
-    return "SELECT *, _RECNO FROM CONTACTS\n"
-           "WHERE CLIENTCOY =:sClientCoy\n"
-           "ORDER BY _RECNO";
-}
-
 QString contactCode(const ui::QueryListModel& list, int row)
 {
     if (row < 0 || row >= list.size())

@@ -23,9 +23,6 @@ enum Column { FirstName, LastName, DirectDial, Email, Role, PostalAddress, Subur
 
 std::vector<ui::ListColumn> customerContactColumns();
 
-// The customer screen's contacts of one customer (":sClientCoy"), in the order they were added.
-std::string customerContactsStatement();
-
 // The contact code of a row without surrounding blanks; empty for a row that is not there.
 QString contactCode(const ui::QueryListModel& list, int row);
 

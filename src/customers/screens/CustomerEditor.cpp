@@ -5,6 +5,7 @@
 #include "customers/model/CustomerCode.h"
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
+#include "data/CompanyContext.h"
 #include "engine/EngineError.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/CentredWindow.h"
@@ -12,7 +13,7 @@
 #include "ui/common/FocusColouring.h"
 #include "ui/common/LimitedTextBox.h"
 #include "ui/common/Prompts.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,13 +42,13 @@ constexpr int kNotesLimit = 250;  // the NOTES column
 }  // namespace
 
 CustomerEditor::CustomerEditor(QString dataFolder, Twin twin, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), twin_(std::move(twin))
+    : ui::RecordScreen(std::move(dataFolder), QString(), parent), twin_(std::move(twin))
 {
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
     ui::keepCentredOnParent(this);
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShow(); },
-                                                .close = [this] { tables_ = Tables{}; }});
+    // The entry in progress stays as typed when the screen comes back from a message.
+    setSteps({.open = [this] { openAndShow(); }});
 }
 
 CustomerEditor::~CustomerEditor() = default;
@@ -150,31 +151,42 @@ void CustomerEditor::buildScreen()
     layout->addLayout(buttons);
 }
 
-void CustomerEditor::FormActivate() { lifeCycle_->openOnce(); }
-
 void CustomerEditor::openAndShow()
 {
-    tables_ = openTables();
-    // Each box holds no more than its column can store.
+    // The tables are read here; each save opens them for its own writes.
     using namespace data;
-    ui::limitToColumn(codeBox, *tables_.clients, clients::CLICODE);
-    ui::limitToColumn(firstNameBox, *tables_.clients, clients::FNAME);
-    ui::limitToColumn(middleBox, *tables_.clients, clients::INITIALS);
-    ui::limitToColumn(lastNameBox, *tables_.clients, clients::LNAME);
-    ui::limitToColumn(lastJobBox, *tables_.clients, clients::LASTJOBNO);
+    auto control = engine::Table::open(folder(), qmcntrl::kTable);
+    if (twin_.numbering == NumberingRow::OfTheCompany)
+        data::requireCompany(*control, iCoyCode);  // no screen would find a row written for no company
+    else if (!goToNumberingRow(*control, twin_.numbering, iCoyCode))
+        throw engine::EngineError(engine::EngineError::Kind::NotFound, control->path(), "the control table has no record");
+    readControlRow(*control);
+    auto customerRows = engine::Table::open(folder(), clients::kTable);
+    auto contactRows = engine::Table::open(folder(), cliwip::kTable);
+    const engine::Table& names = *customerRows;
+    const engine::Table& wip = *contactRows;
+    connection();  // for the code check while typing
+    // Each box holds no more than its column can store.
+    ui::limitToColumn(codeBox, names, clients::CLICODE);
+    ui::limitToColumn(firstNameBox, names, clients::FNAME);
+    ui::limitToColumn(middleBox, names, clients::INITIALS);
+    ui::limitToColumn(lastNameBox, names, clients::LNAME);
+    ui::limitToColumn(lastJobBox, names, clients::LASTJOBNO);
     const char* const addressColumns[] = {cliwip::ADDRESS1, cliwip::ADDRESS2, cliwip::ADDRESS3};
     const char* const postalColumns[] = {cliwip::POSTADDR1, cliwip::POSTADDR2, cliwip::POSTADDR3};
     for (int line = 0; line < 3; ++line) {
-        ui::limitToColumn(address[line], *tables_.cliwip, addressColumns[line]);
-        ui::limitToColumn(postal[line], *tables_.cliwip, postalColumns[line]);
+        ui::limitToColumn(address[line], wip, addressColumns[line]);
+        ui::limitToColumn(postal[line], wip, postalColumns[line]);
     }
-    ui::limitToColumn(postCodeBox, *tables_.cliwip, cliwip::POSTZONE);
-    ui::limitToColumn(phoneBox, *tables_.cliwip, cliwip::PHONENUM);
-    ui::limitToColumn(altPhoneBox, *tables_.cliwip, cliwip::FAXNUM);
-    ui::limitToColumn(mobileBox, *tables_.cliwip, cliwip::DESCR);
-    ui::limitToColumn(emailBox, *tables_.cliwip, cliwip::EMAILID);
-    ui::limitToColumn(notesBox, *tables_.cliwip, cliwip::NOTES);
+    ui::limitToColumn(postCodeBox, wip, cliwip::POSTZONE);
+    ui::limitToColumn(phoneBox, wip, cliwip::PHONENUM);
+    ui::limitToColumn(altPhoneBox, wip, cliwip::FAXNUM);
+    ui::limitToColumn(mobileBox, wip, cliwip::DESCR);
+    ui::limitToColumn(emailBox, wip, cliwip::EMAILID);
+    ui::limitToColumn(notesBox, wip, cliwip::NOTES);
 
+    if (!bAdding)
+        goToCustomer(*customerRows);
     if (bAdding) {
         setWindowTitle(QStringLiteral("Adding new customer."));
         saveButton->setEnabled(false);
@@ -183,11 +195,11 @@ void CustomerEditor::openAndShow()
     } else if (bEditing) {
         setWindowTitle(QStringLiteral("Maintaining customer"));
         ChangeEdits();
-        showCustomer();
+        showCustomer(names, *contactRows);
     } else {
         setWindowTitle(QStringLiteral("Viewing customer record."));
         codeStatus->hide();
-        showCustomer();
+        showCustomer(names, *contactRows);
         ChangeEdits();
         saveButton->hide();
         cancelButton->hide();
@@ -200,13 +212,10 @@ void CustomerEditor::InitialiseFields()
 {
     codeBox->clear();
     if (bAutoNo) {
-        std::string failure;
-        const auto number = UpdateClientCode(*tables_.control, &failure);
-        if (number) {
-            codeBox->setText(QString::number(*number));
-        } else {
-            ui::refuse(this, QStringLiteral("Could not update company control's last client code! Cancel and try again."));
-        }
+        // Taken at once, and spent even if the entry is cancelled.
+        int number = 0;
+        if (ui::showResult(this, UpdateClientCode(folder(), twin_.numbering, iCoyCode, number)))
+            codeBox->setText(QString::number(number));
         codeBox->setEnabled(false);
     } else {
         codeBox->setEnabled(true);
@@ -252,10 +261,9 @@ void CustomerEditor::ChangeEdits()
     }
 }
 
-void CustomerEditor::showCustomer()
+void CustomerEditor::showCustomer(const engine::Table& clients, engine::Table& cliwip)
 {
     using namespace data;
-    engine::Table& clients = *tables_.clients;
     const auto text = [](const engine::Table& table, const char* column) { return core::storedText(table, column); };
     codeBox->setText(text(clients, clients::CLICODE));
     firstNameBox->setText(text(clients, clients::FNAME));
@@ -265,7 +273,6 @@ void CustomerEditor::showCustomer()
     const bool open = clients.value(clients::CANBILL).asInt() != 0;
     stateBox->setChecked(twin_.checkBoxMeansClosed ? !open : open);
     // A customer whose creation stopped before its contact row shows empty details.
-    engine::Table& cliwip = *tables_.cliwip;
     if (!findCustomer(cliwip, core::trimmedText(clients, clients::CLIENTCOY)))
         return;
     const char* const addressColumns[] = {cliwip::ADDRESS1, cliwip::ADDRESS2, cliwip::ADDRESS3};
@@ -285,10 +292,10 @@ void CustomerEditor::showCustomer()
 void CustomerEditor::CodeChanged(const QString& text)
 {
     // An issued number is not typed: "Save" waits for the first name instead.
-    if (!bAdding || bAutoNo || text.isEmpty() || !tables_.connection)
+    if (!bAdding || bAutoNo || text.isEmpty() || !hasConnection())
         return;
     try {
-        const CodeStatus status = codeStatusWhileTyping(*tables_.connection, text, iCoyCode, twin_.duplicates);
+        const CodeStatus status = codeStatusWhileTyping(connection(), text, iCoyCode, twin_.duplicates);
         codeStatus->setText(status.text);
         if (status.saveEnabled)
             saveButton->setEnabled(*status.saveEnabled);
@@ -338,40 +345,33 @@ CustomerEntry CustomerEditor::entryOfFields() const
     return entry;
 }
 
+QWidget* CustomerEditor::fieldOf(CustomerField field) const
+{
+    switch (field) {
+    case CustomerField::Code: return codeBox;
+    case CustomerField::LastName: return lastNameBox;
+    case CustomerField::Email: return emailBox;
+    }
+    return nullptr;
+}
+
 void CustomerEditor::SaveClient()
 {
-    if (!tables_.connection || bBrowsing)
+    if (!isOpen() || bBrowsing)
         return;
-    const CustomerEntry entry = entryOfFields();
-    try {
-        if (const auto refusal = checkCustomerEntry(*tables_.connection, entry, bAdding, iCoyCode, twin_.duplicates)) {
-            if (refusal->beep)
-                ui::beep();
-            ui::prompts().message(this, ui::Prompts::Kind::Warning, refusal->message);
-            (refusal->focus == CustomerField::Code ? static_cast<QWidget*>(codeBox) : lastNameBox)->setFocus();
-            return;
-        }
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-        return;
-    }
     // The customer's own rows: CLIENTS first, the rest only after it. A refused write keeps the
     // screen open with what the user typed, and says why.
-    std::string failure;
-    if (!UpDateClientHeader(*tables_.clients, entry, iCoyCode, bAdding, core::today(), &failure) ||
-        !UpDateClientWIP(*tables_.cliwip, *tables_.cliledg, entry, iCoyCode, bAdding, &failure)) {
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QString::fromStdString(failure));
+    const CustomerEntry entry = entryOfFields();
+    const CustomerWrite written =
+        saveCustomer(folder(), entry, {.iCoyCode = iCoyCode, .adding = bAdding, .duplicates = twin_.duplicates,
+                                       .today = core::today()});
+    // A missing code is only a warning; the other refusals beep.
+    const int beeps = written.message() == kClientCodeRequired ? 0 : 1;
+    if (!ui::showResult<CustomerField>(this, written, [this](CustomerField field) { return fieldOf(field); }, beeps))
         return;
-    }
     bSaved = true;
     saved(entry.code);
     accept();
-}
-
-void CustomerEditor::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 }  // namespace brevant::customers

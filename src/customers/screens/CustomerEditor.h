@@ -7,12 +7,9 @@
 // the two differ is told by their Twin.
 
 #include "customers/model/CustomerSave.h"
-#include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "ui/common/EditMode.h"
-
-#include <QDialog>
-#include <memory>
+#include "ui/common/RecordScreen.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,16 +18,16 @@ class QPushButton;
 
 namespace brevant::ui {
 class LimitedTextBox;
-class ScreenLifeCycle;
 }  // namespace brevant::ui
 
 namespace brevant::customers {
 
-class CustomerEditor : public QDialog {
+class CustomerEditor : public ui::RecordScreen {
 public:
     // What differs between the two editors.
     struct Twin {
         DuplicateScope duplicates;
+        NumberingRow numbering;    // the control row that numbers the customers
         QString checkBoxCaption;   // "Open" (ticked: open) or "Closed" (ticked: closed)
         bool checkBoxMeansClosed;
         QString middleCaption;     // "Middle" or "Initials"
@@ -47,7 +44,6 @@ public:
     const bool& bBrowsing = mode.browsing();
     const bool& bAdding = mode.adding();
     const bool& bEditing = mode.editing();
-    int iCoyCode = 0;
     bool bSaved = false;  // the customer was written
     bool bAutoNo = false;  // codes are numbered automatically
 
@@ -72,44 +68,33 @@ public:
     QPushButton* cancelButton = nullptr;
     QPushButton* closeButton = nullptr;
 
-    // Runs on activation: opens the tables and sets the screen up for its mode (once).
-    void FormActivate();
     void SaveClient();
-    void done(int result) override;
 
 protected:
     CustomerEditor(QString dataFolder, Twin twin, QWidget* parent);
 
-    // The table rows the editor works on, opened by the twin that owns them.
-    struct Tables {
-        std::unique_ptr<engine::SqlDatabase> connection;
-        std::unique_ptr<engine::Table> control, clients, cliwip, cliledg;
-    };
-    // Opens the tables, puts the control table on the row that numbers the company's customers
-    // and, when editing or viewing, `clients` on the customer; throws the engine's error.
-    virtual Tables openTables() = 0;
+    // Reads what the control row (`control` on it) says for the twin: the automatic numbering.
+    virtual void readControlRow(const engine::Table& control) { (void)control; }
+    // When editing or viewing: puts `clients` on the customer; throws the engine's error when it
+    // is not there.
+    virtual void goToCustomer(engine::Table& clients) = 0;
     // Called after the save, with the code that was written.
     virtual void saved(const QString& code) { (void)code; }
-
-    const QString& dataFolder() const { return dataFolder_; }
-    Tables& tables() { return tables_; }
 
 private:
     void buildScreen();
     void openAndShow();
     void InitialiseFields();
     void ChangeEdits();
-    void showCustomer();
+    void showCustomer(const engine::Table& clients, engine::Table& cliwip);
+    QWidget* fieldOf(CustomerField field) const;
     void CodeChanged(const QString& text);
     void CodeLeft();
     void FirstNameLeft();
     CustomerEntry entryOfFields() const;
     void setCodeShown(bool shown);
 
-    QString dataFolder_;
     Twin twin_;
-    Tables tables_;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::customers

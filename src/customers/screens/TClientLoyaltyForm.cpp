@@ -13,7 +13,7 @@
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ScreenButton.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QButtonGroup>
@@ -34,26 +34,24 @@ namespace brevant::customers {
 
 namespace {
 
-const QString kRefused = QStringLiteral("Duplicate loyalty card number. Or not in the specified range!");
-
 QDate today() { return core::now().date(); }
 
 }  // namespace
 
 TClientLoyaltyForm::TClientLoyaltyForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : ui::RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     buildScreen();
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("loyalty.md"));
     ui::colourEntryFieldsWhileFocused(this);
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("ClientLoyaltyForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("ClientLoyaltyForm"));
     // The entry in progress stays as it is when the screen comes back from a message.
     ui::guardButtons({{editButton, core::GuardedAction::EnterCustomers},
                       {saveButton, core::GuardedAction::EnterCustomers},
                       {deleteButton, core::GuardedAction::DeleteLoyalty},
                       {discountsButton, core::GuardedAction::OpenGroupDiscounts}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
+    setSteps({.open = [this] { openTables(); }});
 }
 
 TClientLoyaltyForm::~TClientLoyaltyForm() = default;
@@ -153,28 +151,19 @@ void TClientLoyaltyForm::buildScreen()
     connect(discountsButton, &QPushButton::clicked, this, &TClientLoyaltyForm::DiscountsClick);
 }
 
-void TClientLoyaltyForm::FormActivate() { lifeCycle_->openOnce(); }
-
 void TClientLoyaltyForm::openTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    LoyaltyTable = engine::Table::open(folder, data::qmloyalty::kTable);
-    ui::limitToColumn(typeBox, *LoyaltyTable, data::qmloyalty::HOLDNAME);
-    ui::limitToColumn(cardNumberBox, *LoyaltyTable, data::qmloyalty::CARDNUM);
-    ui::limitToColumn(discountBox, *LoyaltyTable, data::qmloyalty::DISCOUNT);
-    discountsButton->setVisible(data::folderSides(folder).discounts);
-    cardTypes_ = companyCardTypes(*connection_, iCoyCode);
+    // The table is read here; each save or deletion opens it for its own write.
+    const auto loyalty = engine::Table::open(folder(), data::qmloyalty::kTable);
+    ui::limitToColumn(typeBox, *loyalty, data::qmloyalty::HOLDNAME);
+    ui::limitToColumn(cardNumberBox, *loyalty, data::qmloyalty::CARDNUM);
+    ui::limitToColumn(discountBox, *loyalty, data::qmloyalty::DISCOUNT);
+    discountsButton->setVisible(data::folderSides(folder()).discounts);
+    cardTypes_ = companyCardTypes(connection(), iCoyCode);
     typeList->clear();
     for (const CardType& type : cardTypes_)
         typeList->addItem(type.name);
     DisplayFields();
-}
-
-void TClientLoyaltyForm::closeTables()
-{
-    LoyaltyTable.reset();
-    connection_.reset();
 }
 
 void TClientLoyaltyForm::setCustomerType(std::optional<CustomerType> type)
@@ -203,10 +192,10 @@ void TClientLoyaltyForm::InitFields()
 void TClientLoyaltyForm::DisplayFields()
 {
     InitFields();
-    const std::optional<StoredArrangement> stored = findArrangement(*connection_, owner());
-    storedRecord_.reset();
+    const std::optional<StoredArrangement> stored = findArrangement(connection(), owner());
+    stored_.reset();
     if (stored) {
-        storedRecord_ = stored->recno;
+        stored_ = stored->listed;
         const LoyaltyEntry& shown = stored->entry;
         discountBox->setText(shown.discount);
         setCustomerType(shown.customerType);
@@ -219,25 +208,23 @@ void TClientLoyaltyForm::DisplayFields()
             stopPicker->setDate(shown.stop);
             cardNumberBox->setText(shown.cardNumber);
             pointsLabel->setText(pointsText(stored->points));
-            double dollarValue = 0;
-            for (const CardType& type : cardTypes_)
-                if (type.name == shown.cardType) {
-                    dollarValue = type.dollarValue;
-                    break;
-                }
-            dollarValueLabel->setText(dollarValueText(stored->points, dollarValue));
+            dollarValueLabel->setText(dollarValueText(stored->points, dollarValueOf(cardTypes_, shown.cardType)));
         }
         mode.set(ui::EditMode::Mode::Browse);
     } else {
-        discountBox->setText(QStringLiteral("10.00"));
+        discountBox->setText(newArrangement().discount);
         LayOutCardFields();
         mode.set(ui::EditMode::Mode::Add);
     }
-    if (cardNumberBox->text() == QLatin1String("0")) {
-        startPicker->setDate(today());
-        stopPicker->setDate(today().addDays(365));
-    }
+    if (cardNumberBox->text() == QLatin1String("0"))
+        setCardPeriod(proposedCardPeriod(today()));
     ChangeControls();
+}
+
+void TClientLoyaltyForm::setCardPeriod(const CardPeriod& period)
+{
+    startPicker->setDate(period.start);
+    stopPicker->setDate(period.stop);
 }
 
 void TClientLoyaltyForm::ChangeControls()
@@ -267,8 +254,7 @@ void TClientLoyaltyForm::LayOutCardFields()
         return;
     }
     setCardFieldsVisible(true);
-    startPicker->setDate(today());
-    stopPicker->setDate(today().addDays(365));
+    setCardPeriod(proposedCardPeriod(today()));
 }
 
 void TClientLoyaltyForm::TypeListClick()
@@ -281,16 +267,16 @@ void TClientLoyaltyForm::TypeListClick()
 void TClientLoyaltyForm::TypeBoxChange()
 {
     const QString name = typeBox->text();
-    if (!mode.entering() || name.isEmpty() || !connection_)
+    if (!mode.entering() || name.isEmpty() || !isOpen())
         return;
     try {
-        if (const std::optional<CardType> type = findCardType(*connection_, iCoyCode, name)) {
+        if (const std::optional<CardType> type = findCardType(connection(), iCoyCode, name)) {
             redemptionLabel->setText(redemptionText(type->minimumPoints));
         } else {
             redemptionLabel->clear();
             ui::refuse(this, QStringLiteral("Could not find that loyalty card type. If you deleted it change client's card."));
         }
-        cardNumberBox->setText(QString::number(GetLoyaltyCardNo(*connection_, iCoyCode, name)));
+        cardNumberBox->setText(QString::number(GetLoyaltyCardNo(connection(), iCoyCode, name)));
     } catch (const engine::EngineError& e) {
         ui::showError(this, e);
     }
@@ -312,47 +298,24 @@ LoyaltyEntry TClientLoyaltyForm::entry() const
             .stop = stopPicker->date()};
 }
 
+QWidget* TClientLoyaltyForm::fieldOf(LoyaltyField field) const
+{
+    switch (field) {
+    case LoyaltyField::Discount: return discountBox;
+    case LoyaltyField::CardNumber: return cardNumberBox;
+    case LoyaltyField::Start: return startPicker;
+    case LoyaltyField::Stop: return stopPicker;
+    }
+    return nullptr;
+}
+
 void TClientLoyaltyForm::SaveClick()
 {
-    const LoyaltyEntry typed = entry();
-    const bool adding = mode.adding();
-    std::function<bool()> stillAccepted;
-    switch (cardCheckOnSave(typed, adding)) {
-    case CardCheck::Refuse:
-        ui::refuse(this, kRefused);
+    // A new arrangement is added; after "Edit" the customer's row, as it was shown, is changed.
+    const LoyaltyWrite saved = SaveLoyalty(folder(), entry(), owner(), mode.adding() ? std::nullopt : stored_);
+    if (!ui::showResult<LoyaltyField>(this, saved, [this](LoyaltyField field) { return fieldOf(field); }))
         return;
-    case CardCheck::CheckNumber: {
-        const std::optional<int64_t> number = wholeNumber(typed.cardNumber);
-        if (!number) {
-            ui::prompts().message(this, ui::Prompts::Kind::Error, invalidNumberMessage(typed.cardNumber));
-            return;
-        }
-        try {
-            const std::optional<CardType> type = findCardType(*connection_, iCoyCode, typed.cardType);
-            // Asked under the table's lock, so that no other workstation gives the number meanwhile.
-            stillAccepted = [this, number = *number, type] { return CheckCardNo(*connection_, owner(), number, type); };
-        } catch (const engine::EngineError& e) {
-            ui::showError(this, e);
-            return;
-        }
-        break;
-    }
-    case CardCheck::None: break;
-    }
-
-    LoyaltyWrite written = LoyaltyWrite::Failed;
-    try {
-        // Changing needs the customer's row, which another program may have deleted meanwhile.
-        if (adding || (storedRecord_ && LoyaltyTable->go(*storedRecord_) && !LoyaltyTable->isDeleted()))
-            written = SaveLoyalty(*LoyaltyTable, typed, owner(), adding, stillAccepted);
-    } catch (const engine::EngineError&) {
-        written = LoyaltyWrite::Failed;
-    }
-    switch (written) {
-    case LoyaltyWrite::Written: accept(); return;
-    case LoyaltyWrite::Refused: ui::refuse(this, kRefused); return;
-    case LoyaltyWrite::Failed: ui::refuse(this, QStringLiteral("Save failed. Try again.")); return;
-    }
+    accept();
 }
 
 void TClientLoyaltyForm::EditClick()
@@ -363,36 +326,25 @@ void TClientLoyaltyForm::EditClick()
 
 void TClientLoyaltyForm::DeleteClick()
 {
-    if (!storedRecord_)
+    if (!stored_)
         return;
     if (!ui::prompts().question(this, QStringLiteral("Deletion removes all customer's points. Proceed?")))
         return;
-    try {
-        deleteArrangement(*LoyaltyTable, *storedRecord_, owner());
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
+    if (!ui::showResult(this, deleteArrangement(folder(), *stored_)))
         return;
-    }
     accept();
 }
 
 void TClientLoyaltyForm::ListCardsClick()
 {
-    auto* list = new TLoyaltyListForm(dataFolder_, settingsFile_, this);
-    childScreens_.open<TLoyaltyListForm>(list, {});
+    childScreens().open<TLoyaltyListForm>(new TLoyaltyListForm(dataFolder(), settingsFile(), this));
 }
 
 void TClientLoyaltyForm::DiscountsClick()
 {
-    auto* screen = new TVRDiscountsForm(dataFolder_, settingsFile_, this);
+    auto* screen = new TVRDiscountsForm(dataFolder(), settingsFile(), this);
     screen->sCliCode = sCliCode;
-    childScreens_.open<TVRDiscountsForm>(screen, {});
-}
-
-void TClientLoyaltyForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
+    childScreens().open<TVRDiscountsForm>(screen);
 }
 
 }  // namespace brevant::customers

@@ -2,18 +2,16 @@
 
 // The loyalty screen: a customer's regular-customer arrangement (discount, cash or invoice
 // customer, and a loyalty card of one of the company's card types) shown, added, changed or
-// deleted. The customer screen opens it window-modal with open() after setting `iCoyCode`,
-// `sCliCode` and the window title. It is viewing an arrangement (read only until "Edit"),
-// adding one for a customer without, or editing; "Save", "Cancel" and "Delete" end it.
+// deleted. The customer screen opens it over itself after setting `sCliCode` and the window
+// title. It is viewing an arrangement (read only until "Edit"), adding one for a customer
+// without, or editing; "Save", "Cancel" and "Delete" end it.
 
 #include "customers/model/LoyaltyArrangement.h"
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
-#include "ui/common/ChildScreen.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
-#include <memory>
+#include <optional>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -24,26 +22,20 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
-namespace brevant::ui {
-class ScreenLifeCycle;
-}
-
 namespace brevant::customers {
 
-class TClientLoyaltyForm : public QDialog {
+class TClientLoyaltyForm : public ui::RecordScreen {
 public:
     TClientLoyaltyForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TClientLoyaltyForm() override;
 
     // Set by the opener.
-    int iCoyCode = 0;
     QString sCliCode;
 
     // Viewing (browse), new (add) or editing.
     ui::EditMode mode;
     const bool& bEditing = mode.editing();
 
-    void FormActivate();
     // Fills the fields from the customer's row, or starts a new arrangement.
     void DisplayFields();
     // Shows or hides the card fields for the check box.
@@ -58,7 +50,6 @@ public:
 
     // The entry as the fields hold it.
     LoyaltyEntry entry() const;
-    QDialog* openedScreen() const { return childScreens_.opened(); }
 
     QFrame* panel = nullptr;
     QListWidget* typeList = nullptr;
@@ -84,27 +75,19 @@ public:
     QPushButton* editButton = nullptr;
     QPushButton* discountsButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     void buildScreen();
     void openTables();
-    void closeTables();
     void ChangeControls();
     void InitFields();
     void setCustomerType(std::optional<CustomerType> type);
     void setCardFieldsVisible(bool visible);
+    void setCardPeriod(const CardPeriod& period);
+    QWidget* fieldOf(LoyaltyField field) const;
     LoyaltyOwner owner() const { return {iCoyCode, sCliCode}; }
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> LoyaltyTable;
     std::vector<CardType> cardTypes_;
-    std::optional<uint32_t> storedRecord_;  // the customer's row, when it has one
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
-    ui::ChildScreens childScreens_{&iCoyCode};
+    std::optional<data::ListedRecord> stored_;  // the customer's row as shown, when it has one
 };
 
 }  // namespace brevant::customers

@@ -4,9 +4,10 @@
 
 #include "customers/screens/TCustomerForm.h"
 
-#include "customers/screens/ContactListColumns.h"
+#include "customers/model/ContactListStatements.h"
 #include "customers/model/CustomerFolderSides.h"
 #include "customers/model/CustomerRecord.h"
+#include "customers/screens/ContactListColumns.h"
 #include "jobs/model/JobScreenRequest.h"
 #include "core/TextValue.h"
 #include "data/CompanyContext.h"
@@ -18,6 +19,7 @@
 #include "ui/common/ColourLegend.h"
 #include "ui/common/Doors.h"
 #include "ui/common/ColumnTitleSorting.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/FunctionKeys.h"
 #include "ui/common/GridColumnFitting.h"
@@ -28,7 +30,6 @@
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenButton.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "core/StoredPicturePath.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -55,7 +56,7 @@ constexpr int kPictureSide = 190;
 }  // namespace
 
 TCustomerForm::TCustomerForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : ui::RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(QStringLiteral("Customer maintenance."));
     model_ = new ui::QueryListModel(customerScreenColumns(), this);
@@ -66,19 +67,23 @@ TCustomerForm::TCustomerForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameGrid(contactGrid, QStringLiteral("Contacts of the customer"));
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("customers-screen.md"));
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("CustomerForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("CustomerForm"));
     // Activations after the first change nothing unless "Add F2" closed the tables.
     ui::guardButtons({{addButton, core::GuardedAction::EnterCustomers},
                       {deleteButton, core::GuardedAction::DeleteCustomer},
                       {photoButton, core::GuardedAction::EnterCustomers},
                       {addContactButton, core::GuardedAction::EnterContacts},
                       {deleteContactButton, core::GuardedAction::EnterContacts}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); },
-                                                .close = [this] { closeTables(); },
-                                                .refresh = [this] {
-                                                    if (!bTablesOpen)
-                                                        openTables();
-                                                }});
+    setSteps({.open = [this] { openTables(); },
+              .close = [this] {
+                  bTablesOpen = false;
+                  model_->clear();
+                  contactModel_->clear();
+              },
+              .refresh = [this] {
+                  if (!bTablesOpen)
+                      openTables();
+              }});
 }
 
 TCustomerForm::~TCustomerForm() = default;
@@ -248,17 +253,12 @@ bool TCustomerForm::eventFilter(QObject* watched, QEvent* event)
 
 QString TCustomerForm::sSortOrder() const { return titleSorting_->sortOrder(); }
 
-void TCustomerForm::FormActivate() { lifeCycle_->activate(); }
-
 void TCustomerForm::openTables()
 {
-    const std::filesystem::path folder = dataFolder_.toStdString();
     titleSorting_->setSortOrder(kStartingSortOrder);
     bAutoNo = false;
-    connection_ = std::make_unique<engine::SqlDatabase>(folder);
-    CntrlTable = engine::Table::open(folder, data::qmcntrl::kTable);  // deleted rows hidden
-    ContactTable = engine::Table::open(folder, data::contacts::kTable);
-    const CustomerFolderSides sides = customerFolderSides(*connection_, iCoyCode);
+    engine::Table& control = table(data::qmcntrl::kTable);  // deleted rows hidden
+    const CustomerFolderSides sides = customerFolderSides(connection(), iCoyCode);
     bHasJobs = sides.bHasJobs;
     bHasCash = sides.bHasCash;
     jobsButton->setVisible(bHasJobs);
@@ -268,32 +268,18 @@ void TCustomerForm::openTables()
     ByClientCode();
     bTablesOpen = true;
 
-    if (data::seekCompany(*CntrlTable, iCoyCode))
-        bAutoNo = numbersCustomersAutomatically(*CntrlTable);
+    if (data::seekCompany(control, iCoyCode))
+        bAutoNo = numbersCustomersAutomatically(control);
     setWindowTitle(QStringLiteral("Customer maintenance."));
     SynchronizeTables();
 }
 
-void TCustomerForm::closeTables()
+void TCustomerForm::reopen()
 {
     bTablesOpen = false;
     model_->clear();
     contactModel_->clear();
-    ContactTable.reset();
-    CntrlTable.reset();
-    connection_.reset();
-}
-
-void TCustomerForm::reopen()
-{
-    closeTables();
-    lifeCycle_->activate();
-}
-
-void TCustomerForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
+    FormActivate();
 }
 
 void TCustomerForm::ByClientCode() { runList(CustomerOrder::ByClientCode); }
@@ -301,11 +287,11 @@ void TCustomerForm::ByClientName() { runList(CustomerOrder::ByClientName); }
 
 void TCustomerForm::runList(CustomerOrder order)
 {
-    if (!connection_)
+    if (!hasConnection())
         return;
     lastOrder_ = order;
     try {
-        readCustomerScreenList(*connection_, *model_, iCoyCode, order, sSortOrder());
+        readCustomerScreenList(connection(), *model_, iCoyCode, order, sSortOrder());
     } catch (const engine::EngineError& e) {
         model_->clear();
         ui::showError(this, e);
@@ -329,18 +315,13 @@ void TCustomerForm::goToRow(int row)
         SynchronizeTables();
         return;
     }
-    const QModelIndex cell = model_->index(row, 0);
     if (grid->currentIndex().row() == row)
         SynchronizeTables();  // the same row of a new list: no change of row to bring it along
-    grid->setCurrentIndex(cell);
-    grid->scrollTo(cell);
+    ui::goToRow(grid, row);
+    grid->scrollTo(model_->index(row, 0));
 }
 
-int TCustomerForm::currentRow() const
-{
-    const QModelIndex current = grid->currentIndex();
-    return current.isValid() && current.row() < model_->size() ? current.row() : -1;
-}
+int TCustomerForm::currentRow() const { return ui::currentRow(grid).value_or(-1); }
 
 QString TCustomerForm::currentCode() const { return model_->text(currentRow(), data::clients::CLICODE).trimmed(); }
 
@@ -353,10 +334,10 @@ std::optional<uint32_t> TCustomerForm::currentRecordNumber() const { return mode
 
 void TCustomerForm::quickSearch(QuickSearch by, const QString& text)
 {
-    if (text.isEmpty() || !connection_)
+    if (text.isEmpty() || !hasConnection())
         return;
     try {
-        const std::optional<QString> code = customers::quickSearch(*connection_, iCoyCode, by, text);
+        const std::optional<QString> code = customers::quickSearch(connection(), iCoyCode, by, text);
         if (!code)
             return;  // the list stays where it is
         if (const int row = rowOfCustomerCode(*model_, *code); row >= 0) {
@@ -384,16 +365,13 @@ void TCustomerForm::showContacts()
         contactModel_->clear();
         return;
     }
-    engine::SqlParameters parameters;
-    parameters.set("sClientCoy", core::textValue(currentClientCoy()));
     try {
-        contactModel_->setResult(connection_->query(customerContactsStatement(), parameters));
+        contactModel_->setResult(connection().query(customerContactsStatement(), contactListParameters(currentClientCoy())));
     } catch (const engine::EngineError& e) {
         contactModel_->clear();
         ui::showError(this, e);
     }
-    if (contactModel_->size() > 0)
-        contactGrid->setCurrentIndex(contactModel_->index(0, 0));
+    ui::goToRow(contactGrid, 0);
 }
 
 void TCustomerForm::showPicture()
@@ -401,7 +379,7 @@ void TCustomerForm::showPicture()
     // A path naming no file, or a file that is not a picture, shows nothing and says nothing:
     // the picture screen tells why when the user opens it.
     const QString stored = model_->text(currentRow(), data::clients::PHOTOLOC).trimmed();
-    const QString file = stored.isEmpty() ? QString() : core::findStoredPicture(stored, core::imagesFolderOf(dataFolder_));
+    const QString file = stored.isEmpty() ? QString() : core::findStoredPicture(stored, core::imagesFolderOf(dataFolder()));
     // Decoded once per file and box, and kept: moving back onto the customer shows it at once.
     const ui::PictureRead read = file.isEmpty() ? ui::PictureRead() : ui::keptPicture(file, picture->size());
     if (read.tooLarge) {
@@ -425,7 +403,7 @@ void TCustomerForm::showLedgerState()
     bThere_are_other_systems = false;
     if (bHasJobs && currentRow() >= 0) {
         try {
-            bThere_are_other_systems = CheckSystems(connection_->folder(), currentCode(), currentClientCoy());
+            bThere_are_other_systems = CheckSystems(folder(), currentCode(), currentClientCoy());
         } catch (const engine::EngineError& e) {
             ui::showError(this, e);
         }

@@ -2,17 +2,14 @@
 
 // The customer screen: the company's customers, found by part of the code or of the name and
 // sorted by code or name, with the selected customer's picture and contact persons; the door to
-// adding, viewing and editing a customer, its picture and its contacts. Openers show it
-// window-modal with open().
+// adding, viewing and editing a customer, its picture and its contacts. Openers open it over
+// themselves.
 
 #include "customers/screens/CustomerScreenList.h"
-#include "engine/SqlDatabase.h"
-#include "engine/Table.h"
+#include "data/ListedRecord.h"
+#include "ui/common/RecordScreen.h"
 
-#include "ui/common/ChildScreen.h"
-
-#include <QDialog>
-#include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -22,12 +19,11 @@ class QTableView;
 namespace brevant::ui {
 class ColumnTitleSorting;
 class QueryListModel;
-class ScreenLifeCycle;
 }  // namespace brevant::ui
 
 namespace brevant::customers {
 
-class TCustomerForm : public QDialog {
+class TCustomerForm : public ui::RecordScreen {
     Q_OBJECT
 
 public:
@@ -35,7 +31,6 @@ public:
     ~TCustomerForm() override;
 
     // Set by the opener.
-    int iCoyCode = 0;
     bool bFromClList = false;  // opened from the customer search list
 
     // The screen's state as its handlers read it.
@@ -46,8 +41,6 @@ public:
     bool bThere_are_other_systems = false;  // the customer has ledger entries: "Delete F6" hidden
     QString sSortOrder() const;
 
-    // Opens the tables at the first activation, and at one that finds them closed.
-    void FormActivate();
     void ByClientCode();
     void ByClientName();
     // Brings the picture, the contacts and the deletion button into step with the list's row.
@@ -69,10 +62,8 @@ public:
     // `fromKey`: F12 beeps before its message.
     void DeleteContactClick(bool fromKey);
 
-    // The selected customer's row of the list, -1 when the list is empty.
+    // The selected customer's row of the list (ui::currentRow), -1 when the list is empty.
     int currentRow() const;
-    // The screen this one opened and that is still open, if any.
-    QDialog* openedScreen() const { return childScreens_.opened(); }
 
     QTableView* grid = nullptr;
     QTableView* contactGrid = nullptr;
@@ -92,7 +83,6 @@ public:
     QPushButton* deleteContactButton = nullptr;
 
 protected:
-    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -101,8 +91,7 @@ private:
     QWidget* buildContactSide();
     void bindKeys();
     void openTables();
-    void closeTables();
-    // Opening again after the tables were closed ("Add F2"); says why and closes on failure.
+    // Opening again after "Add F2" closed the list; says why and closes on failure.
     void reopen();
 
     void runList(CustomerOrder order);
@@ -118,19 +107,13 @@ private:
     QString currentCode() const;
     QString currentClientCoy() const;
     std::optional<uint32_t> currentRecordNumber() const;
-    std::optional<uint32_t> currentContactRecord() const;
+    // The contact of the contacts grid's current row, as listed.
+    std::optional<data::ListedRecord> currentContact() const;
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::Table> CntrlTable;
-    std::unique_ptr<engine::Table> ContactTable;
     ui::QueryListModel* model_ = nullptr;
     ui::QueryListModel* contactModel_ = nullptr;
     ui::ColumnTitleSorting* titleSorting_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
     CustomerOrder lastOrder_ = CustomerOrder::ByClientCode;
-    ui::ChildScreens childScreens_{&iCoyCode};
 };
 
 }  // namespace brevant::customers

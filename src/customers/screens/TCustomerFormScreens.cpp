@@ -4,9 +4,10 @@
 
 #include "customers/screens/TCustomerForm.h"
 
-#include "customers/screens/ClientListColumns.h"
+#include "customers/model/ContactEntry.h"
 #include "customers/model/CustomerDeletion.h"
 #include "customers/model/CustomerPhotoColumn.h"
+#include "customers/screens/ClientListColumns.h"
 #include "jobs/model/JobScreenRequest.h"
 #include "ui/common/Doors.h"
 #include "customers/screens/TClientContactForm.h"
@@ -19,8 +20,11 @@
 #include "engine/EngineError.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/BusyPointer.h"
+#include "ui/common/CurrentRow.h"
+#include "ui/common/ListedRecordOfRow.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/QueryListModel.h"
+#include "ui/common/ShowResult.h"
 #include "core/StoredPicturePath.h"
 
 #include <QPushButton>
@@ -32,12 +36,12 @@ void TCustomerForm::AddClick()
 {
     if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterCustomers))
         return;
-    auto* editor = new TViewClients(dataFolder_, this);
+    auto* editor = new TViewClients(dataFolder(), this);
     editor->mode.set(ui::EditMode::Mode::Add);
     editor->bAutoNo = bAutoNo;
     // The tables are read again once the editor closes, so that a new customer is listed.
     bTablesOpen = false;
-    childScreens_.open<TViewClients>(editor, [this](TViewClients& closed) {
+    childScreens().open<TViewClients>(editor, [this](TViewClients& closed) {
         const bool saved = closed.bSaved;
         const QString code = closed.sCliCode;
         reopen();
@@ -58,19 +62,14 @@ void TCustomerForm::DeleteClient()
     const int row = currentRow();
     if (row < 0)
         return;
-    const CustomerToDelete customer{.folder = dataFolder_.toStdString(),
+    const CustomerToDelete customer{.folder = folder(),
                                     .iCoyCode = iCoyCode,
                                     .cliCode = currentCode(),
                                     .clientCoy = currentClientCoy(),
                                     .bHasJobs = bHasJobs,
                                     .bHasCash = bHasCash};
-    try {
-        if (deletionBlocked(customer)) {
-            ui::refuse(this, QStringLiteral("Cannot delete the customer. They have invoices, or deposited payments."));
-            return;
-        }
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
+    if (const auto refusal = checkCustomerDeletion(customer)) {
+        ui::showResult(this, *refusal);
         return;
     }
     const QString name = model_->text(row, data::clients::FULLNAME).trimmed();
@@ -78,12 +77,13 @@ void TCustomerForm::DeleteClient()
         return;
 
     ui::BusyPointer busy;
-    if (!deleteCustomerRecords(customer)) {
-        ui::prompts().message(this, ui::Prompts::Kind::Error, QStringLiteral("Could not delete all customer records!"));
+    const DeletionWrite deleted = deleteCustomer(customer);
+    if (!deleted) {
+        // What was deleted before the failure stays deleted; no beep, as the deletion says.
+        ui::showResult(this, deleted, {}, 0);
         SynchronizeTables();
         return;
     }
-    ClearUpTables(customer);
     SynchronizeTables();
     ui::prompts().message(this, ui::Prompts::Kind::Information, QStringLiteral("Customer deleted."));
     runList(CustomerOrder::ByClientCode);  // in the current direction
@@ -95,11 +95,11 @@ void TCustomerForm::ViewDetailsClick()
         ui::refuse(this, QStringLiteral("No customer to view."));
         return;
     }
-    auto* editor = new TViewClients(dataFolder_, this);
+    auto* editor = new TViewClients(dataFolder(), this);
     editor->mode.set(ui::EditMode::Mode::Browse);
     editor->sClientCoy = currentClientCoy();
     editor->bAutoNo = bAutoNo;
-    childScreens_.open<TViewClients>(editor, {});
+    childScreens().open<TViewClients>(editor);
 }
 
 void TCustomerForm::GridDoubleClick()
@@ -111,12 +111,12 @@ void TCustomerForm::GridDoubleClick()
         ui::refuse(this, QStringLiteral("Please add a customer before attempting to edit any."));
         return;
     }
-    auto* editor = new TViewClients(dataFolder_, this);
+    auto* editor = new TViewClients(dataFolder(), this);
     editor->mode.set(ui::EditMode::Mode::Edit);
     editor->sClientCoy = currentClientCoy();
     editor->bAutoNo = bAutoNo;
     const std::optional<uint32_t> remembered = currentRecordNumber();
-    childScreens_.open<TViewClients>(editor, [this, remembered](TViewClients& closed) {
+    childScreens().open<TViewClients>(editor, [this, remembered](TViewClients& closed) {
         if (!closed.bSaved)
             return;
         // By code in the current direction, back on the customer that was edited.
@@ -131,17 +131,14 @@ void TCustomerForm::PhotoClick()
         return;
     if (currentRow() < 0)
         return;
-    auto* screen = new TCustomerImageForm(dataFolder_, settingsFile_, this);
-    screen->sDataPath = core::imagesFolderOf(dataFolder_);
+    auto* screen = new TCustomerImageForm(dataFolder(), settingsFile(), this);
+    screen->sDataPath = core::imagesFolderOf(dataFolder());
     screen->sCliCodeCoy = currentClientCoy();
     const std::optional<uint32_t> remembered = currentRecordNumber();
-    childScreens_.open<TCustomerImageForm>(screen, [this, remembered](TCustomerImageForm& closed) {
+    childScreens().open<TCustomerImageForm>(screen, [this, remembered](TCustomerImageForm& closed) {
         if (!closed.bImageAlloc)
             return;
-        if (!storeCustomerPicture(dataFolder_.toStdString(), closed.sCliCodeCoy, closed.sImageLoc))
-            ui::prompts().message(this, ui::Prompts::Kind::Warning,
-                                  QStringLiteral("The picture could not be stored with the customer. Another "
-                                                 "workstation may be changing this customer; please try again."));
+        ui::showResult(this, storeCustomerPicture(folder(), closed.sCliCodeCoy, closed.sImageLoc));
         runListAgainOn(remembered);
     });
 }
@@ -151,8 +148,8 @@ void TCustomerForm::JobsClick()
     const int row = currentRow();
     if (row < 0)
         return;
-    childScreens_.remember(ui::openThroughDoor(jobs::JobScreenRequest{.dataFolder = dataFolder_,
-                                                                      .settingsFile = settingsFile_,
+    childScreens().remember(ui::openThroughDoor(jobs::JobScreenRequest{.dataFolder = dataFolder(),
+                                                                       .settingsFile = settingsFile(),
                                                                       .iCoyCode = iCoyCode,
                                                                       .cliCode = currentCode(),
                                                                       .customerClosed = isClosedClient(*model_, row)},
@@ -164,19 +161,19 @@ void TCustomerForm::SalesLoyaltyClick()
     const int row = currentRow();
     if (row < 0 || currentCode().trimmed().isEmpty())
         return;
-    auto* screen = new TClientLoyaltyForm(dataFolder_, settingsFile_, this);
+    auto* screen = new TClientLoyaltyForm(dataFolder(), settingsFile(), this);
     screen->sCliCode = currentCode();
     screen->setWindowTitle(QStringLiteral("Regular customer arrangements for :  ") +
                            model_->text(row, data::clients::FULLNAME).trimmed());
-    childScreens_.open<TClientLoyaltyForm>(screen, {});
+    childScreens().open<TClientLoyaltyForm>(screen);
 }
 
 void TCustomerForm::CustomerListClick()
 {
-    auto* list = new TClientListForm(dataFolder_, settingsFile_, this);
+    auto* list = new TClientListForm(dataFolder(), settingsFile(), this);
     list->maintainClientsButton->setEnabled(false);
     list->selectButton->show();
-    childScreens_.open<TClientListForm>(list, [this](TClientListForm& closed) {
+    childScreens().open<TClientListForm>(list, [this](TClientListForm& closed) {
         if (!closed.bSelected || closed.CodeHolder.isEmpty())
             return;
         if (const int row = rowOfCustomerCode(*model_, closed.CodeHolder); row >= 0)
@@ -190,50 +187,41 @@ void TCustomerForm::AddContactClick()
         return;
     if (currentRow() < 0)
         return;  // a contact needs its customer
-    auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
+    auto* editor = new TClientContactForm(dataFolder(), settingsFile(), this);
     editor->sCliCode = currentCode();
     editor->mode.set(ui::EditMode::Mode::Add);
-    childScreens_.open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+    childScreens().open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
 }
 
-std::optional<uint32_t> TCustomerForm::currentContactRecord() const
+std::optional<data::ListedRecord> TCustomerForm::currentContact() const
 {
-    const QModelIndex current = contactGrid->currentIndex();
-    return contactModel_->recordNumber(current.isValid() ? current.row() : 0);
+    const std::optional<int> row = ui::currentRow(contactGrid);
+    return row ? ui::listedRecord(*contactModel_, *row, kContactIdentity) : std::nullopt;
 }
 
 void TCustomerForm::ContactGridDoubleClick()
 {
     if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterContacts))
         return;
-    const std::optional<uint32_t> record = currentContactRecord();
-    if (!record) {
+    const std::optional<data::ListedRecord> contact = currentContact();
+    if (!contact) {
         ui::refuse(this, QStringLiteral("No contacts to edit.  Click Add."), 2);
         return;
     }
-    auto* editor = new TClientContactForm(dataFolder_, settingsFile_, this);
+    auto* editor = new TClientContactForm(dataFolder(), settingsFile(), this);
     editor->sCliCode = currentCode();
     editor->mode.set(ui::EditMode::Mode::Edit);
-    editor->contactRecord = *record;
-    childScreens_.open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
+    editor->contact = contact;
+    childScreens().open<TClientContactForm>(editor, [this](TClientContactForm&) { showContacts(); });
 }
 
 void TCustomerForm::DeleteContactClick(bool fromKey)
 {
     if (ui::refusedByAccessLevel(this, core::GuardedAction::EnterContacts))
         return;
-    const std::optional<uint32_t> record = currentContactRecord();
-    if (!record) {
-        ui::refuse(this, QStringLiteral("No contact to delete."), fromKey ? 1 : 0);
-        return;
-    }
-    try {
-        // Only a row that still is this customer's contact.
-        if (ContactTable->go(*record) && core::trimmedText(*ContactTable, data::contacts::CLIENTCOY) == currentClientCoy())
-            ContactTable->remove();
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
+    // At once, without a question; the key beeps before "No contact to delete.", the button not.
+    const ContactWrite deleted = deleteContact(folder(), currentContact());
+    ui::showResult(this, deleted, {}, deleted.message() == kNoContactToDelete && !fromKey ? 0 : 1);
     showContacts();
 }
 

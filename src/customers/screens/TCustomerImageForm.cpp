@@ -13,8 +13,8 @@
 #include "ui/common/PictureFile.h"
 #include "ui/common/PictureScreenLayout.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ChildScreen.h"
 #include "ui/common/ScreenColours.h"
-#include "ui/common/ScreenLifeCycle.h"
 #include "core/StoredPicturePath.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -29,7 +29,7 @@
 namespace brevant::customers {
 
 TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), sDataPath(core::imagesFolderOf(dataFolder)), dataFolder_(std::move(dataFolder))
+    : ui::RecordScreen(dataFolder, std::move(settingsFile), parent), sDataPath(core::imagesFolderOf(dataFolder))
 {
     setWindowTitle(QStringLiteral("Customer picture"));
     ui::setBackgroundColour(this, ui::kMoneyGreen);
@@ -52,23 +52,21 @@ TCustomerImageForm::TCustomerImageForm(QString dataFolder, QString settingsFile,
     connect(clearButton, &QPushButton::clicked, this, &TCustomerImageForm::ClearClick);
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("customer-picture.md"));
-    ui::keepWindowPlacement(this, settingsFile, QStringLiteral("CustomerImageForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("CustomerImageForm"));
     ui::guardButtons({{loadButton, core::GuardedAction::EnterCustomers},
                       {clearButton, core::GuardedAction::EnterCustomers}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openAndShowTheStoredPicture(); },
-                                                .close = [this] { closeTables(); }});
+    // Each activation after the first (back from the file picker, say) leaves it as it is.
+    setSteps({.open = [this] { openAndShowTheStoredPicture(); }});
 }
 
 TCustomerImageForm::~TCustomerImageForm() = default;
 
-void TCustomerImageForm::FormActivate() { lifeCycle_->activate(); }
-
 void TCustomerImageForm::openAndShowTheStoredPicture()
 {
     sImageLoc.clear();
-    ClientsTable = engine::Table::open(dataFolder_.toStdString(), data::clients::kTable);
-    if (findCustomer(*ClientsTable, sCliCodeCoy))
-        sImageLoc = core::trimmedText(*ClientsTable, data::clients::PHOTOLOC);
+    engine::Table& clients = table(data::clients::kTable);
+    if (findCustomer(clients, sCliCodeCoy))
+        sImageLoc = core::trimmedText(clients, data::clients::PHOTOLOC);
     QDir().mkpath(sDataPath);
     if (sImageLoc.isEmpty()) {
         // The older link file; what it names moves into the customer's record.
@@ -78,14 +76,6 @@ void TCustomerImageForm::openAndShowTheStoredPicture()
     }
     if (!sImageLoc.isEmpty())
         showStoredPicture(sImageLoc);
-}
-
-void TCustomerImageForm::closeTables() { ClientsTable.reset(); }
-
-void TCustomerImageForm::done(int result)
-{
-    if (lifeCycle_->mayClose())
-        QDialog::done(result);
 }
 
 void TCustomerImageForm::showStoredPicture(const QString& path)
@@ -114,13 +104,10 @@ void TCustomerImageForm::sayItNeedsReloading(const QString& path)
 
 void TCustomerImageForm::LoadClick()
 {
-    auto* picker = new ui::TGetImageFile(this);
-    picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(picker, &QDialog::finished, this, [this, picker] {
-        if (picker->bFileSel)
-            takeChosenFile(picker->sFileLoc);
+    ui::openChildScreen<ui::TGetImageFile>(new ui::TGetImageFile(this), [this](ui::TGetImageFile& picker) {
+        if (picker.bFileSel)
+            takeChosenFile(picker.sFileLoc);
     });
-    picker->open();
 }
 
 void TCustomerImageForm::takeChosenFile(const QString& source)
@@ -134,8 +121,8 @@ void TCustomerImageForm::takeChosenFile(const QString& source)
     }
     QDir().mkpath(sDataPath);
     const PicturePlacement placement = placePicture(source, sDataPath);
-    if (ClientsTable) {
-        if (const auto refusal = photoLocRefusal(*ClientsTable, placement.target)) {
+    if (isOpen()) {
+        if (const auto refusal = photoLocRefusal(table(data::clients::kTable), placement.target)) {
             ui::refuse(this, *refusal);
             return;
         }

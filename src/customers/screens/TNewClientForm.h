@@ -16,7 +16,8 @@ public:
     QString sCliCode;
 
 protected:
-    Tables openTables() override;
+    void readControlRow(const engine::Table& control) override;
+    void goToCustomer(engine::Table& clients) override;
     void saved(const QString& code) override { sCliCode = code; }
 };
 

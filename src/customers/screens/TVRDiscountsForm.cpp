@@ -8,15 +8,17 @@
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
+#include "ui/common/CurrentRow.h"
 #include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridRowPainting.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ListedRecordOfRow.h"
 #include "ui/common/QueryListModel.h"
 #include "ui/common/RecordGrid.h"
 #include "ui/common/ScreenButton.h"
-#include "ui/common/ScreenLifeCycle.h"
+#include "ui/common/ShowResult.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QGridLayout>
@@ -30,10 +32,12 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace brevant::customers {
 
 TVRDiscountsForm::TVRDiscountsForm(QString dataFolder, QString settingsFile, QWidget* parent)
-    : QDialog(parent), dataFolder_(std::move(dataFolder)), settingsFile_(std::move(settingsFile))
+    : ui::RecordScreen(std::move(dataFolder), std::move(settingsFile), parent)
 {
     setWindowTitle(QStringLiteral("Client group discount maintenance"));
     using namespace data::qmcustdisc;
@@ -42,8 +46,10 @@ TVRDiscountsForm::TVRDiscountsForm(QString dataFolder, QString settingsFile, QWi
           .format = core::CellFormat::text(core::CellFormat::Blanks::TrailingDropped)},
          {.title = QStringLiteral("Description"),
           .computed = [this](const ui::QueryListModel& list, int row) -> QVariant {
+              // Looked up once per list, when the rows are read.
               const QString group = list.text(row, STKGRP).trimmed();
-              return groupDescriptionText(group, descriptionOf(group));
+              const auto found = descriptions_.find(group);
+              return groupDescriptionText(group, found == descriptions_.end() ? std::nullopt : found->second);
           }},
          {.title = QStringLiteral("Discount (%)"), .resultColumn = DISCOUNT,
           .alignment = Qt::AlignRight | Qt::AlignVCenter, .format = core::CellFormat::number(QStringLiteral("0.00"))}},
@@ -52,12 +58,12 @@ TVRDiscountsForm::TVRDiscountsForm(QString dataFolder, QString settingsFile, QWi
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("group-discounts.md"));
     ui::colourEntryFieldsWhileFocused(this);
-    ui::keepWindowPlacement(this, settingsFile_, QStringLiteral("VRDiscountsForm"));
+    ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("VRDiscountsForm"));
     ui::guardButtons({{newButton, core::GuardedAction::OpenGroupDiscounts},
                       {editButton, core::GuardedAction::OpenGroupDiscounts},
                       {saveButton, core::GuardedAction::OpenGroupDiscounts},
                       {deleteButton, core::GuardedAction::OpenGroupDiscounts}});
-    lifeCycle_ = new ui::ScreenLifeCycle(this, {.open = [this] { openTables(); }, .close = [this] { closeTables(); }});
+    setSteps({.open = [this] { openTables(); }, .close = [this] { model_->clear(); }});
 }
 
 TVRDiscountsForm::~TVRDiscountsForm() = default;
@@ -118,63 +124,63 @@ void TVRDiscountsForm::buildScreen()
     });
 }
 
-void TVRDiscountsForm::FormActivate() { lifeCycle_->openOnce(); }
-
 void TVRDiscountsForm::openTables()
 {
-    connection_ = std::make_unique<engine::SqlDatabase>(dataFolder_.toStdString());
-    discounts_ = customerDiscounts(*connection_, iCoyCode, sCliCode);
-    ui::limitToColumn(groupEdit, discounts_->table(), data::qmcustdisc::STKGRP);
-    ui::limitToColumn(discountEdit, discounts_->table(), data::qmcustdisc::DISCOUNT);
+    // The table is read here; each save or deletion opens it for its own write.
+    const auto discounts = engine::Table::open(folder(), data::qmcustdisc::kTable);
+    ui::limitToColumn(groupEdit, *discounts, data::qmcustdisc::STKGRP);
+    ui::limitToColumn(discountEdit, *discounts, data::qmcustdisc::DISCOUNT);
     mode.set(ui::EditMode::Mode::Browse);
     showRows(0);
     ChangeControls();
 }
 
-void TVRDiscountsForm::closeTables()
-{
-    model_->clear();
-    discounts_.reset();
-    connection_.reset();
-}
-
 std::optional<QString> TVRDiscountsForm::descriptionOf(const QString& group)
 {
-    if (group.isEmpty() || !connection_)
+    if (group.isEmpty() || !hasConnection())
         return std::nullopt;
     auto found = descriptions_.find(group);
     if (found == descriptions_.end())
-        found = descriptions_.emplace(group, stockGroupDescription(*connection_, iCoyCode, group)).first;
+        found = descriptions_.emplace(group, stockGroupDescription(connection(), iCoyCode, group)).first;
     return found->second;
 }
 
-int TVRDiscountsForm::currentRow() const
+std::optional<data::ListedRecord> TVRDiscountsForm::listedRow() const
 {
-    if (model_->size() == 0)
-        return -1;
-    const QModelIndex current = grid->currentIndex();
-    return current.isValid() ? current.row() : 0;
+    const std::optional<int> row = ui::currentRow(grid);
+    return row ? ui::listedRecord(*model_, *row, kDiscountIdentity) : std::nullopt;
 }
 
 void TVRDiscountsForm::showRows(int row)
 {
     descriptions_.clear();
-    model_->setResult(discounts_->result());
-    if (model_->size() > 0)
-        grid->setCurrentIndex(model_->index(std::clamp(row, 0, model_->size() - 1), 0));
+    engine::SqlResult rows = connection().query(customerDiscountsStatement(), customerDiscountsParameters(iCoyCode, sCliCode));
+    for (size_t r = 0; r < rows.size(); ++r)
+        descriptionOf(core::cellText(rows, r, data::qmcustdisc::STKGRP).trimmed());
+    model_->setResult(std::move(rows));
+    ui::goToRow(grid, row);
     showCurrentRow();
+}
+
+void TVRDiscountsForm::showRowsAfterWrite(int row)
+{
+    try {
+        showRows(row);
+    } catch (const engine::EngineError& e) {
+        ui::showError(this, e);
+    }
 }
 
 void TVRDiscountsForm::showCurrentRow()
 {
-    const int row = currentRow();
-    if (row < 0) {
+    const std::optional<int> row = ui::currentRow(grid);
+    if (!row) {
         groupEdit->clear();
         discountEdit->clear();
         return;
     }
-    groupEdit->setText(model_->text(row, data::qmcustdisc::STKGRP).trimmed());
-    discountEdit->setText(QString::number(model_->value(row, data::qmcustdisc::DISCOUNT).asDouble(), 'f', 2));
+    groupEdit->setText(model_->text(*row, data::qmcustdisc::STKGRP).trimmed());
+    discountEdit->setText(QString::number(model_->value(*row, data::qmcustdisc::DISCOUNT).asDouble(), 'f', 2));
 }
 
 void TVRDiscountsForm::ChangeControls()
@@ -213,7 +219,7 @@ void TVRDiscountsForm::GroupBoxChange()
 
 void TVRDiscountsForm::PickGroupClick()
 {
-    ui::openThroughDoor(stock::StockGroupPick{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode},
+    ui::openThroughDoor(stock::StockGroupPick{.dataFolder = dataFolder(), .settingsFile = settingsFile(), .iCoyCode = iCoyCode},
                         this, [this](const std::optional<QString>& group) {
                             if (group)
                                 groupEdit->setText(*group);
@@ -232,7 +238,7 @@ void TVRDiscountsForm::NewClick()
 
 void TVRDiscountsForm::EditClick()
 {
-    if (currentRow() < 0) {
+    if (!ui::currentRow(grid)) {
         ui::refuse(this, QStringLiteral("No discounts to edit. Click 'New' instead."));
         return;
     }
@@ -243,37 +249,35 @@ void TVRDiscountsForm::EditClick()
 
 void TVRDiscountsForm::DeleteClick()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        ui::refuse(this, QStringLiteral("No discounts to delete."));
+    const std::optional<int> row = ui::currentRow(grid);
+    if (!ui::showResult(this, deleteGroupDiscount(folder(), listedRow())))
         return;
-    }
-    try {
-        discounts_->remove(size_t(row));
-    } catch (const engine::EngineError& e) {
-        ui::showError(this, e);
-    }
-    showRows(row);
+    showRowsAfterWrite(row.value_or(0));
+}
+
+QWidget* TVRDiscountsForm::fieldOf(DiscountField field) const
+{
+    return field == DiscountField::Group ? static_cast<QWidget*>(groupEdit) : discountEdit;
 }
 
 void TVRDiscountsForm::SaveClick()
 {
-    const DiscountCheck check = checkGroupDiscount(bGroupValid, discountEdit->text());
-    if (check == DiscountCheck::NothingToDo)
+    const std::optional<int> row = ui::currentRow(grid);
+    const std::optional<data::ListedRecord> changed = mode.editing() ? listedRow() : std::nullopt;
+    const DiscountWrite saved = saveGroupDiscount(folder(), iCoyCode, sCliCode,
+                                                  {.group = groupEdit->text(), .groupValid = bGroupValid,
+                                                   .discount = discountEdit->text()},
+                                                  changed);
+    // A write the table refuses leaves the entry as it is, without a word, as the other
+    // programs of the series do.
+    if (saved.isFailed())
         return;
-    if (check != DiscountCheck::Write) {
-        ui::refuse(this, refusalMessage(check));
-        return;
-    }
-    const int row = currentRow();
-    const std::optional<size_t> changed = mode.editing() && row >= 0 ? std::optional<size_t>(size_t(row)) : std::nullopt;
-    // A table that refuses leaves the entry as it is, without a word.
-    if (!saveGroupDiscount(*discounts_, changed, iCoyCode, sCliCode, groupEdit->text(), *discountValue(discountEdit->text())))
+    if (!ui::showResult<DiscountField>(this, saved, [this](DiscountField field) { return fieldOf(field); }))
         return;
     mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     // A new row is the last in stored order.
-    showRows(changed ? row : int(discounts_->size()) - 1);
+    showRowsAfterWrite(changed ? row.value_or(0) : std::numeric_limits<int>::max());
 }
 
 void TVRDiscountsForm::CancelClick()
@@ -281,12 +285,6 @@ void TVRDiscountsForm::CancelClick()
     mode.set(ui::EditMode::Mode::Browse);
     ChangeControls();
     showCurrentRow();
-}
-
-void TVRDiscountsForm::done(int result)
-{
-    lifeCycle_->mayClose();
-    QDialog::done(result);
 }
 
 }  // namespace brevant::customers

@@ -1,17 +1,16 @@
 #pragma once
 
 // The group-discount screen: a customer's discounts per stock group, added, changed and deleted
-// one row at a time through the grid's editable query. Opened from the loyalty screen with
-// `iCoyCode` and `sCliCode` set. It is browsing (the grid on, the entry box off) or adding or
+// one row at a time, the grid listing the rows again after each write. Opened from the loyalty
+// screen with `sCliCode` set. It is browsing (the grid on, the entry box off) or adding or
 // editing a row (the entry box on, only "Save" and "Cancel").
 
-#include "engine/LiveQuery.h"
-#include "engine/SqlDatabase.h"
+#include "customers/model/GroupDiscount.h"
+#include "data/ListedRecord.h"
 #include "ui/common/EditMode.h"
+#include "ui/common/RecordScreen.h"
 
-#include <QDialog>
 #include <map>
-#include <memory>
 #include <optional>
 
 class QGroupBox;
@@ -22,24 +21,21 @@ class QTableView;
 
 namespace brevant::ui {
 class QueryListModel;
-class ScreenLifeCycle;
 }  // namespace brevant::ui
 
 namespace brevant::customers {
 
-class TVRDiscountsForm : public QDialog {
+class TVRDiscountsForm : public ui::RecordScreen {
 public:
     TVRDiscountsForm(QString dataFolder, QString settingsFile, QWidget* parent = nullptr);
     ~TVRDiscountsForm() override;
 
     // Set by the opener.
-    int iCoyCode = 0;
     QString sCliCode;
 
     ui::EditMode mode;
     bool bGroupValid = false;  // the group box names an existing group, chosen while adding or editing
 
-    void FormActivate();
     void NewClick();
     void EditClick();
     void DeleteClick();
@@ -48,8 +44,6 @@ public:
     void GroupBoxChange();
     void PickGroupClick();
 
-    // The grid's current row, -1 with no rows.
-    int currentRow() const;
     const ui::QueryListModel& list() const { return *model_; }
 
     QTableView* grid = nullptr;
@@ -65,26 +59,21 @@ public:
     QPushButton* deleteButton = nullptr;
     QPushButton* saveButton = nullptr;
 
-protected:
-    void done(int result) override;
-
 private:
     void buildScreen();
     void openTables();
-    void closeTables();
     void ChangeControls();
-    // The grid again from the query, on `row` (or the nearest).
+    // The grid again from the table, on `row` (or the nearest).
     void showRows(int row);
+    // After a write: the rows again, on `row`; a failure to read them says why.
+    void showRowsAfterWrite(int row);
     void showCurrentRow();
     std::optional<QString> descriptionOf(const QString& group);
+    std::optional<data::ListedRecord> listedRow() const;
+    QWidget* fieldOf(DiscountField field) const;
 
-    QString dataFolder_;
-    QString settingsFile_;
-    std::unique_ptr<engine::SqlDatabase> connection_;
-    std::unique_ptr<engine::LiveQuery> discounts_;
     std::map<QString, std::optional<QString>> descriptions_;  // by group code, read once a showing
     ui::QueryListModel* model_ = nullptr;
-    ui::ScreenLifeCycle* lifeCycle_ = nullptr;
 };
 
 }  // namespace brevant::customers

@@ -17,7 +17,7 @@ public:
     QString sCliCode;
 
 protected:
-    Tables openTables() override;
+    void goToCustomer(engine::Table& clients) override;
     void saved(const QString& code) override { sCliCode = code; }
 };
 

@@ -28,7 +28,7 @@ struct JobSearch {
     bool onTheJob;
 };
 
-// The text typed is plain text, "%" and "_" included: the parameter is core::likeContaining of it.
+// The text typed is plain text, "%" and "_" included: the parameter is engine::plainContainsPattern of it.
 inline constexpr JobSearch kSearchByCustomerCode{"AND UPPER(C.CLICODE) LIKE UPPER(:clicode) ESCAPE '\\'", "clicode",
                                                  false};
 inline constexpr JobSearch kSearchByLastName{"AND UPPER(C.LNAME) LIKE UPPER(:lname) ESCAPE '\\'", "lname", false};

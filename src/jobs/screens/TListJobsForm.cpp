@@ -1,7 +1,7 @@
 #include "jobs/screens/TListJobsForm.h"
 
-#include "core/LikeText.h"
 #include "core/TextValue.h"
+#include "engine/UpperLike.h"
 #include "engine/EngineError.h"
 #include "jobs/screens/JobListColumns.h"
 #include "jobs/model/JobListStatements.h"
@@ -159,7 +159,7 @@ void TListJobsForm::searchChanged(QLineEdit* box, const JobSearch& by)
             other->clear();
     emptyingOtherBoxes_ = false;
     engine::SqlParameters parameters = companyParameters();
-    parameters.set(by.parameter, core::textValue(core::likeContaining(text)));
+    parameters.set(by.parameter, engine::Value(engine::plainContainsPattern(text.toStdString())));
     showResult([&] { return jobSearchStatement(by, jobSearchPlan(connection(), by, parameters)); }, parameters);
 }
 

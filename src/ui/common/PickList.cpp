@@ -141,8 +141,7 @@ void PickList::listRows()
         parameters.set("sSearch", core::textValue(typed));
     }
     // An error here is the life cycle's on opening: it says why and closes the list.
-    model_->setResult(connection().query(statement, parameters));
-    goToRow(grid, 0);
+    showRows(statement, parameters);
     if (setup_.caption)
         setWindowTitle(setup_.caption(connection(), iCoyCode));
 }
@@ -151,6 +150,24 @@ void PickList::clearRows()
 {
     clearPick();
     model_->clear();
+}
+
+void PickList::showRows(const std::string& statement, const engine::SqlParameters& parameters)
+{
+    // The first rows now, the rest as the grid scrolls: a long list shows at once.
+    model_->setQuery(connection(), statement, parameters);
+    goToRow(grid, 0);
+}
+
+void PickList::showSearchedRows(const std::string& statement, const engine::SqlParameters& parameters)
+{
+    if (!isOpen())
+        return;
+    try {
+        showRows(statement, parameters);
+    } catch (const std::exception& e) {
+        showError(this, e);
+    }
 }
 
 void PickList::SelectClick()

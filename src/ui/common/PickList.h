@@ -92,8 +92,10 @@ public:
 
     // Picks the current row, as "Select" does.
     void SelectClick();
-    // Lists the rows again from the first, with the search box's text if it has one.
-    void listRows();
+    // Lists the rows again from the first, with the search box's text if it has one: what each
+    // opening (and, with listAtEachActivation, each activation) does. A picker whose rows come
+    // from boxes or sorting of its own states its listing here, through showRows.
+    virtual void listRows();
 
     const QueryListModel& rows() const { return *model_; }
 
@@ -111,6 +113,11 @@ protected:
     void setStatement(std::string statement) { setup_.statement = std::move(statement); }
     // Lists no rows (a master that is none); the pick is cleared as a listing clears it.
     void clearRows();
+    // Shows the rows of `statement` from the first; throws the engine's error.
+    void showRows(const std::string& statement, const engine::SqlParameters& parameters);
+    // The same for a search of the picker's own while it is open: a search that fails says why
+    // and leaves the list as it was.
+    void showSearchedRows(const std::string& statement, const engine::SqlParameters& parameters);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

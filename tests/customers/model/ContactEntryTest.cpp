@@ -24,30 +24,38 @@ TEST(ContactEntryRules, SaveRefusalsComeInOrder)
         const char* code;
         const char* lastName;
         bool adding;
-        std::optional<ContactRefusal> expected;
+        std::optional<QString> expected;
+        std::optional<ContactField> focus;
+        const char* email = "";
     };
+    const QString notAnAddress = "E-Mail must be an e-mail address of the form name@domain (such as anna@shop.com.au).";
     const std::set<QString> used = {"AB1"};
     const Case cases[] = {
-        {"", "", true, ContactRefusal::CodeRequired},  // the code is checked first
-        {"   ", "Lee", true, ContactRefusal::CodeRequired},
-        {"AB1", "", true, ContactRefusal::LastNameRequired},
-        {"AB1", "   ", false, ContactRefusal::LastNameRequired},
-        {" ab1 ", "Lee", true, ContactRefusal::DuplicateCode},  // looked for as it will be stored
-        {"AB1", "Lee", false, std::nullopt},                    // an edited contact keeps its own code
-        {"AB2", "Lee", true, std::nullopt},
+        {"", "", true, "Contact code required!", ContactField::Code},  // the code is checked first
+        {"   ", "Lee", true, "Contact code required!", ContactField::Code},
+        {"AB1", "", true, "Please enter a last name.", ContactField::LastName},
+        {"AB1", "   ", false, "Please enter a last name.", ContactField::LastName},
+        {" ab1 ", "Lee", true, "Duplicate Contact Code!", ContactField::Code},  // looked for as it will be stored
+        {"AB1", "Lee", false, std::nullopt, std::nullopt},                      // an edited contact keeps its own code
+        {"AB2", "Lee", true, std::nullopt, std::nullopt},
+        // An e-mail address is one of the form name@domain, or none; checked last.
+        {"AB2", "Lee", true, std::nullopt, std::nullopt, " ann@lee.co.nz "},
+        {"AB2", "Lee", true, notAnAddress, ContactField::Email, "ann@"},
+        {"AB2", "Lee", false, notAnAddress, ContactField::Email, "@lee.co.nz"},
+        {"AB2", "Lee", true, notAnAddress, ContactField::Email, "ann@lee@co.nz"},
+        {"AB1", "Lee", true, "Duplicate Contact Code!", ContactField::Code, "ann"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.code) + "/" + c.lastName);
+        SCOPED_TRACE(std::string(c.code) + "/" + c.lastName + "/" + c.email);
         ContactEntry entry;
         entry.code = c.code;
         entry.firstName = "Ann";
         entry.lastName = c.lastName;
-        EXPECT_EQ(checkContactEntry(entry, c.adding, [&](const QString& code) { return used.count(code) > 0; }),
-                  c.expected);
+        entry.email = c.email;
+        const auto refusal = checkContactEntry(entry, c.adding, [&](const QString& code) { return used.count(code) > 0; });
+        EXPECT_EQ(refusal ? std::optional(refusal->message()) : std::nullopt, c.expected);
+        EXPECT_EQ(refusal ? refusal->focus() : std::nullopt, c.focus);
     }
-    EXPECT_EQ(refusalMessage(ContactRefusal::CodeRequired), "Contact code required!");
-    EXPECT_EQ(refusalMessage(ContactRefusal::LastNameRequired), "Please enter a last name.");
-    EXPECT_EQ(refusalMessage(ContactRefusal::DuplicateCode), "Duplicate Contact Code!");
 }
 
 TEST(ContactEntryRules, CodeStatusAndStoredCode)
@@ -79,6 +87,12 @@ protected:
         ADD_FAILURE() << "no contact " << code << " of " << clientCoy;
         return 0;
     }
+
+    data::ListedRecord listed(const char* clientCoy, const char* code)
+    {
+        return {recordOf(clientCoy, code), {{"CLIENTCOY", engine::Value(clientCoy)}, {"CONTCODE", engine::Value(code)}}};
+    }
+    std::filesystem::path dataFolder() const { return folder / "data"; }
 
     bt::TempFolder folder;
     std::unique_ptr<engine::SqlDatabase> database;
@@ -122,8 +136,9 @@ TEST_F(ContactRows, ANewContactGetsItsCustomersKeysAndTrimmedColumns)
                        .email = " ann@mail.example ",
                        .reminderDate = QDate(2027, 1, 5),
                        .notes = "Two lines\r\nof notes "};
-    ASSERT_TRUE(saveContact(*contacts, entry, {"SMITH", 1}, true));
-    const bt::StoredRow row = stored(contacts->recno());
+    const ContactWrite saved = saveContact(dataFolder(), entry, {.owner = {"SMITH", 1}});
+    ASSERT_TRUE(saved) << saved.text().toStdString();
+    const bt::StoredRow row = stored(*saved.record());
     const QJsonObject expected = {
         {"CONTCODE", "AB1"}, {"CLICODE", "SMITH"}, {"COYCODE", 1}, {"CLIENTCOY", "SMITH-1"},
         {"FIRSTNAME", " Ann"}, {"LASTNAME", QStringLiteral("M\u00fcller-Lee")}, {"POSITION", "Sister"},
@@ -158,7 +173,7 @@ TEST_F(ContactRows, AChangeKeepsTheKeysAndEveryColumnTheProgramDoesNotWrite)
     entry.code = "CHANGED";  // an edit never writes the code
     entry.role = "Partner";
     entry.notes = "Moved firms";
-    ASSERT_TRUE(saveContact(*contacts, entry, {"JONES", 2}, false));
+    ASSERT_TRUE(saveContact(dataFolder(), entry, {.owner = {"JONES", 2}, .edited = listed("SMITH-1", "WORK")}));
 
     const bt::StoredRow after = stored(recno);
     for (const char* column : {"INITIALS", "PREFERENCE", "CATCODE", "PURPOSE", "STAGE", "SPAMOK", "SELLADDR",
@@ -170,28 +185,29 @@ TEST_F(ContactRows, AChangeKeepsTheKeysAndEveryColumnTheProgramDoesNotWrite)
     EXPECT_EQ(bt::storedRows(file()).size(), 16u);
 }
 
-TEST_F(ContactRows, ARefusedWriteIsCancelledAndReportedAsFalse)
+TEST_F(ContactRows, ARefusedWriteIsCancelledAndReportedWithTheEnginesWords)
 {
     const uint32_t recno = recordOf("SMITH-1", "HOME");
     ASSERT_TRUE(contacts->go(recno));
     ContactEntry entry = contactEntryOf(*contacts);
     entry.role = "Brother";
+    const ContactSaving change{.owner = {"SMITH", 1}, .edited = listed("SMITH-1", "HOME")};
     {
         bt::LockHolder another(folder / "data", data::contacts::kFile,
                                bt::LockHolder::recordLock(folder / "data", data::contacts::kTable, recno));
-        EXPECT_FALSE(saveContact(*contacts, entry, {"SMITH", 1}, false));
+        const ContactWrite saved = saveContact(dataFolder(), entry, change);
+        EXPECT_TRUE(saved.isFailed());
+        EXPECT_EQ(saved.message(), kContactNotSaved);
     }
-    EXPECT_EQ(contacts->state(), engine::Table::State::Browse);
     EXPECT_EQ(stored(recno).values["POSITION"], "Husband");
     {
         bt::LockHolder another(folder / "data", data::contacts::kFile, bt::LockHolder::headerLock());
-        EXPECT_FALSE(saveContact(*contacts, entry, {"SMITH", 1}, true));
+        entry.code = "NEWONE";
+        EXPECT_TRUE(saveContact(dataFolder(), entry, {.owner = {"SMITH", 1}}).isFailed());
     }
-    EXPECT_EQ(contacts->state(), engine::Table::State::Browse);
     EXPECT_EQ(bt::storedRows(file()).size(), 16u);
     // Once the other program lets go, the same change is written.
-    ASSERT_TRUE(contacts->go(recno));
-    EXPECT_TRUE(saveContact(*contacts, entry, {"SMITH", 1}, false));
+    EXPECT_TRUE(saveContact(dataFolder(), entry, change));
     EXPECT_EQ(stored(recno).values["POSITION"], "Brother");
 }
 

@@ -1,4 +1,4 @@
-// A second workstation for the numbering tests: opens the add screen's numbering COUNT times,
+// A second workstation for the numbering tests: runs the add screen's numbering COUNT times,
 // each time taking the next automatic customer number of the company, and prints the numbers.
 // It starts once the file GO exists, so that two of them run at the same time.
 //
@@ -29,19 +29,15 @@ int main(int argc, char** argv)
     while (!std::filesystem::exists(argv[4]))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     try {
-        auto control = engine::Table::open(argv[1], data::qmcntrl::kTable);
-        if (!data::seekCompany(*control, std::stoi(argv[2]))) {
-            std::cerr << "no control row\n";
-            return 1;
-        }
         for (int taken = 0, count = std::stoi(argv[3]); taken < count; ++taken) {
-            std::string failure;
-            const auto number = customers::UpdateClientCode(*control, &failure);
-            if (!number) {
-                std::cerr << failure << "\n";
+            int number = 0;
+            const customers::CustomerWrite written =
+                customers::UpdateClientCode(argv[1], customers::NumberingRow::OfTheCompany, std::stoi(argv[2]), number);
+            if (!written) {
+                std::cerr << written.text().toStdString() << "\n";
                 return 1;
             }
-            std::cout << *number << "\n";
+            std::cout << number << "\n";
             // The other workstation may take its turn at the row.
             std::this_thread::sleep_for(std::chrono::microseconds(50));
         }

@@ -81,7 +81,7 @@ protected:
             return false;
         auto cliwip = open(data::cliwip::kTable);
         auto cliledg = open(data::cliledg::kTable);
-        return customers::UpDateClientWIP(*cliwip, *cliledg, entry, company, true);
+        return bool(customers::UpDateClientWIP(*cliwip, *cliledg, entry, company, true));
     }
 
     static CustomerEntry annLee()
@@ -282,9 +282,9 @@ TEST_F(CustomerRecordTest, AFailedWriteIsCancelledAndStopsTheStepsAfterIt)
         ASSERT_TRUE(customers::UpDateClientHeader(*clients, annLee(), 1, true, kToday));
         auto cliwip = open(data::cliwip::kTable, true);
         auto cliledg = open(data::cliledg::kTable);
-        std::string failure;
-        EXPECT_FALSE(customers::UpDateClientWIP(*cliwip, *cliledg, annLee(), 1, true, &failure));
-        EXPECT_FALSE(failure.empty());
+        const customers::CustomerWrite written = customers::UpDateClientWIP(*cliwip, *cliledg, annLee(), 1, true);
+        EXPECT_TRUE(written.isFailed());
+        EXPECT_FALSE(written.cause().isEmpty());
         EXPECT_EQ(cliwip->state(), engine::Table::State::Browse);
     }
     EXPECT_EQ(rowsRead(file("Clients.DBF"), "CLIENTCOY", "ABC-1").size(), 1u);
@@ -305,9 +305,9 @@ TEST_F(CustomerRecordTest, AFailedWriteIsCancelledAndStopsTheStepsAfterIt)
     // Changing a customer that is no longer there writes nothing and says so.
     CustomerEntry gone = annLee();
     gone.code = QStringLiteral("GONE");
-    std::string failure;
-    EXPECT_FALSE(customers::UpDateClientHeader(*clients, gone, 1, false, kToday, &failure));
-    EXPECT_NE(failure.find("GONE"), std::string::npos);
+    const customers::CustomerWrite written = customers::UpDateClientHeader(*clients, gone, 1, false, kToday);
+    EXPECT_TRUE(written.isRefused());
+    EXPECT_TRUE(written.message().contains("GONE"));
 }
 
 TEST_F(CustomerRecordTest, EachAddScreenTakesTheNextNumberAtOnceAndACancelSpendsIt)
@@ -321,9 +321,16 @@ TEST_F(CustomerRecordTest, EachAddScreenTakesTheNextNumberAtOnceAndACancelSpends
     });
     EXPECT_TRUE(customers::numbersCustomersAutomatically(*control));
 
-    EXPECT_EQ(customers::UpdateClientCode(*control), 42);
+    const auto take = [&] {
+        int number = 0;
+        const customers::CustomerWrite taken =
+            customers::UpdateClientCode(dataFolder(), customers::NumberingRow::OfTheCompany, 1, number);
+        EXPECT_TRUE(taken) << taken.text().toStdString();
+        return number;
+    };
+    EXPECT_EQ(take(), 42);
     // The add screen is cancelled: the number stays spent.
-    EXPECT_EQ(customers::UpdateClientCode(*control), 43);
+    EXPECT_EQ(take(), 43);
     auto reread = open(data::qmcntrl::kTable);
     ASSERT_TRUE(data::seekCompany(*reread, 1));
     EXPECT_EQ(reread->value(data::qmcntrl::SCHEDTABNO).asInt(), 43);

@@ -32,37 +32,47 @@ TEST_F(CustomerSaveTest, TheChecksOfSaveComeInTheirOrder)
         bool adding;
         DuplicateScope scope;
         const char* refusal;  // nullptr: may be written
-        bool beep;
         CustomerField focus;
+        const char* email = "";
     };
     const auto company = DuplicateScope::Company;
     const auto every = DuplicateScope::EveryCompany;
+    const char* const notAnAddress =
+        "E-Mail must be an e-mail address of the form name@domain (such as anna@shop.com.au).";
     for (const Case c : {
-             Case{"", "Ann", "", true, company, "Client code required!", false, CustomerField::Code},
-             Case{"   ", "Ann", "Lee", true, company, "Client code required!", false, CustomerField::Code},
-             Case{"NEW1", "Ann", "", true, company, "Please enter a company or last name.", true, CustomerField::LastName},
-             Case{"NEW1", "Ann", "  ", true, company, "Please enter a company or last name.", true, CustomerField::LastName},
-             Case{"SMITH", "Ann", "Lee", true, company, "Duplicate Client Code!", true, CustomerField::Code},
-             Case{"SMITH", "Ann", "Lee", false, company, nullptr, false, CustomerField::Code},
+             Case{"", "Ann", "", true, company, "Client code required!", CustomerField::Code},
+             Case{"   ", "Ann", "Lee", true, company, "Client code required!", CustomerField::Code},
+             Case{"NEW1", "Ann", "", true, company, "Please enter a company or last name.", CustomerField::LastName},
+             Case{"NEW1", "Ann", "  ", true, company, "Please enter a company or last name.", CustomerField::LastName},
+             Case{"SMITH", "Ann", "Lee", true, company, "Duplicate Client Code!", CustomerField::Code},
+             Case{"SMITH", "Ann", "Lee", false, company, nullptr, CustomerField::Code},
              // Another company's code: refused where every company counts, accepted otherwise.
-             Case{"BAKER", "Ann", "Lee", true, company, nullptr, false, CustomerField::Code},
-             Case{"BAKER", "Ann", "Lee", true, every, "Duplicate Client Code!", true, CustomerField::Code},
-             Case{"NEW1", "", "Lee", true, every, nullptr, false, CustomerField::Code},
+             Case{"BAKER", "Ann", "Lee", true, company, nullptr, CustomerField::Code},
+             Case{"BAKER", "Ann", "Lee", true, every, "Duplicate Client Code!", CustomerField::Code},
+             Case{"NEW1", "", "Lee", true, every, nullptr, CustomerField::Code},
+             // An e-mail address is one of the form name@domain, or none; checked last.
+             Case{"NEW1", "Ann", "Lee", true, company, nullptr, CustomerField::Email, " ann@lee.co.nz "},
+             Case{"NEW1", "Ann", "Lee", true, company, nullptr, CustomerField::Email, "   "},
+             Case{"NEW1", "Ann", "Lee", true, company, notAnAddress, CustomerField::Email, "ann.lee.co.nz"},
+             Case{"NEW1", "Ann", "Lee", false, company, notAnAddress, CustomerField::Email, "ann@lee"},
+             Case{"NEW1", "Ann", "Lee", true, company, notAnAddress, CustomerField::Email, "ann lee@x.nz"},
+             Case{"SMITH", "Ann", "Lee", true, company, "Duplicate Client Code!", CustomerField::Code, "ann@"},
          }) {
-        SCOPED_TRACE(std::string(c.code) + "/" + c.lastName);
+        SCOPED_TRACE(std::string(c.code) + "/" + c.lastName + "/" + c.email);
         CustomerEntry entry;
         entry.code = QString::fromUtf8(c.code);
         entry.firstName = QString::fromUtf8(c.firstName);
         entry.lastName = QString::fromUtf8(c.lastName);
+        entry.email = QString::fromUtf8(c.email);
         const auto refusal = checkCustomerEntry(database, entry, c.adding, data::demo::kCompany, c.scope);
         if (!c.refusal) {
-            EXPECT_FALSE(refusal) << refusal->message.toStdString();
+            EXPECT_FALSE(refusal) << refusal->message().toStdString();
             continue;
         }
         ASSERT_TRUE(refusal);
-        EXPECT_EQ(refusal->message, QString::fromUtf8(c.refusal));
-        EXPECT_EQ(refusal->beep, c.beep);
-        EXPECT_EQ(refusal->focus, c.focus);
+        EXPECT_TRUE(refusal->isRefused());
+        EXPECT_EQ(refusal->message(), QString::fromUtf8(c.refusal));
+        EXPECT_EQ(refusal->focus(), c.focus);
     }
 }
 

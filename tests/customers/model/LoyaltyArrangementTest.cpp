@@ -92,12 +92,10 @@ TEST_F(LoyaltyArrangementTest, ACardTypesRangeProposesItsFirstNumberThenTheLastP
     engine::SqlDatabase database(dataFolder());
     EXPECT_EQ(GetLoyaltyCardNo(database, 1, "Gold"), 1000);
 
-    auto loyalty = open(data::qmloyalty::kTable);
     const LoyaltyOwner ngata{1, "NGATA"};
     const auto stored = findArrangement(database, ngata);
     ASSERT_TRUE(stored);
-    ASSERT_TRUE(loyalty->go(stored->recno));
-    ASSERT_EQ(SaveLoyalty(*loyalty, cardEntry("Gold", "1000"), ngata, false), LoyaltyWrite::Written);
+    ASSERT_TRUE(SaveLoyalty(dataFolder(), cardEntry("Gold", "1000"), ngata, stored->listed));
     EXPECT_EQ(GetLoyaltyCardNo(database, 1, "Gold"), 1001);
     // Silver's range has no upper end; MULLER holds its first number.
     EXPECT_EQ(GetLoyaltyCardNo(database, 1, "Silver"), 5001);
@@ -137,29 +135,59 @@ TEST_F(LoyaltyArrangementTest, ACardTypesRangeProposesItsFirstNumberThenTheLastP
     }
 }
 
-TEST_F(LoyaltyArrangementTest, SaveChecksTheCardNumberOnlyWhereItMust)
+TEST_F(LoyaltyArrangementTest, TheChecksOfSaveComeInTheirOrderWithTheFieldToFocus)
 {
     struct Case {
+        const char* what;
         bool adding;
         bool ticked;
         const char* number;
-        CardCheck check;
+        const char* discount;
+        QDate stop;
+        std::optional<QString> refusal;
+        std::optional<LoyaltyField> focus;
     };
-    for (const Case& c : {
-             Case{true, true, "", CardCheck::None},
-             Case{true, true, "   ", CardCheck::None},
-             Case{true, true, "0", CardCheck::Refuse},   // what a type without a range proposes
-             Case{true, false, "0", CardCheck::Refuse},
-             Case{true, true, "1002", CardCheck::CheckNumber},
-             Case{true, false, "1002", CardCheck::None},
-             Case{false, true, "0", CardCheck::CheckNumber},
-             Case{false, true, "", CardCheck::CheckNumber},
-             Case{false, false, "1002", CardCheck::None},
-         }) {
-        SCOPED_TRACE(std::string(c.adding ? "adding " : "editing ") + (c.ticked ? "ticked " : "") + c.number);
+    const QDate start(2026, 12, 16);
+    const QDate yearOn(2027, 12, 16);
+    const QString refused = "Duplicate loyalty card number. Or not in the specified range!";
+    const QString notWhole = "Card Number must be a whole number.";
+    const Case cases[] = {
+        {"a new card box of blanks, not ticked", true, false, "   ", "10.00", yearOn, {}, {}},
+        {"0, what a type without a range proposes", true, true, "0", "10.00", yearOn, refused, LoyaltyField::CardNumber},
+        {"0 on a new arrangement, even without a card", true, false, "0", "10.00", yearOn, refused,
+         LoyaltyField::CardNumber},
+        {"0 after Edit: the card check decides", false, true, "0", "10.00", yearOn, {}, {}},
+        {"a card number", true, true, "1002", "10.00", yearOn, {}, {}},
+        {"not ticked: the card box is not written", false, false, "12a", "10.00", yearOn, {}, {}},
+        {"an active card without a number", true, true, "", "10.00", yearOn, notWhole, LoyaltyField::CardNumber},
+        {"an active card of blanks after Edit", false, true, "  ", "10.00", yearOn, notWhole, LoyaltyField::CardNumber},
+        {"letters in the card number", false, true, "12a", "10.00", yearOn, notWhole, LoyaltyField::CardNumber},
+        {"a fraction", true, true, "10.5", "10.00", yearOn, notWhole, LoyaltyField::CardNumber},
+        {"blanks around the number", true, true, " 1002 ", "10.00", yearOn, {}, {}},
+        {"a card ending the day it starts", true, true, "1002", "10.00", start, {}, {}},
+        {"a card ending before it starts", true, true, "1002", "10.00", start.addDays(-1),
+         "To must not be before Card active from.", LoyaltyField::Stop},
+        {"the dates of a card that is not active", true, false, "", "10.00", start.addDays(-1), {}, {}},
+        {"the card before the discount", true, true, "12a", "ten", yearOn, notWhole, LoyaltyField::CardNumber},
+        {"a discount that is no number", true, false, "", "ten", yearOn, "Discount must be a number.",
+         LoyaltyField::Discount},
+        {"an empty discount", false, false, "", "", yearOn, "Discount must be a number.", LoyaltyField::Discount},
+        {"a discount above 100", true, false, "", "100.01", yearOn, "Discount must be a percentage from 0 to 100.",
+         LoyaltyField::Discount},
+        {"a discount below 0", false, false, "", "-5", yearOn, "Discount must be a percentage from 0 to 100.",
+         LoyaltyField::Discount},
+        {"0 and 100 are percentages", true, false, "", "100", yearOn, {}, {}},
+        {"no discount at all", true, false, "", "0", yearOn, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         LoyaltyEntry entry = cardEntry("Gold", c.number);
         entry.cardActive = c.ticked;
-        EXPECT_EQ(cardCheckOnSave(entry, c.adding), c.check);
+        entry.discount = c.discount;
+        entry.stop = c.stop;
+        const auto refusal = checkArrangement(entry, c.adding);
+        EXPECT_EQ(refusal ? std::optional(refusal->message()) : std::nullopt, c.refusal);
+        EXPECT_EQ(refusal ? refusal->focus() : std::nullopt, c.focus);
     }
 
     // The card box is converted strictly.
@@ -167,12 +195,21 @@ TEST_F(LoyaltyArrangementTest, SaveChecksTheCardNumberOnlyWhereItMust)
     EXPECT_EQ(wholeNumber(" 1002 "), 1002);
     for (const char* text : {"", "10.5", "1e3", "12a", "abc"})
         EXPECT_FALSE(wholeNumber(text)) << text;
-    EXPECT_EQ(invalidNumberMessage("12a"), "'12a' is not a valid integer value");
 
     // A type without a range and without cards proposes 0, which a new arrangement may not keep.
     engine::SqlDatabase database(dataFolder());
     addCardType(1, "Plain", 0, 0);
     EXPECT_EQ(GetLoyaltyCardNo(database, 1, "Plain"), 0);
+
+    // What a new arrangement starts with, and a card's proposed period.
+    EXPECT_EQ(newArrangement().discount, "10.00");
+    EXPECT_FALSE(newArrangement().cardActive);
+    EXPECT_FALSE(newArrangement().customerType);
+    EXPECT_EQ(proposedCardPeriod(start).start, start);
+    EXPECT_EQ(proposedCardPeriod(start).stop, QDate(2027, 12, 16));
+    const std::vector<CardType> types = companyCardTypes(database, 1);
+    EXPECT_DOUBLE_EQ(dollarValueOf(types, "Gold"), 0.02);
+    EXPECT_DOUBLE_EQ(dollarValueOf(types, "Bronze"), 0.0);
 }
 
 TEST_F(LoyaltyArrangementTest, ACustomerWithoutAnArrangementGetsARowWithoutACardAsAnInvoiceCustomer)
@@ -180,10 +217,8 @@ TEST_F(LoyaltyArrangementTest, ACustomerWithoutAnArrangementGetsARowWithoutACard
     engine::SqlDatabase database(dataFolder());
     const LoyaltyOwner chen{1, "CHEN"};
     EXPECT_FALSE(findArrangement(database, chen));
-    auto loyalty = open(data::qmloyalty::kTable);
     // What the screen holds for a new arrangement left as it opened.
-    const LoyaltyEntry entry{.discount = QStringLiteral("10.00")};
-    ASSERT_EQ(SaveLoyalty(*loyalty, entry, chen, true), LoyaltyWrite::Written);
+    ASSERT_TRUE(SaveLoyalty(dataFolder(), newArrangement(), chen, std::nullopt));
 
     const auto rows = loyaltyRowsOf("CHEN");
     ASSERT_EQ(rows.size(), 1u);
@@ -221,13 +256,11 @@ TEST_F(LoyaltyArrangementTest, ChangingAnArrangementWritesItsColumnsAndLeavesThe
     EXPECT_EQ(redemptionText(500), "Minimum points required for redemption : 500.00");
 
     const auto before = loyaltyRowsOf("SMITH").at(0);
-    auto loyalty = open(data::qmloyalty::kTable);
-    ASSERT_TRUE(loyalty->go(stored->recno));
     LoyaltyEntry entry = stored->entry;
     entry.discount = " 12.5";
     entry.customerType.reset();  // neither chosen: an invoice customer
     entry.cardActive = false;
-    ASSERT_EQ(SaveLoyalty(*loyalty, entry, smith, false), LoyaltyWrite::Written);
+    ASSERT_TRUE(SaveLoyalty(dataFolder(), entry, smith, stored->listed));
 
     const auto after = loyaltyRowsOf("SMITH").at(0);
     EXPECT_DOUBLE_EQ(after.values["DISCOUNT"].toDouble(), 12.5);
@@ -240,21 +273,26 @@ TEST_F(LoyaltyArrangementTest, ChangingAnArrangementWritesItsColumnsAndLeavesThe
 
     // A discount or card box that is no number writes nothing.
     const auto bytesBefore = bt::fileBytes(dataFolder() / data::qmloyalty::kFile);
-    for (const LoyaltyEntry& bad : {LoyaltyEntry{.discount = "ten"}, cardEntry("Gold", "12a")}) {
-        EXPECT_EQ(SaveLoyalty(*loyalty, bad, smith, false), LoyaltyWrite::Failed);
-        EXPECT_EQ(SaveLoyalty(*loyalty, bad, {1, "CHEN"}, true), LoyaltyWrite::Failed);
-        EXPECT_EQ(loyalty->state(), engine::Table::State::Browse);
+    LoyaltyEntry noDiscount;
+    noDiscount.discount = "ten";
+    for (const LoyaltyEntry& bad : {noDiscount, cardEntry("Gold", "12a")}) {
+        EXPECT_TRUE(SaveLoyalty(dataFolder(), bad, smith, stored->listed).isRefused());
+        EXPECT_TRUE(SaveLoyalty(dataFolder(), bad, {1, "CHEN"}, std::nullopt).isRefused());
     }
     EXPECT_EQ(bt::fileBytes(dataFolder() / data::qmloyalty::kFile), bytesBefore);
 
-    // A check under the lock that gives the number away writes nothing either.
-    EXPECT_EQ(SaveLoyalty(*loyalty, cardEntry("Gold", "1500"), smith, false, [] { return false; }),
-              LoyaltyWrite::Refused);
+    // The card check under the lock, finding the number another customer's, writes nothing either.
+    const LoyaltyWrite taken = SaveLoyalty(dataFolder(), cardEntry("Gold", "1001"), smith, stored->listed);
+    EXPECT_TRUE(taken.isRefused());
+    EXPECT_EQ(taken.message(), kCardNumberRefused);
+    EXPECT_EQ(taken.focus(), LoyaltyField::CardNumber);
     EXPECT_EQ(bt::fileBytes(dataFolder() / data::qmloyalty::kFile), bytesBefore);
 
-    // Deleting takes only the customer's own row.
-    EXPECT_FALSE(deleteArrangement(*loyalty, stored->recno, {1, "JONES"}));
-    EXPECT_TRUE(deleteArrangement(*loyalty, stored->recno, smith));
+    // Deleting takes only the customer's own row, as it was shown.
+    data::ListedRecord asJones = stored->listed;
+    asJones.identity[1].second = engine::Value("JONES");
+    EXPECT_TRUE(deleteArrangement(dataFolder(), asJones).isRefused());
+    EXPECT_TRUE(deleteArrangement(dataFolder(), stored->listed));
     EXPECT_TRUE(loyaltyRowsOf("SMITH").empty());
     EXPECT_EQ(loyaltyRowsOf("JONES").size(), 1u);
 }
@@ -267,11 +305,9 @@ TEST_F(LoyaltyArrangementTest, TwoWorkstationsSavingTheSameCardNumbersAtOnceNeve
         const int64_t first = std::string(mode) == "add" ? 1100 : 1400;
         if (std::string(mode) == "edit") {
             // Every customer of both workstations has an arrangement without a card.
-            auto loyalty = open(data::qmloyalty::kTable);
             for (const char* prefix : {"EA", "EB"})
                 for (int i = 0; i < kEach; ++i)
-                    ASSERT_EQ(SaveLoyalty(*loyalty, {.discount = "10"}, {1, prefix + QString::number(i)}, true),
-                              LoyaltyWrite::Written);
+                    ASSERT_TRUE(SaveLoyalty(dataFolder(), newArrangement(), {1, prefix + QString::number(i)}, std::nullopt));
         }
         const auto go = folder / (std::string("go-") + mode);
         QProcess workstations[2];
@@ -321,25 +357,29 @@ TEST_F(LoyaltyArrangementTest, GroupDiscountsAreCheckedDescribedAndWrittenForThe
     struct Case {
         bool groupValid;
         const char* discount;
-        DiscountCheck check;
+        std::optional<QString> refusal;  // "" refused without a word
+        std::optional<DiscountField> focus;
     };
+    const QString aboveZero = "Please enter a value greater than zero in the discount field!";
     for (const Case& c : {
-             Case{false, "5", DiscountCheck::InvalidGroup},
-             Case{true, "", DiscountCheck::NothingToDo},
-             Case{true, "  ", DiscountCheck::NothingToDo},
-             Case{true, "0", DiscountCheck::NotAboveZero},
-             Case{true, "0.00", DiscountCheck::NotAboveZero},
-             Case{true, "-5", DiscountCheck::NotAboveZero},
-             Case{true, "abc", DiscountCheck::NotAboveZero},
-             Case{true, "0.01", DiscountCheck::Write},
-             Case{true, "12.5", DiscountCheck::Write},
+             Case{false, "5", "Please select a valid stock group to apply the discount to!", DiscountField::Group},
+             Case{true, "", "", {}},
+             Case{true, "  ", "", {}},
+             Case{true, "0", aboveZero, DiscountField::Discount},
+             Case{true, "0.00", aboveZero, DiscountField::Discount},
+             Case{true, "-5", aboveZero, DiscountField::Discount},
+             Case{true, "abc", "Discount (%) must be a number.", DiscountField::Discount},
+             Case{true, "12a", "Discount (%) must be a number.", DiscountField::Discount},
+             Case{true, "100.5", "Discount (%) must be a percentage from 0 to 100.", DiscountField::Discount},
+             Case{true, "100", {}, {}},
+             Case{true, "0.01", {}, {}},
+             Case{true, "12.5", {}, {}},
          }) {
         SCOPED_TRACE(std::string(c.groupValid ? "valid " : "invalid ") + c.discount);
-        EXPECT_EQ(checkGroupDiscount(c.groupValid, c.discount), c.check);
+        const auto refusal = checkGroupDiscount({.group = "SHAMPOO", .groupValid = c.groupValid, .discount = c.discount});
+        EXPECT_EQ(refusal ? std::optional(refusal->message()) : std::nullopt, c.refusal);
+        EXPECT_EQ(refusal ? refusal->focus() : std::nullopt, c.focus);
     }
-    EXPECT_EQ(refusalMessage(DiscountCheck::InvalidGroup), "Please select a valid stock group to apply the discount to!");
-    EXPECT_EQ(refusalMessage(DiscountCheck::NotAboveZero),
-              "Please enter a value greater than zero in the discount field!");
 
     engine::SqlDatabase database(dataFolder());
     const auto shampoo = stockGroupDescription(database, 1, "SHAMPOO");
@@ -350,11 +390,20 @@ TEST_F(LoyaltyArrangementTest, GroupDiscountsAreCheckedDescribedAndWrittenForThe
     EXPECT_EQ(groupDescriptionText("NOPE", stockGroupDescription(database, 1, "NOPE")), "No matching group.");
     EXPECT_EQ(groupDescriptionText("", std::nullopt), "");
 
-    auto discounts = customerDiscounts(database, 1, "SMITH");
-    ASSERT_EQ(discounts->size(), 2u);
-    ASSERT_TRUE(saveGroupDiscount(*discounts, std::nullopt, 1, "SMITH", "SHAMPOO", 3.5));  // the same group again
-    ASSERT_TRUE(saveGroupDiscount(*discounts, size_t(1), 1, "SMITH", "POLISH", 7.25));
-    EXPECT_EQ(discounts->size(), 3u);
+    const auto discounts = database.query(customerDiscountsStatement(), customerDiscountsParameters(1, "SMITH"));
+    ASSERT_EQ(discounts.size(), 2u);
+    const auto listed = [&](size_t row) {
+        return data::ListedRecord{uint32_t(discounts.rows[row][size_t(discounts.columnIndex("_RECNO"))].asInt()),
+                                  {{"COYCODE", engine::Value(1)},
+                                   {"CLICODE", engine::Value("SMITH")},
+                                   {"STKGRP", discounts.rows[row][size_t(discounts.columnIndex("STKGRP"))]}}};
+    };
+    // The same group again, and the second row changed.
+    ASSERT_TRUE(saveGroupDiscount(dataFolder(), 1, "SMITH", {.group = "SHAMPOO", .groupValid = true, .discount = "3.5"},
+                                  std::nullopt));
+    ASSERT_TRUE(saveGroupDiscount(dataFolder(), 1, "SMITH", {.group = "POLISH", .groupValid = true, .discount = "7.25"},
+                                  listed(1)));
+    EXPECT_EQ(database.query(customerDiscountsStatement(), customerDiscountsParameters(1, "SMITH")).size(), 3u);
     std::vector<std::string> rows;
     for (const auto& row : bt::storedRows(dataFolder() / data::qmcustdisc::kFile))
         if (!row.deleted && row.values["CLICODE"].toString() == "SMITH")

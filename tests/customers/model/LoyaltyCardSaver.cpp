@@ -38,8 +38,6 @@ int main(int argc, char** argv)
     const int count = std::stoi(argv[6]);
     try {
         engine::SqlDatabase database(folder);
-        auto loyalty = engine::Table::open(folder, data::qmloyalty::kTable);
-        const auto gold = customers::findCardType(database, company, QStringLiteral("Gold"));
         while (!std::filesystem::exists(argv[7]))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto now = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
@@ -47,12 +45,14 @@ int main(int argc, char** argv)
         for (int i = 0; i < count; ++i) {
             const customers::LoyaltyOwner owner{company, prefix + QString::number(i)};
             const int64_t number = first + i;
+            std::optional<data::ListedRecord> listed;
             if (!adding) {
                 const auto stored = customers::findArrangement(database, owner);
-                if (!stored || !loyalty->go(stored->recno)) {
+                if (!stored) {
                     std::cerr << "no row for " << owner.sCliCode.toStdString() << "\n";
                     return 1;
                 }
+                listed = stored->listed;
             }
             customers::LoyaltyEntry entry{.discount = QStringLiteral("10.00"),
                                           .customerType = customers::CustomerType::Cash,
@@ -61,14 +61,12 @@ int main(int argc, char** argv)
                                           .cardNumber = QString::number(number),
                                           .start = QDate(2026, 12, 16),
                                           .stop = QDate(2027, 12, 16)};
-            const auto written = customers::SaveLoyalty(*loyalty, entry, owner, adding, [&] {
-                return customers::CheckCardNo(database, owner, number, gold);
-            });
-            if (written == customers::LoyaltyWrite::Failed) {
-                std::cerr << "save failed for " << number << "\n";
+            const customers::LoyaltyWrite written = customers::SaveLoyalty(folder, entry, owner, listed);
+            if (written.isFailed()) {
+                std::cerr << "save failed for " << number << ": " << written.text().toStdString() << "\n";
                 return 1;
             }
-            if (written == customers::LoyaltyWrite::Written)
+            if (written.isWritten())
                 std::cout << number << "\n";
             // The other workstation may take its turn: the two go through the numbers side by
             // side instead of one finishing before the other has begun.

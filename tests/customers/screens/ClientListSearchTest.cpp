@@ -102,21 +102,23 @@ TEST_F(ClientListSearchTest, OnlyTheLatestBoxFilters)
     EXPECT_EQ(codes(), (std::vector<QString>{"JONES"}));
 }
 
-TEST_F(ClientListSearchTest, TypedQuotesWildcardsAndSqlWordsOnlyEverActAsPatterns)
+TEST_F(ClientListSearchTest, TypedQuotesWildcardsAndSqlWordsAreSearchedForAsTheyAre)
 {
     addCustomer({1, "PERCENT", "Ann", "100% Hair", "PO 5_5", "04 555 0000"});
     struct Case {
         const char* text;
         int rows[4];  // last name, first name, postal address, phone
     };
-    // Seven customers, each with every searched column filled. "%" matches anything, "_" any one
-    // character; everything else has to be in the column as typed.
+    // Seven customers, each with every searched column filled. Everything typed, "%" and "_"
+    // too, has to be in the column as typed.
     const Case cases[] = {
         {"'", {1, 0, 0, 0}},  // O'Brien
         {"O'Brien", {1, 0, 0, 0}},
-        {"%", {7, 7, 7, 7}},
-        {"_", {7, 7, 7, 7}},
-        {"0%", {1, 0, 1, 7}},  // 100% Hair; PO Box 301
+        {"%", {1, 0, 0, 0}},   // 100% Hair only: no wildcard
+        {"_", {0, 0, 1, 0}},   // PO 5_5 only
+        {"0%", {1, 0, 0, 0}},  // not PO Box 301, nor every phone number with a 0
+        {"5_5", {0, 0, 1, 0}}, // not 555
+        {"\\", {0, 0, 0, 0}},
         {"'; DROP TABLE CLIENTS; --", {0, 0, 0, 0}},
         {"' OR '1'='1", {0, 0, 0, 0}},
         {"\" OR 1=1 --", {0, 0, 0, 0}},
@@ -146,6 +148,7 @@ TEST_F(ClientListSearchTest, OtherCompaniesCustomersAreNeverListed)
     // Company 12 too: its code begins with the digit of company 1.
     addCustomer({2, "SMITHSON", "Anne", "Smithson", "PO Box 1", "04 555 1187"});
     addCustomer({12, "KEITH", "Anne", "Keith", "PO Box 2", "04 555 1187"});
+    addCustomer({12, "CUTS", "Anne", "100% Cuts", "PO Box 3", "04 555 1188"});
     open();
     const std::vector<QString> companyOne = {"SMITH", "OBRIEN", "NGATA", "MULLER", "JONES", "CHEN"};
     EXPECT_EQ(codes(), companyOne);
@@ -159,7 +162,7 @@ TEST_F(ClientListSearchTest, OtherCompaniesCustomersAreNeverListed)
         {Box::FirstName, "anne", {"SMITH"}},
         {Box::PostalAddress, "po box", {"NGATA", "SMITH"}},
         {Box::Phone, "1187", {"SMITH"}},
-        {Box::LastName, "%", companyOne},
+        {Box::LastName, "%", {}},  // company 12's 100% Cuts is not company 1's
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(boxName(c.box)) + " " + c.text);

@@ -47,8 +47,12 @@ customers::TClientContactForm& ContactScreenTest::openEditor(const QString& cliC
     editor->sCliCode = cliCode;
     editor->iCoyCode = company;
     if (record) {
+        // As the customer screen lists it: the record under the customer's key and its code.
         editor->mode.set(ui::EditMode::Mode::Edit);
-        editor->contactRecord = *record;
+        const QString code = storedContacts().at(*record - 1).values["CONTCODE"].toString();
+        editor->contact = data::ListedRecord{*record,
+                                             {{"CLIENTCOY", engine::Value((cliCode + "-" + QString::number(company)).toStdString())},
+                                              {"CONTCODE", engine::Value(code.toStdString())}}};
     }
     showAndActivate(*editor, [this] { editor->FormActivate(); });
     return *editor;
@@ -126,12 +130,6 @@ uint32_t ContactScreenTest::recordOf(const QString& clientCoy, const QString& co
     return row ? uint32_t(row->recno) : 0;
 }
 
-std::vector<std::string> ContactScreenTest::shown()
-{
-    std::vector<std::string> texts;
-    for (const auto& s : prompts->shown)
-        texts.push_back(s.kind == "beep" ? "beep" : s.text);
-    return texts;
-}
+std::vector<std::string> ContactScreenTest::shown() { return prompts->texts(); }
 
 }  // namespace brevant::test

@@ -1,4 +1,4 @@
-// The customer screen's list and quick searches on the demo folder: company 1 holds SMITH (Anne
+// The customer screen's list on the demo folder: company 1 holds SMITH (Anne
 // M Smith), JONES, NGATA, OBRIEN (Siobhan O'Brien), MULLER (Jürgen Müller) and CHEN (closed),
 // company 2 BAKER and COOPER.
 
@@ -99,35 +99,6 @@ TEST_F(CustomerScreenListTest, EachCustomerShowsThePhoneAndEmailOfItsContactRow)
     const auto again = listed(CustomerOrder::ByClientCode, "DESC", customerScreen::Code);
     ASSERT_EQ(again.front(), "ZED");
     EXPECT_TRUE(listed(CustomerOrder::ByClientCode, "DESC", customerScreen::Phone).front().isEmpty());
-}
-
-TEST_F(CustomerScreenListTest, QuickSearchesFindTheFirstCustomerByPartOfTheCodeOrFullName)
-{
-    engine::SqlDatabase database(folder / "data");
-    struct Case {
-        QuickSearch by;
-        const char* text;
-        const char* found;  // nullptr: none
-    };
-    for (const Case c : {
-             Case{QuickSearch::ByName, "sm", "SMITH"},
-             Case{QuickSearch::ByName, "anne", "SMITH"},  // the first name is part of the full name
-             Case{QuickSearch::ByName, "o'b", "OBRIEN"},
-             Case{QuickSearch::ByName, "MÜL", "MULLER"},
-             Case{QuickSearch::ByName, "baker", nullptr},  // company 2's
-             Case{QuickSearch::ByName, "zz", nullptr},
-             Case{QuickSearch::ByName, "", nullptr},
-             Case{QuickSearch::ByCode, "gat", "NGATA"},
-             Case{QuickSearch::ByCode, "N", "JONES"},  // the first in stored order
-             Case{QuickSearch::ByCode, "' OR '1'='1", nullptr},
-         }) {
-        const auto found = quickSearch(database, 1, c.by, QString::fromUtf8(c.text));
-        if (c.found) {
-            EXPECT_EQ(found, QString::fromUtf8(c.found)) << c.text;
-        } else {
-            EXPECT_FALSE(found) << c.text;
-        }
-    }
 }
 
 TEST_F(CustomerScreenListTest, TheListReadInTwoStepsIsTheListOfOneStatement)

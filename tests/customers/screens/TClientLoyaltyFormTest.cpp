@@ -101,9 +101,7 @@ protected:
     }
     Strings shown()
     {
-        Strings texts;
-        for (const auto& s : prompts->shown)
-            texts.push_back(s.kind == "beep" ? "beep" : s.text);
+        Strings texts = prompts->texts();
         prompts->shown.clear();
         return texts;
     }
@@ -199,7 +197,8 @@ TEST_F(LoyaltyScreens, ANewArrangementProposesCardNumbersAndRefusesTakenOnesOrTh
              Case{"1001", {"beep", refused}},  // JONES's
              Case{"2000", {"beep", refused}},  // past Gold's range
              Case{"0", {"beep", refused}},
-             Case{"12a", {"'12a' is not a valid integer value"}},
+             Case{"12a", {"beep", "Card Number must be a whole number."}},
+             Case{" ", {"beep", "Card Number must be a whole number."}},
          }) {
         SCOPED_TRACE(c.number);
         typeInto(f.cardNumberBox, c.number);

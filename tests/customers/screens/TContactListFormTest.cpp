@@ -75,8 +75,12 @@ TEST_F(ContactPicker, EachBoxSearchesAndErasingTheSearchListsEveryContactAgain)
         const char* text;
         std::vector<QString> lastNames;
     };
-    // Typed text is only ever a parameter: quotes are letters, "%" and "_" the usual wildcards.
+    // Typed text is only ever a parameter, and found as it is: quotes are letters, "%" and "_" too.
     const Case cases[] = {
+        {p.lastNameBox, "%", {"100% Hair"}},
+        {p.lastNameBox, "_a", {}},  // not Hair, Hara, Tane
+        {p.postalAddressBox, "_", {"100% Hair"}},
+        {p.postalAddressBox, "5%", {}},
         {p.lastNameBox, "AN", {"Tane"}},
         {p.lastNameBox, "  h  ", {"100% Hair", "O'Hara", "Smith"}},
         {p.lastNameBox, "'", {"O'Hara"}},

@@ -314,8 +314,11 @@ TEST_F(CustomerScreenTest, ADeletionThatFailsMidwaySaysSoAndKeepsTheCustomer)
         QTest::keyClick(f.grid, Qt::Key_F6);
     }
     ASSERT_EQ(prompts->shown.size(), 2u);
-    EXPECT_EQ(prompts->shown[1].kind, "error");
+    // The one way every screen shows a failed write: the screen's sentence, the engine's words
+    // under it.
+    EXPECT_EQ(prompts->shown[1].kind, "information");
     EXPECT_EQ(prompts->shown[1].text, "Could not delete all customer records!");
+    EXPECT_EQ(prompts->shown[1].cause, "Another workstation is using InvDetail.DBF at the moment.  Try again in a moment.");
     EXPECT_EQ(codes(), kCodesDescending);
     // Nothing is packed: the jobs deleted before the failure are still in their file.
     int deletedJobs = 0;
@@ -369,7 +372,8 @@ TEST_F(CustomerScreenTest, QuickSearchesMoveTheListToTheFirstCustomerFound)
         {"a name with an apostrophe", f.nameSearch, "o'b", "OBRIEN"},
         {"a name beyond ASCII", f.nameSearch, QStringLiteral("M\u00fcl"), "MULLER"},
         {"part of a code", f.codeSearch, "ch", "CHEN"},
-        {"a % matches anything: the first customer in stored order", f.codeSearch, "%", "SMITH"},
+        {"a % is a character like any other: no code holds one", f.codeSearch, "%", "SMITH"},
+        {"so is a _: JONES's ON is no _N", f.codeSearch, "_n", "SMITH"},
         {"no match leaves the list where it was", f.codeSearch, "zzz", "SMITH"},
         {"another company's customer is not found", f.codeSearch, "BAKER", "SMITH"},
     };

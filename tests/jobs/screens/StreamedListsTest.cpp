@@ -10,6 +10,7 @@
 #include "customers/screens/CustomerScreenList.h"
 #include "data/CustomerTables.h"
 #include "data/JobTables.h"
+#include "engine/UpperLike.h"
 #include "engine/SqlDatabase.h"
 #include "engine/Table.h"
 #include "jobs/model/JobListStatements.h"
@@ -116,7 +117,7 @@ std::vector<ListCase> everyList()
                  {kSearchByLastName, "zzz", "LNAME"},  // none
                  {kSearchByLastName, "smi", "LNAME"},  // many, in either letter case
                  {kSearchByLastName, "o'b", "LNAME"},  // a quote
-                 {kSearchByLastName, "%", "LNAME"},    // every one
+                 {kSearchByLastName, "%", "LNAME"},    // a "%" as typed
                  {kSearchByLastName, "0% o", "LNAME"}, // "%" in the name
                  {kSearchByLastName, "mül", "LNAME"},  // beyond ASCII, some
                  {kSearchByFirstName, "ÉMI", ""},  // ordered by a column it does not select
@@ -124,7 +125,7 @@ std::vector<ListCase> everyList()
                  {kSearchByPhone, "555", "PHONENUM"}})
             cases.push_back({std::string("customer search ") + search.parameter + " '" + pattern + "' " + direction,
                              clientSearchStatement(search, sortOrder),
-                             {{"iCoyCode", "1"}, {search.parameter, containsPattern(QString::fromUtf8(pattern))}}, name, desc});
+                             {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, name, desc});
         for (const auto order : {CustomerOrder::ByClientCode, CustomerOrder::ByClientName})
             cases.push_back({std::string("customer screen ") + (order == CustomerOrder::ByClientCode ? "by code " : "by name ") + direction,
                              customerScreenPlacingStatement(order, sortOrder), {{"iCoyCode", "#1"}},
@@ -140,7 +141,7 @@ std::vector<ListCase> everyList()
             cases.push_back({std::string("job search ") + search.parameter + " '" + pattern + "'" +
                                  (plan == jobs::JobSearchPlan::WalkTheJobs ? " walking the jobs" : " customers first"),
                              jobs::jobSearchStatement(search, plan),
-                             {{"iCoyCode", "1"}, {search.parameter, customers::containsPattern(QString::fromUtf8(pattern))}}, ""});
+                             {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, ""});
     return cases;
 }
 
@@ -255,7 +256,7 @@ TEST_F(StreamedListsTest, ASearchOnTheCustomerWalksTheJobsWhenManyOfTheFirstMatc
         SCOPED_TRACE(std::string(c.search.parameter) + " '" + c.pattern + "'");
         const auto parameters = engine::SqlParameters()
                                     .set("iCoyCode", engine::Value("1"))
-                                    .set(c.search.parameter, engine::Value(customers::containsPattern(QString::fromUtf8(c.pattern))));
+                                    .set(c.search.parameter, engine::Value(engine::plainContainsPattern(c.pattern)));
         EXPECT_EQ(jobs::jobSearchPlan(database, c.search, parameters), c.chosen);
         const engine::SqlResult plain = database.query(plainJobSearch(c.search), parameters);
         for (const auto plan : {JobSearchPlan::WalkTheJobs, JobSearchPlan::MatchingCustomersFirst})
@@ -293,7 +294,7 @@ TEST_F(StreamedListsTest, AJobAnotherWorkstationAddsBetweenTwoKeystrokesIsListed
         typeInto(form->customerCodeBox, QString::fromLatin1(c.after));
         const auto parameters = engine::SqlParameters()
                                     .set("iCoyCode", engine::Value("1"))
-                                    .set("clicode", engine::Value(customers::containsPattern(QString::fromLatin1(c.after))));
+                                    .set("clicode", engine::Value(engine::plainContainsPattern(c.after)));
         engine::SqlDatabase fresh(dataFolder());
         EXPECT_EQ(jobs::jobSearchPlan(fresh, jobs::kSearchByCustomerCode, parameters), c.plan);
         auto* listed = dynamic_cast<ui::QueryListModel*>(form->grid->model());
