@@ -32,6 +32,30 @@ bool entryLess(const CdxEntry& e, const std::string& key, uint32_t recno)
     return compareCdxEntry(e.key, e.recno, key, recno) < 0;
 }
 
+// Counts the leaves a walk along a tag's siblings meets: more than the file has pages go round
+// in a loop. The file's size is asked only once a walk is long, so that a lookup, which meets a
+// leaf or two, costs no system call for it.
+class LeafWalk {
+public:
+    explicit LeafWalk(const PosixFile& file) : file_(file) {}
+    // Called before each leaf; true once the walk has met more leaves than the file has pages.
+    bool goesRoundInALoop()
+    {
+        const uint64_t met = met_++;
+        if (met < kShortWalk)
+            return false;
+        if (filePages_ == 0)
+            filePages_ = file_.size() / kPage;
+        return met > filePages_;
+    }
+
+private:
+    static constexpr uint64_t kShortWalk = 64;
+    const PosixFile& file_;
+    uint64_t met_ = 0;
+    uint64_t filePages_ = 0;
+};
+
 // A tag header: 512 bytes of description, then the expressions.
 }  // namespace
 
@@ -322,10 +346,9 @@ void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std
     Guard guard(*this, false);
     uint32_t offset = pathToEdge(tag, false).back().node.offset;
     uint8_t page[kPage];
-    // A chain of more leaves than the file has pages goes round in a loop.
-    const uint64_t filePages = file_.size() / kPage;
-    for (uint64_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
-        if (pages > filePages)
+    LeafWalk walk(file_);
+    while (offset != CdxLayout::kNone && offset != 0) {
+        if (walk.goesRoundInALoop())
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         if (offset % kPage != 0 || offset < kPage)
             corrupt(path(), "tag " + tag.name + " points to a node outside the file (" + std::to_string(offset) + ")");
@@ -342,11 +365,10 @@ void CdxFile::visitEntries(const CdxTag& tag, const std::function<void(const std
 std::optional<CdxEntry> CdxFile::alongSiblings(const CdxTag& tag, uint32_t offset, bool backwards,
                                                const std::function<bool(const CdxEntry&)>& visit) const
 {
-    // Empty leaves, which a tag should not have but may, are walked past; more leaves than the
-    // file has pages go round in a loop.
-    const uint64_t filePages = file_.size() / kPage;
-    for (uint64_t pages = 0; offset != CdxLayout::kNone && offset != 0; ++pages) {
-        if (pages > filePages)
+    // Empty leaves, which a tag should not have but may, are walked past.
+    LeafWalk walk(file_);
+    while (offset != CdxLayout::kNone && offset != 0) {
+        if (walk.goesRoundInALoop())
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         const CdxNode node = readNode(offset, tag);
         if (!node.isLeaf())
@@ -440,9 +462,9 @@ std::vector<uint32_t> CdxFile::recnosWithPrefix(const CdxTag& tag, const std::st
     uint8_t page[kPage];
     uint32_t offset = leafPageFor(tag, prefix, 0, page);
     bool done = false;
-    const uint64_t filePages = file_.size() / kPage;  // more leaves than that go round in a loop
-    for (uint64_t pages = 0; !done; ++pages) {
-        if (pages > filePages)
+    LeafWalk walk(file_);
+    while (!done) {
+        if (walk.goesRoundInALoop())
             corrupt(path(), "the leaves of tag " + tag.name + " link in a loop");
         done = collectCdxLeafPrefix(page, offset, tag.keyLength, tag.trail, path(), prefix, recnos);
         const uint32_t right = bytes::le32(page + CdxNodeLayout::kRight);

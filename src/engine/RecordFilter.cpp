@@ -69,7 +69,7 @@ void RecordFilter::requireNumber(const Field& field, int64_t number)
 
 void RecordFilter::requireUpperLike(const Field& field, std::string_view pattern, char escape)
 {
-    conditions_.push_back({Kind::UpperLike, &field, upperUtf8(pattern), 0, escape});
+    conditions_.push_back({Kind::UpperLike, &field, {}, 0, UpperLikePattern(upperUtf8(pattern), escape)});
 }
 
 bool RecordFilter::accepts(const uint8_t* record) const
@@ -88,7 +88,7 @@ bool RecordFilter::accepts(const uint8_t* record) const
                 return false;
             break;
         case Kind::UpperLike:
-            if (!upperLikeMatches(c.text.c_str(), plainColumnText(*c.field, record, *codePage_, converted), c.escape))
+            if (!c.pattern->matches(plainColumnText(*c.field, record, *codePage_, converted)))
                 return false;
             break;
         }

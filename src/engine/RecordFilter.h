@@ -6,6 +6,7 @@
 
 #include "engine/CodePage.h"
 #include "engine/DbfHeader.h"
+#include "engine/UpperLike.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,9 +49,9 @@ private:
     struct Condition {
         Kind kind;
         const Field* field;
-        std::string text;  // the text, or the upper-cased pattern
+        std::string text;  // the text
         int64_t number = 0;
-        char escape = 0;  // of the pattern
+        std::optional<UpperLikePattern> pattern = std::nullopt;
     };
 
     const CodePage* codePage_;

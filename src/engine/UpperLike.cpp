@@ -2,7 +2,9 @@
 
 #include "engine/UpperCase.h"
 
+#include <mutex>
 #include <regex>
+#include <unordered_map>
 #include <sqlite3.h>
 
 namespace brevant::engine {
@@ -33,20 +35,8 @@ void callUpperLikeEscaped(sqlite3_context* context, int, sqlite3_value** argv) {
 
 void callUpperLike(sqlite3_context* context, int, sqlite3_value** argv) { callMatch(context, argv, 0); }
 
-}  // namespace
-
-std::string plainContainsPattern(std::string_view text)
-{
-    std::string pattern = "%";
-    for (const char c : text) {
-        if (c == '%' || c == '_' || c == kLikeEscape)
-            pattern += kLikeEscape;
-        pattern += c;
-    }
-    return pattern + "%";
-}
-
-std::string withUpperLikeCalls(const std::string& sql)
+// The statement with its conditions rewritten, as withUpperLikeCalls gives it.
+std::string rewriteUpperLikeConditions(const std::string& sql)
 {
     // Only the conditions outside quoted text are written as calls.
     std::string out;
@@ -72,6 +62,40 @@ std::string withUpperLikeCalls(const std::string& sql)
     return out + sql.substr(copied);
 }
 
+}  // namespace
+
+std::string plainContainsPattern(std::string_view text)
+{
+    std::string pattern = "%";
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == kLikeEscape)
+            pattern += kLikeEscape;
+        pattern += c;
+    }
+    return pattern + "%";
+}
+
+std::string withUpperLikeCalls(const std::string& sql)
+{
+    // A program runs the same few dozen statements again and again (each screen on a connection
+    // of its own): each is rewritten once, the answer kept for the next connection, and for
+    // every thread that prepares it.
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::string> rewritten;
+    constexpr size_t kStatementsKept = 1024;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = rewritten.find(sql); found != rewritten.end())
+            return found->second;
+    }
+    std::string out = rewriteUpperLikeConditions(sql);
+    const std::lock_guard lock(mutex);
+    if (rewritten.size() >= kStatementsKept)
+        rewritten.clear();
+    rewritten.emplace(sql, out);
+    return out;
+}
+
 bool upperLikeMatches(const char* upperPattern, std::string_view text, char escape)
 {
     // SQLite's LIKE ignores the case of ASCII letters itself and stops at a NUL, as here; only
@@ -86,6 +110,80 @@ bool upperLikeMatches(const char* upperPattern, std::string_view text, char esca
         return sqlite3_strlike(upperPattern, buffer, static_cast<unsigned char>(escape)) == 0;
     }
     return sqlite3_strlike(upperPattern, upperUtf8(text).c_str(), static_cast<unsigned char>(escape)) == 0;
+}
+
+namespace {
+
+// The text a "%text%" pattern looks for, without its escapes; nothing for any other pattern (a
+// wildcard inside, a NUL, which ends a pattern, or an escape at the end).
+std::optional<std::string> containedText(std::string_view pattern, char escape)
+{
+    if (pattern.size() < 2 || pattern.front() != '%' || pattern.back() != '%')
+        return std::nullopt;
+    std::string text;
+    for (size_t i = 1; i + 1 < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c == '\0' || c == '%' || c == '_')
+            return std::nullopt;
+        if (escape != 0 && c == escape) {
+            // The escaped character stands for itself; the closing "%" cannot be escaped.
+            if (i + 2 >= pattern.size())
+                return std::nullopt;
+            c = pattern[++i];
+            if (c == '\0')
+                return std::nullopt;
+        }
+        text += c;
+    }
+    return text;
+}
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; }
+
+// Whether `text` holds `wanted` (upper-cased) in any letter case of ASCII, as LIKE compares.
+bool holdsAsciiFolded(std::string_view text, std::string_view wanted)
+{
+    if (wanted.empty())
+        return true;
+    if (text.size() < wanted.size())
+        return false;
+    const char first = wanted.front();
+    const char firstLower = first >= 'A' && first <= 'Z' ? char(first + ('a' - 'A')) : first;
+    const size_t last = text.size() - wanted.size();
+    for (size_t i = 0; i <= last; ++i) {
+        if (text[i] != first && text[i] != firstLower)
+            continue;
+        size_t k = 1;
+        while (k < wanted.size() && upperAscii(text[i + k]) == wanted[k])
+            ++k;
+        if (k == wanted.size())
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+UpperLikePattern::UpperLikePattern(std::string upperPattern, char escape)
+    : pattern_(std::move(upperPattern)), escape_(escape), contained_(containedText(pattern_, escape))
+{
+}
+
+bool UpperLikePattern::matches(std::string_view text) const
+{
+    if (!contained_)
+        return upperLikeMatches(pattern_.c_str(), text, escape_);
+    // LIKE reads the text up to a NUL.
+    bool ascii = true;
+    size_t length = 0;
+    for (; length < text.size() && text[length] != '\0'; ++length)
+        ascii = ascii && static_cast<unsigned char>(text[length]) < 0x80;
+    text = text.substr(0, length);
+    if (ascii)
+        return holdsAsciiFolded(text, *contained_);
+    // Whole characters of UTF-8 are found only where they begin, so that finding the bytes finds
+    // the characters.
+    return upperUtf8(text).find(*contained_) != std::string::npos;
 }
 
 void registerUpperLike(sqlite3* db)

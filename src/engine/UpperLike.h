@@ -5,6 +5,7 @@
 // inside the table module's scan, on the stored bytes, instead of fetching the column of every
 // row and upper-casing both sides first; the result is the same.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,20 @@ std::string withUpperLikeCalls(const std::string& sql);
 // Whether `text` (as the column gives it to SQLite) matches `upperPattern`, a LIKE pattern
 // already upper-cased, with `escape` as its escape character (0 for none).
 bool upperLikeMatches(const char* upperPattern, std::string_view text, char escape = 0);
+
+// An upper-cased LIKE pattern made ready once for testing many texts, with the answer of
+// upperLikeMatches. The screens' "contains" search, "%text%" with no other wildcard, looks for
+// the text itself, without a pattern match at each place.
+class UpperLikePattern {
+public:
+    UpperLikePattern(std::string upperPattern, char escape);
+    bool matches(std::string_view text) const;
+
+private:
+    std::string pattern_;
+    char escape_;
+    std::optional<std::string> contained_;  // the text between the two "%", without its escapes
+};
 
 // upper_like(text, pattern) for SQLite: UPPER(text) LIKE UPPER(pattern), NULL when either is;
 // and upper_like_escaped(text, pattern), the same with ESCAPE '\'.

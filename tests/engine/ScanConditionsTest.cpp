@@ -81,6 +81,12 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("%"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {Value(""), {13}},
         {Value("T%m"), {14, 15}},
+        // Text contained anywhere, in any letter case, beyond ASCII too; nothing contained.
+        {Value("%tH%"), {1, 2, 3, 4, 15}},
+        {Value("%ÍT%"), {3}},
+        {Value("%öm%"), {5, 6}},
+        {Value("%%"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {Value("%A_B%"), {11, 12}},
         {Value("zzz"), {}},
         {Value::null(), {}},
     });
@@ -99,6 +105,11 @@ TEST(ScanConditions, UpperLikeInTheScanSelectsWhatSqliteSelects)
         {Value("%ÅNGS%"), {5, 6}},
         {Value("%\\'%"), {9}},
         {Value("\\%"), {}},
+        // An escaped backslash is contained as itself; an escape before the last "%" leaves a
+        // pattern of text that ends with "%".
+        {Value("%\\\\%"), {}},
+        {Value("%\\%"), {}},
+        {Value("%\\_%"), {11}},
         {Value::null(), {}},
     });
 }

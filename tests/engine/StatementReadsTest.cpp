@@ -2,6 +2,8 @@
 // of records once. What it keeps must never outlive it: the next statement sees what other
 // handles wrote meanwhile, and a writer gets the index the moment a statement has ended.
 
+#include "engine/CdxFile.h"
+#include "engine/EngineError.h"
 #include "engine/FileLock.h"
 #include "engine/MappedFile.h"
 #include "engine/SqlDatabase.h"
@@ -11,7 +13,11 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace brevant::engine;
 namespace bt = brevant::test;
@@ -43,6 +49,19 @@ void makeTables(const bt::TempFolder& folder, bool reversed)
         contacts->setValue("PHONE", Value("555-" + std::to_string(c)));
         contacts->post();
     }
+}
+
+// Runs `act` in a child process, as another program on the folder would; `act` makes only
+// system calls and returns whether they worked.
+void inAnotherProcess(const std::function<bool()>& act)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(act() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 const char* const kJoin = "SELECT P.ID, C.PHONE FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY ORDER BY P.ID";
@@ -119,6 +138,101 @@ TEST_P(StatementReadsTest, TheNextStatementSeesWhatOthersWroteAndWritersAreNotKe
     EXPECT_EQ(added.rows[0][0].asString(), "555-new");
     // A scan, whose table the join above had mapped, meets the added record too.
     EXPECT_EQ(database.query("SELECT COUNT(*) FROM CONTACTS WHERE PHONE LIKE '555-%'").rows[0][0].asInt(), kRows);
+}
+
+TEST_P(StatementReadsTest, KeysChangedInPlaceOrAddedUntilTheIndexGrowsAreFoundByTheNextStatement)
+{
+    // The index file changes under the same size (a key changed in its leaf) and then grows by
+    // many pages (a new person's contacts, split into new leaves); each next statement looks up
+    // what the index holds then.
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    const std::string phonesOf = "SELECT PHONE FROM CONTACTS WHERE KEY = :k ORDER BY PHONE";
+    const auto phones = [&](const std::string& key) {
+        std::vector<std::string> found;
+        for (const auto& row : database.query(phonesOf, SqlParameters().set("k", Value(key))).rows)
+            found.push_back(row[0].asString());
+        return found;
+    };
+    expectEveryPersonWithTheirPhone(database.query(kJoin));
+    const auto indexSize = [&] { return std::filesystem::file_size(folder / "Contacts.cdx"); };
+    const auto sizeBefore = indexSize();
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        ASSERT_TRUE(contacts->locate("KEY", Value(keyOf(1500))));
+        contacts->edit();
+        contacts->setValue("KEY", Value("K1500X"));
+        contacts->post();
+    }
+    ASSERT_EQ(indexSize(), sizeBefore) << "the key is changed within its leaf";
+    EXPECT_EQ(phones(keyOf(1500)), std::vector<std::string>{});
+    EXPECT_EQ(phones("K1500X"), std::vector<std::string>{"555-1500"});
+
+    std::vector<std::string> added;
+    {
+        auto contacts = Table::open(folder.path(), "CONTACTS");
+        for (int i = 0; i < 2000; ++i) {
+            contacts->insert();
+            contacts->setValue("KEY", Value(keyOf(1500)));
+            added.push_back("556-" + std::to_string(10000 + i));
+            contacts->setValue("PHONE", Value(added.back()));
+            contacts->post();
+        }
+    }
+    ASSERT_GT(indexSize(), sizeBefore + 8 * 512) << "the index grew by new pages";
+    EXPECT_EQ(phones(keyOf(1500)), added);
+    const auto joined = database.query(kJoin);
+    ASSERT_EQ(joined.size(), size_t(kRows - 1 + 2000));
+    EXPECT_EQ(database.query("SELECT COUNT(*) FROM PEOPLE P, CONTACTS C WHERE C.KEY = P.KEY AND P.ID = 1500").rows[0][0].asInt(),
+              2000);
+}
+
+TEST_P(StatementReadsTest, AnIndexAnotherProgramCutsShortGivesTheEnginesErrorAndNeverACrash)
+{
+    // A program that keeps no lock of ours cuts the index file short while it is held for a
+    // statement, after many statements have used it: the pages past the new end are not there
+    // for any read, and touching them must not bring this process down.
+    bt::TempFolder folder;
+    makeTables(folder, false);
+    SqlDatabase database(folder.path());
+    for (int statement = 0; statement < 3; ++statement)
+        expectEveryPersonWithTheirPhone(database.query(kJoin));
+    const std::filesystem::path index = folder / "Contacts.cdx";
+    const auto size = std::filesystem::file_size(index);
+
+    CdxFile cdx(PosixFile(index, PosixFile::Mode::ReadOnly));
+    const CdxTag* tag = cdx.findTag("KEY");
+    ASSERT_NE(tag, nullptr);
+    for (int hold = 0; hold < 3; ++hold) {
+        cdx.holdReadLock();
+        ASSERT_TRUE(cdx.lowerBound(*tag, keyOf(1), 0));
+        cdx.releaseReadLock();
+    }
+    cdx.holdReadLock();
+    ASSERT_TRUE(cdx.lowerBound(*tag, keyOf(1), 0));
+    inAnotherProcess([&] { return ::truncate(index.c_str(), off_t(size / 4)) == 0; });
+    int cutOff = 0;
+    for (int id = 1; id <= kRows; id += 10) {
+        try {
+            const auto found = cdx.lowerBound(*tag, keyOf(id), 0);
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->key.substr(0, 7), keyOf(id)) << "a page read before the cut";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.kind(), EngineError::Kind::Corrupt) << e.what();
+            ++cutOff;
+        }
+    }
+    cdx.releaseReadLock();
+    EXPECT_GT(cutOff, 0) << "keys on pages past the new end";
+
+    // The next statement meets the short file too.
+    try {
+        database.query(kJoin);
+        ADD_FAILURE() << "the join read past the end of the index";
+    } catch (const EngineError& e) {
+        EXPECT_NE(std::string(e.what()).find("Contacts.cdx"), std::string::npos) << e.what();
+    }
 }
 
 TEST_P(StatementReadsTest, AStatementReadInStepsHoldsNoLockBetweenThemAndGoesOnOverWhatOthersWrote)

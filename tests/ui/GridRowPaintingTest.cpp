@@ -2,7 +2,9 @@
 #include "ui/common/ScreenColours.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,72 @@ TEST(GridRowPainting, AFramedRowKeepsItsColourInsideALineAroundIt)
     EXPECT_EQ(painted.background(1), lime);
     const QRect other = painted.grid.visualRect(painted.model.index(2, 1));
     EXPECT_EQ(painted.image.pixelColor(other.center().x(), other.top()), lime) << "another row has no line";
+}
+
+// The style's own drawing of a cell in the rule's colours: what the painter drew for every cell
+// before it drew a cell of one line of text itself.
+class StyleDrawnCells : public QStyledItemDelegate {
+public:
+    explicit StyleDrawnCells(CellColourRule rule) : rule_(std::move(rule)) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const CellColours colours = rule_(index, cell.state & QStyle::State_Selected);
+        cell.state &= ~QStyle::State_Selected;
+        if (colours.background.isValid())
+            cell.backgroundBrush = colours.background;
+        cell.palette.setColor(QPalette::Text, colours.text);
+        option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+    }
+
+private:
+    CellColourRule rule_;
+};
+
+TEST(GridRowPainting, TextCellsLookAsTheStyleDrawsThemWhateverTheAlignmentLengthOrLetters)
+{
+    // Short and long texts (elided at the end), left, right and centred, letters beyond ASCII,
+    // an empty cell, on the rows' own colours; the current cell has the focus.
+    QStandardItemModel model;
+    model.setColumnCount(4);
+    const std::vector<QString> texts = {QStringLiteral("Wei Chen"), QStringLiteral("09:30:00"),
+                                        QStringLiteral("Zoë Müller-Łukasiewicz, colour and cut, two visits"), QString(),
+                                        QStringLiteral("Ångström"), QStringLiteral("1234567890123")};
+    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+                                        Qt::AlignHCenter | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop};
+    for (int row = 0; row < 6; ++row) {
+        QList<QStandardItem*> items;
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QStandardItem(texts[size_t((row + column) % 6)]);
+            item->setData(QVariant::fromValue(alignments[column]), Qt::TextAlignmentRole);
+            items.push_back(item);
+        }
+        model.appendRow(items);
+    }
+    const auto grab = [&](QAbstractItemDelegate* delegate) {
+        QTableView grid;
+        grid.setModel(&model);
+        grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid.setWordWrap(false);
+        for (int column = 0; column < 4; ++column)
+            grid.setColumnWidth(column, 90 + 10 * column);
+        grid.resize(500, 300);
+        grid.setItemDelegate(delegate);
+        grid.show();
+        grid.setCurrentIndex(model.index(2, 1));
+        return grid.viewport()->grab().toImage();
+    };
+    GridRowPainter painter(skyBlueOddRowCellColours, nullptr);
+    StyleDrawnCells style(skyBlueOddRowCellColours);
+    const QImage drawn = grab(&painter);
+    const QImage expected = grab(&style);
+    ASSERT_EQ(drawn.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0) << "pixels drawn otherwise than by the style";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace brevant::ui {
 namespace {
@@ -137,6 +138,13 @@ TEST(WindowPlacement, ReopeningAndClosingAgainLeavesWindowAndFileAsTheyWere)
     test::TempFolder folder;
     const auto ini = folder / "ZRNCash.ini";
     writeFile(ini, "[ClientListForm]\r\nLeft=100\r\nTop=120\r\nWidth=640\r\nHeight=480\r\n");
+    // A file written again is a new one put in place of the old.
+    const auto fileIdentity = [&] {
+        struct stat st {};
+        ::stat(ini.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto written = fileIdentity();
     Screen screen(ini, "ClientListForm");
     for (int opening = 1; opening <= 3; ++opening) {
         SCOPED_TRACE(opening);
@@ -144,7 +152,13 @@ TEST(WindowPlacement, ReopeningAndClosingAgainLeavesWindowAndFileAsTheyWere)
         EXPECT_EQ(screen.window.geometry(), QRect(100, 120, 640, 480));
         screen.window.close();
         EXPECT_EQ(fileBytes(ini), "[ClientListForm]\r\nLeft=100\r\nTop=120\r\nWidth=640\r\nHeight=480\r\n");
+        EXPECT_EQ(fileIdentity(), written) << "the placement it holds is not written again";
     }
+    // A moved window is written.
+    screen.window.show();
+    screen.window.setGeometry(110, 120, 640, 480);
+    screen.window.close();
+    EXPECT_EQ(fileBytes(ini), "[ClientListForm]\r\nLeft=110\r\nTop=120\r\nWidth=640\r\nHeight=480\r\n");
 }
 
 TEST(WindowPlacement, AModalScreenIsPlacedOnOpeningAndStoredWhenItCloses)

@@ -138,7 +138,10 @@ engine::SqlParameters TListJobsForm::defaultListParameters() const
     return parameters;
 }
 
-void TListJobsForm::GetJobs() { showResult(defaultListStatement(), defaultListParameters()); }
+void TListJobsForm::GetJobs()
+{
+    showResult([this] { return defaultListStatement(); }, defaultListParameters());
+}
 
 void TListJobsForm::searchChanged(QLineEdit* box, const JobSearch& by)
 {
@@ -157,15 +160,15 @@ void TListJobsForm::searchChanged(QLineEdit* box, const JobSearch& by)
     emptyingOtherBoxes_ = false;
     engine::SqlParameters parameters = companyParameters();
     parameters.set(by.parameter, engine::Value(engine::plainContainsPattern(text.toStdString())));
-    showResult(jobSearchStatement(by), parameters);
+    showResult([&] { return jobSearchStatement(by, jobSearchPlan(connection(), by, parameters)); }, parameters);
 }
 
-void TListJobsForm::showResult(const std::string& statement, const engine::SqlParameters& parameters)
+void TListJobsForm::showResult(const std::function<std::string()>& statement, const engine::SqlParameters& parameters)
 {
     if (!isOpen())
         return;
     try {
-        showFirstOf(statement, parameters);
+        showFirstOf(statement(), parameters);
     } catch (const engine::EngineError& e) {
         model_->clear();
         updateSelectButton();

@@ -7,6 +7,8 @@
 #include "engine/SqlDatabase.h"
 #include "ui/common/RecordScreen.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,7 +62,9 @@ private:
     std::string defaultListStatement() const;
     engine::SqlParameters defaultListParameters() const;
     void searchChanged(QLineEdit* box, const JobSearch& by);
-    void showResult(const std::string& statement, const engine::SqlParameters& parameters);
+    // Lists the statement that `statement` gives (which may read the tables to choose it), or
+    // says why it cannot.
+    void showResult(const std::function<std::string()>& statement, const engine::SqlParameters& parameters);
     // Lists the statement's rows (the first read now, the rest as the grid scrolls) and stands
     // on the first.
     void showFirstOf(const std::string& statement, const engine::SqlParameters& parameters);

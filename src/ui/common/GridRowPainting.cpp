@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace brevant::ui {
 
@@ -31,6 +32,71 @@ CellColours skyBlueOddRowCellColours(const QModelIndex& cell, bool selected)
     return {odd ? kSkyBlue : windowColour(), Qt::black};
 }
 
+namespace {
+
+// Whether the cell is one line of text that drawPlainCell draws as the style would.
+bool isPlainTextCell(const QStyleOptionViewItem& cell)
+{
+    using Feature = QStyleOptionViewItem::ViewItemFeature;
+    if (cell.features & (Feature::HasCheckIndicator | Feature::HasDecoration | Feature::WrapText))
+        return false;
+    if (cell.state & (QStyle::State_HasFocus | QStyle::State_Editing))
+        return false;
+    for (const QChar c : cell.text)
+        if (c == QLatin1Char('\n') || c == QChar::LineSeparator)
+            return false;
+    return true;
+}
+
+// The text laid out on one line in `width`, placed by the alignment's horizontal part.
+void layOutLine(QTextLayout& layout, const QTextOption& option, int width)
+{
+    // Kept after the layout, so that drawing it does not shape the text again.
+    layout.setCacheEnabled(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+}
+
+// The background as the style paints an item's, then the text inside the style's margins,
+// elided as the style elides it and placed where the style places it.
+void drawPlainCell(QPainter* painter, const QStyleOptionViewItem& cell, const QStyle* style)
+{
+    const QWidget* widget = cell.widget;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    if (!cell.text.isEmpty()) {
+        QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(cell.palette.color(group, QPalette::Text));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(cell.direction);
+        option.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        QTextLayout layout(cell.text, cell.font);
+        layOutLine(layout, option, textRect.width());
+        if (layout.lineCount() > 0 && layout.lineAt(0).naturalTextWidth() > textRect.width()) {
+            layout.setText(QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, textRect.width()));
+            layOutLine(layout, option, textRect.width());
+        }
+        const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.displayAlignment & Qt::AlignVertical_Mask,
+                                                 layout.boundingRect().size().toSize(), textRect);
+        layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    }
+    painter->restore();
+}
+
+}  // namespace
+
 GridRowPainter::GridRowPainter(CellColourRule rule, QObject* parent)
     : QStyledItemDelegate(parent), rule_(std::move(rule))
 {
@@ -48,7 +114,10 @@ void GridRowPainter::paint(QPainter* painter, const QStyleOptionViewItem& option
     cell.palette.setColor(QPalette::Text, colours.text);
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (isPlainTextCell(cell))
+        drawPlainCell(painter, cell, style);
+    else
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     if (!colours.frame.isValid())
         return;
     const QRect r = option.rect;

@@ -35,6 +35,9 @@ CellColours moneyGreenCellColours(const QModelIndex& cell, bool selected);
 // colour when it is even.
 CellColours skyBlueOddRowCellColours(const QModelIndex& cell, bool selected);
 
+// A cell of one line of text, the common kind, is drawn as the style draws it, its background
+// by the style and its text laid out once (the style lays the text out several times to place
+// it); a cell with an icon, a check box, wrapped text or the focus is left to the style.
 class GridRowPainter : public QStyledItemDelegate {
 public:
     GridRowPainter(CellColourRule rule, QObject* parent);

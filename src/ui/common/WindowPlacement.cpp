@@ -90,11 +90,22 @@ void storeWindowPlacement(const QWidget& window, const QString& settingsFile, co
 {
     const QRect placement = window.geometry();
     core::IniFile ini(settingsFile);
-    ini.setValue(section, QStringLiteral("Left"), QString::number(placement.left()));
-    ini.setValue(section, QStringLiteral("Top"), QString::number(placement.top()));
-    ini.setValue(section, QStringLiteral("Width"), QString::number(placement.width()));
-    ini.setValue(section, QStringLiteral("Height"), QString::number(placement.height()));
-    ini.save();
+    // A placement stored already is not written again: a screen closed where it opened costs no
+    // write of the file.
+    bool changed = false;
+    const auto store = [&](const QString& key, int value) {
+        const QString text = QString::number(value);
+        if (ini.value(section, key) == text)
+            return;
+        ini.setValue(section, key, text);
+        changed = true;
+    };
+    store(QStringLiteral("Left"), placement.left());
+    store(QStringLiteral("Top"), placement.top());
+    store(QStringLiteral("Width"), placement.width());
+    store(QStringLiteral("Height"), placement.height());
+    if (changed)
+        ini.save();
 }
 
 void keepWindowPlacement(QWidget* window, const QString& settingsFile, const QString& section)

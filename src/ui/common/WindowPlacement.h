@@ -18,7 +18,8 @@ void restoreWindowPlacement(QWidget& window, const QString& settingsFile, const 
 // Makes a window no larger than the available area of the screen it is on (the primary screen
 // when it is on none), and brings one that lies wholly outside every screen onto that area.
 void fitIntoScreen(QWidget& window);
-// Writes the current placement, creating the file and the section when needed.
+// Writes the current placement, creating the file and the section when needed; a placement
+// the file holds already leaves the file as it is.
 void storeWindowPlacement(const QWidget& window, const QString& settingsFile, const QString& section);
 
 // Restores the placement each time `window` is shown and stores it each time it closes.

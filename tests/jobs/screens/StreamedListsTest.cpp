@@ -4,7 +4,7 @@
 // orders are those SQLite's own sort gives. Rows another workstation adds between two reads
 // show at the next read (a list in record order) or at the next list.
 
-#include "jobs/screens/JobListScreenSupport.h"
+#include "JobListScreenSupport.h"
 
 #include "customers/model/ClientListStatements.h"
 #include "customers/screens/CustomerScreenList.h"
@@ -18,6 +18,7 @@
 #include "ui/common/GridNavigator.h"
 #include "ui/common/QueryListModel.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
@@ -33,7 +34,7 @@ using customers::ClientSearch;
 constexpr int kCustomers = 420;  // more than the first read, so that each list reads on
 const char* const kLastNames[] = {"Smith", "O'Brien", "Müller", "Ngata", "Thomson", "50% Off", "Çelik", "smith"};
 
-class StreamedListsTest : public JobListsTest {
+class StreamedListsTest : public JobListTest {
 protected:
     StreamedListsTest()
     {
@@ -136,8 +137,11 @@ std::vector<ListCase> everyList()
              {jobs::kSearchByCustomerCode, "S10"}, {jobs::kSearchByCustomerCode, "%"}, {jobs::kSearchByCustomerCode, "zzz"},
              {jobs::kSearchByLastName, "o'b"}, {jobs::kSearchByLastName, "MÜL"}, {jobs::kSearchByBarCode, "0"},
              {jobs::kSearchByBarCode, "2000017"}, {jobs::kSearchByBarCode, "x"}})
-        cases.push_back({std::string("job search ") + search.parameter + " '" + pattern + "'", jobs::jobSearchStatement(search),
-                         {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, ""});
+        for (const auto plan : {jobs::JobSearchPlan::WalkTheJobs, jobs::JobSearchPlan::MatchingCustomersFirst})
+            cases.push_back({std::string("job search ") + search.parameter + " '" + pattern + "'" +
+                                 (plan == jobs::JobSearchPlan::WalkTheJobs ? " walking the jobs" : " customers first"),
+                             jobs::jobSearchStatement(search, plan),
+                             {{"iCoyCode", "1"}, {search.parameter, engine::plainContainsPattern(pattern)}}, ""});
     return cases;
 }
 
@@ -217,6 +221,89 @@ TEST_F(StreamedListsTest, RowsAnotherWorkstationAddsShowAtTheNextReadOrTheNextLi
     EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [&](const auto& row) { return text(row[size_t(code)]) == "A0001"; }));
     customers.setQuery(database, customers::clientListStatement(customers::orderBy::kCode, QStringLiteral("ASC")), parameters);
     EXPECT_EQ(customers.text(0, "CLICODE"), QStringLiteral("A0001"));
+}
+
+// The job list's search on the customer, read whole, as the plain join of the two tables gives it.
+std::string plainJobSearch(const jobs::JobSearch& search)
+{
+    return std::string("SELECT C.FULLNAME, C.CLIENTCOY, J.JOBNO, J.CLIJOBNO, J.\"DESC\", J.STARTDATE, J.ENDDATE, J.JOBOPEN, "
+                       "J._RECNO FROM CLIENTS C, CLIJOBS J WHERE C.COYCODE = :iCoyCode ") +
+           search.condition + " AND J.CLIENTCOY = C.CLIENTCOY ORDER BY J._RECNO";
+}
+
+TEST_F(StreamedListsTest, ASearchOnTheCustomerWalksTheJobsWhenManyOfTheFirstMatchAndListsThePlainJoinEitherWay)
+{
+    using jobs::JobSearchPlan;
+    struct Case {
+        jobs::JobSearch search;
+        const char* pattern;
+        JobSearchPlan chosen;
+    };
+    // Every customer, a quarter of them, one customer (two jobs), none; last names matching a
+    // quarter and an eighth of the customers, and none.
+    const Case cases[] = {
+        {jobs::kSearchByCustomerCode, "s1", JobSearchPlan::WalkTheJobs},
+        {jobs::kSearchByCustomerCode, "S10", JobSearchPlan::WalkTheJobs},
+        {jobs::kSearchByCustomerCode, "S1005", JobSearchPlan::MatchingCustomersFirst},
+        {jobs::kSearchByCustomerCode, "zzz", JobSearchPlan::MatchingCustomersFirst},
+        {jobs::kSearchByLastName, "smi", JobSearchPlan::WalkTheJobs},
+        {jobs::kSearchByLastName, "o'b", JobSearchPlan::WalkTheJobs},
+        {jobs::kSearchByLastName, "nobody", JobSearchPlan::MatchingCustomersFirst},
+        {jobs::kSearchByBarCode, "2000", JobSearchPlan::WalkTheJobs},
+    };
+    engine::SqlDatabase database(dataFolder());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.search.parameter) + " '" + c.pattern + "'");
+        const auto parameters = engine::SqlParameters()
+                                    .set("iCoyCode", engine::Value("1"))
+                                    .set(c.search.parameter, engine::Value(engine::plainContainsPattern(c.pattern)));
+        EXPECT_EQ(jobs::jobSearchPlan(database, c.search, parameters), c.chosen);
+        const engine::SqlResult plain = database.query(plainJobSearch(c.search), parameters);
+        for (const auto plan : {JobSearchPlan::WalkTheJobs, JobSearchPlan::MatchingCustomersFirst})
+            EXPECT_EQ(database.query(jobs::jobSearchStatement(c.search, plan), parameters).rows, plain.rows)
+                << (plan == JobSearchPlan::WalkTheJobs ? "walking the jobs" : "customers first");
+    }
+}
+
+TEST_F(StreamedListsTest, AJobAnotherWorkstationAddsBetweenTwoKeystrokesIsListedAtTheNextWhicheverPlan)
+{
+    // The first keystrokes of a customer code match every customer (the list walks the jobs), the
+    // later ones one customer (its key found first, then its jobs by the index): between two
+    // keystrokes another workstation adds a job of a matching customer, with its index entries.
+    struct Case {
+        const char* before;
+        const char* after;
+        jobs::JobSearchPlan plan;
+    };
+    const Case cases[] = {{"S", "S1", jobs::JobSearchPlan::WalkTheJobs},
+                          {"S100", "S1001", jobs::JobSearchPlan::MatchingCustomersFirst}};
+    open(1, "");
+    const QString tool = QStringLiteral(BREVANT_TOOLS_DIR) + "/brevant-data";
+    const QString data = QString::fromStdString(dataFolder().string());
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        typeInto(form->customerCodeBox, QString::fromLatin1(c.before));
+        ASSERT_GT(form->jobs().size(), 0);
+        const std::string jobNo = "JNEW" + std::to_string(++added);
+        const ProcessResult insert = runProcess(
+            tool, {"insert", data + "/CLIJOBS", QString::fromStdString("JOBNO=" + jobNo), "CLICODE=S1001",
+                   "CLIENTCOY=S1001-1", "COYCODE=1", "CLIJOBNO=9999"}, 60000);
+        ASSERT_EQ(insert.exitCode, 0) << insert.err;
+
+        typeInto(form->customerCodeBox, QString::fromLatin1(c.after));
+        const auto parameters = engine::SqlParameters()
+                                    .set("iCoyCode", engine::Value("1"))
+                                    .set("clicode", engine::Value(engine::plainContainsPattern(c.after)));
+        engine::SqlDatabase fresh(dataFolder());
+        EXPECT_EQ(jobs::jobSearchPlan(fresh, jobs::kSearchByCustomerCode, parameters), c.plan);
+        auto* listed = dynamic_cast<ui::QueryListModel*>(form->grid->model());
+        ASSERT_NE(listed, nullptr);
+        const engine::SqlResult& rows = listed->allRows();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(text(rows.rows.back()[size_t(rows.columnIndex("JOBNO"))]), jobNo) << "the new job ends the list";
+        EXPECT_EQ(rows.rows, fresh.query(plainJobSearch(jobs::kSearchByCustomerCode), parameters).rows);
+    }
 }
 
 TEST_F(StreamedListsTest, ATitleClickShowsTheFirstRowsAndTheWindowAnswersBeforeTheRestIsSorted)
