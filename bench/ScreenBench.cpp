@@ -10,6 +10,8 @@
 #include "BenchFolder.h"
 #include "BenchTiming.h"
 
+#include "app/Doors.h"
+
 #include "bookings/screens/BookingEntryPanel.h"
 #include "bookings/screens/TVRPOSBookingsForm.h"
 #include "customers/screens/CustomerScreenList.h"
@@ -385,6 +387,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::setPrompts(std::make_unique<PrintedPrompts>());
+    app::openDoors();  // as the program does at start-up
     const std::filesystem::path folder = argc > 1 ? argv[1] : "bench-data";
     std::cerr << "Preparing " << folder << " (made once, reused afterwards)...\n";
     bench::makeBenchFolder(folder, bench::BenchSize{});

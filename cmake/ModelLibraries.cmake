@@ -9,7 +9,10 @@
 # At the end of the configuration brevant_check_model_libraries() walks each model library's
 # link closure: only the engine, the data tables, the core, Qt Core, other model libraries and
 # libraries outside Qt (curl, libical) may be in it, and the model libraries must not link each
-# other in a circle.
+# other in a circle. It walks every other library of ours too: the screens of one subsystem
+# (brevant_<subsystem>_screens) link no other subsystem's screens, which they open through their
+# doors (ui/common/Doors.h), and only brevant_app and brevant_app_doors link the screens of
+# several subsystems.
 
 set(BREVANT_FORBIDDEN_HEADERS_DIR "${PROJECT_BINARY_DIR}/forbidden-headers")
 set(BREVANT_FORBIDDEN_QT_MODULES Gui Widgets PrintSupport)
@@ -128,6 +131,51 @@ function(_brevant_link_closure target out)
   set(${out} "${seen}" PARENT_SCOPE)
 endfunction()
 
+# Every target made in `dir` and the folders below it.
+function(_brevant_targets_below dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(folders DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    _brevant_targets_below("${folder}" below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+# No library of ours but brevant_app and brevant_app_doors has the screens of two subsystems in
+# its link closure (counting itself).
+function(_brevant_check_screens_links)
+  _brevant_targets_below("${CMAKE_SOURCE_DIR}" targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "_LIBRARY$" OR NOT target MATCHES "^brevant_" OR target MATCHES "^brevant_app(_doors)?$")
+      continue()
+    endif()
+    set(first "")
+    if(target MATCHES "^brevant_([a-z]+)_screens$")
+      set(first ${target})
+      set(first_subsystem ${CMAKE_MATCH_1})
+    endif()
+    _brevant_link_closure(${target} closure)
+    foreach(item IN LISTS closure)
+      if(NOT item MATCHES "^brevant_([a-z]+)_screens$")
+        continue()
+      endif()
+      if(NOT first)
+        set(first ${item})
+        set(first_subsystem ${CMAKE_MATCH_1})
+      elseif(NOT CMAKE_MATCH_1 STREQUAL first_subsystem)
+        if(first STREQUAL target)
+          message(FATAL_ERROR "${target} links ${item}: a subsystem's screens link no other subsystem's screens, "
+                              "they open them through their doors (ui/common/Doors.h)")
+        endif()
+        message(FATAL_ERROR "${target} links ${first} and ${item}: only brevant_app and brevant_app_doors link "
+                            "the screens of several subsystems")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(brevant_check_model_libraries)
   get_property(models GLOBAL PROPERTY BREVANT_MODEL_LIBRARIES)
   set(allowed brevant_engine brevant_data brevant_core ${models})
@@ -152,4 +200,5 @@ function(brevant_check_model_libraries)
       endif()
     endforeach()
   endforeach()
+  _brevant_check_screens_links()
 endfunction()

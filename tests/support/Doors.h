@@ -6,6 +6,8 @@
 
 #include "ui/common/Doors.h"
 
+#include <memory>
+
 namespace brevant::test {
 
 template <class Request>
@@ -19,5 +21,13 @@ public:
 private:
     ui::Door<Request> kept_;
 };
+
+// The door shut for as long as the answer is kept: for a table of cases, each shutting another.
+using DoorShut = std::shared_ptr<void>;
+template <class Request>
+DoorShut shutDoor()
+{
+    return std::make_shared<ShutDoor<Request>>();
+}
 
 }  // namespace brevant::test

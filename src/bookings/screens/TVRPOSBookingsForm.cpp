@@ -7,6 +7,8 @@
 #include "bookings/model/BookingSave.h"
 #include "bookings/screens/DayListColumns.h"
 #include "customers/model/CustomerLookup.h"
+#include "customers/model/CustomerScreenRequests.h"
+#include "email/model/EmailScreenRequest.h"
 #include "data/FolderSides.h"
 #include "ui/common/QueryListModel.h"
 #include "bookings/model/ReminderDue.h"
@@ -15,7 +17,9 @@
 #include "bookings/screens/TBookingsReminderForm.h"
 #include "core/TimeText.h"
 #include "services/model/ServiceLookup.h"
+#include "services/model/ServiceScreenRequests.h"
 #include "staff/model/StaffLookup.h"
+#include "staff/model/StaffScreenRequests.h"
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
@@ -34,6 +38,7 @@
 #include "ui/common/ColourLegend.h"
 #include "core/Clock.h"
 #include "ui/common/CurrentRow.h"
+#include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
@@ -89,6 +94,16 @@ TVRPOSBookingsForm::TVRPOSBookingsForm(QString dataFolder, QString settingsFile,
                       {emailReminderButton, Action::SendEmail},
                       {entryPanel->newCustomer, Action::EnterCustomers},
                       {entryPanel->repeat->repeatBox, Action::EnterBookings}});
+    // The other subsystems' screens, reached through their doors.
+    ui::offerThroughDoor<services::ServicePick>({entryPanel->reasonPicker, reasonSearchPicker});
+    ui::offerThroughDoor<customers::CustomerPick>({entryPanel->customerPicker});
+    ui::offerThroughDoor<customers::NewCustomerScreenRequest>({entryPanel->newCustomer});
+    ui::offerThroughDoor<customers::CustomerScreenRequest>({customersButton});
+    ui::offerThroughDoor<staff::StaffPick>({entryPanel->staffPicker, staffSearchPicker});
+    ui::offerThroughDoor<staff::SecurityScreenRequest>({staffProfilesButton});
+    ui::offerThroughDoor<services::ServicesScreenRequest>({reasonsButton});
+    ui::offerThroughDoor<services::ServiceMenuScreenRequest>({reasonItemsButton});
+    ui::offerThroughDoor<email::EmailScreenRequest>({staffReminderButton, emailReminderButton});
     ui::nameGrid(grid, QStringLiteral("Bookings of the day"));
     calendar->setAccessibleName(QStringLiteral("Select the booking date"));
     reasonSearchPicker->setAccessibleName(QStringLiteral("Pick a reason to list"));

@@ -11,8 +11,9 @@
 #include "core/DateValue.h"
 #include "core/TextValue.h"
 #include "data/BookingTables.h"
-#include "email/screens/TEmailOrderForm.h"
+#include "email/model/EmailScreenRequest.h"
 #include "engine/EngineError.h"
+#include "ui/common/Doors.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ShowResult.h"
 
@@ -23,15 +24,19 @@ namespace brevant::bookings {
 namespace {
 
 // What both reminder e-mails hand the e-mail screen.
-void prepareReminderMail(email::TEmailOrderForm& screen, const QString& address, const QString& subject,
-                         const QString& body)
+email::EmailScreenRequest reminderMail(const QString& dataFolder, const QString& settingsFile, int iCoyCode,
+                                       const QString& address, const QString& subject, const QString& body)
 {
-    screen.sEmailAddress = address;
-    screen.sType = QStringLiteral("BOOKING");
-    screen.sFileLoc.clear();
-    screen.bUseStandText = false;
-    screen.sText = body;
-    screen.subjectEdit->setText(subject);
+    email::EmailScreenRequest mail;
+    mail.dataFolder = dataFolder;
+    mail.settingsFile = settingsFile;
+    mail.iCoyCode = iCoyCode;
+    mail.address = address;
+    mail.type = QStringLiteral("BOOKING");
+    mail.useStandardText = false;
+    mail.text = body;
+    mail.subject = subject;
+    return mail;
 }
 
 BookingForMail bookingForMail(const engine::Table& booking)
@@ -60,12 +65,13 @@ void TVRPOSBookingsForm::StaffReminderClick()
         ui::showError(this, e);
         return;
     }
-    auto* screen = new email::TEmailOrderForm(dataFolder_, settingsFile_, this);
-    prepareReminderMail(*screen, onFile.value_or(QString()), staffReminderSubject(), staffReminderBody(booking));
-    children_.open<email::TEmailOrderForm>(screen, [this, staffId, found = onFile.has_value()](email::TEmailOrderForm& sent) {
-        if (!sent.sNewAddr.isEmpty() && found)
-            ui::showResult(this, keepStaffAddress(dataFolder_.toStdString(), staffId, sent.sNewAddr));
-    });
+    const email::EmailScreenRequest mail = reminderMail(dataFolder_, settingsFile_, iCoyCode, onFile.value_or(QString()),
+                                                        staffReminderSubject(), staffReminderBody(booking));
+    children_.remember(ui::openThroughDoor(
+        mail, this, [this, staffId, found = onFile.has_value()](const email::EmailScreenAnswer& sent) {
+            if (!sent.newAddress.isEmpty() && found)
+                ui::showResult(this, keepStaffAddress(dataFolder_.toStdString(), staffId, sent.newAddress));
+        }));
 }
 
 void TVRPOSBookingsForm::EmailReminderClick()
@@ -87,15 +93,14 @@ void TVRPOSBookingsForm::EmailReminderClick()
         ui::showError(this, e);
         return;
     }
-    auto* screen = new email::TEmailOrderForm(dataFolder_, settingsFile_, this);
-    prepareReminderMail(*screen, onFile.value_or(QString()), customerReminderSubject(),
-                        customerReminderBody(reminder.booking));
-    screen->makeAttachments = [reminder](const QString& from) {
+    email::EmailScreenRequest mail = reminderMail(dataFolder_, settingsFile_, iCoyCode, onFile.value_or(QString()),
+                                                  customerReminderSubject(), customerReminderBody(reminder.booking));
+    mail.makeAttachments = [reminder](const QString& from) {
         return QList<email::MadeAttachment>{customerReminderInvitation(reminder, from)};
     };
     // Claimed like an unattended run's send, so that the reminder goes only once even when a run
     // sends it at the same moment.
-    screen->guardSend = [folder = dataFolder_, listed](const std::function<email::SendResult()>& send) {
+    mail.guardSend = [folder = dataFolder_, listed](const std::function<email::SendResult()>& send) {
         const ClaimResult claim = sendClaimedReminder(folder, listed.bookingId, listed.recno, send);
         switch (claim.outcome) {
         case ClaimOutcome::Sent:
@@ -114,19 +119,19 @@ void TVRPOSBookingsForm::EmailReminderClick()
         }
         return email::SendResult{false, claim.error};
     };
-    children_.open<email::TEmailOrderForm>(
-        screen, [this, customer, found = onFile.has_value()](email::TEmailOrderForm& sent) {
-            if (!sent.sNewAddr.isEmpty() && found)
-                ui::showResult(this, keepCustomerAddress(dataFolder_.toStdString(), iCoyCode, customer, sent.sNewAddr));
+    children_.remember(ui::openThroughDoor(
+        mail, this, [this, customer, found = onFile.has_value()](const email::EmailScreenAnswer& sent) {
+            if (!sent.newAddress.isEmpty() && found)
+                ui::showResult(this, keepCustomerAddress(dataFolder_.toStdString(), iCoyCode, customer, sent.newAddress));
             // The claim marked the booking "Sent" as the message went.
-            if (!sent.bSent || !BookingTable)
+            if (!sent.sent || !BookingTable)
                 return;
             RefreshDayList(DayList::Mode::Plain);
             ShowBookingDetails();
             // A booking marked "Sent" no longer reminds anyone.
             if (reminderDay_.isValid())
                 rebuildReminderList(reminderDay_);
-        });
+        }));
 }
 
 }  // namespace brevant::bookings

@@ -1,6 +1,6 @@
 // The screens, pickers and reports the bookings screen opens: each opened over it, given the
 // company, with the reminders held off while it is open (ui::ChildScreens), and what it hands
-// back put in its place.
+// back put in its place. Other subsystems' screens open through their doors (ui/common/Doors.h).
 
 #include "bookings/screens/TVRPOSBookingsForm.h"
 
@@ -9,25 +9,18 @@
 #include "bookings/screens/TBookingNotesForm.h"
 #include "bookings/screens/TClearBookingsForm.h"
 #include "core/TextValue.h"
-#include "customers/screens/TClientListForm.h"
-#include "customers/screens/TCustomerForm.h"
-#include "customers/screens/TNewClientForm.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "data/BookingTables.h"
 #include "data/CompanyContext.h"
 #include "data/CustomerTables.h"
-#include "email/screens/TEmailOrderForm.h"
 #include "engine/EngineError.h"
 #include "bookings/reports/BookingReports.h"
 #include "reports/PreviewGuard.h"
 #include "reports/ReportPreviewWindow.h"
-#include "services/screens/TListPOSServicesForm.h"
-#include "services/screens/TPOSServiceForm.h"
-#include "services/screens/TSetServiceForm.h"
-#include "services/screens/TSetServiceNJForm.h"
-#include "staff/screens/SignIn.h"
-#include "staff/screens/TSecurityForm.h"
-#include "staff/screens/TStaffListForm.h"
+#include "services/model/ServiceScreenRequests.h"
+#include "staff/model/StaffScreenRequests.h"
 #include "ui/common/AccessGuard.h"
+#include "ui/common/Doors.h"
 #include "ui/common/Prompts.h"
 
 #include <QCalendarWidget>
@@ -39,21 +32,22 @@ namespace brevant::bookings {
 
 void TVRPOSBookingsForm::pickReason(QLineEdit* field)
 {
-    children_.open<services::TListPOSServicesForm>(
-        new services::TListPOSServicesForm(dataFolder_, settingsFile_, this),
-        [field](services::TListPOSServicesForm& list) {
-            if (!list.sServiceCode.trimmed().isEmpty())
-                field->setText(list.sServiceCode.trimmed());
-        });
+    children_.remember(ui::openThroughDoor(
+        services::ServicePick{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode}, this,
+        [field](const std::optional<QString>& code) {
+            if (code && !code->trimmed().isEmpty())
+                field->setText(code->trimmed());
+        }));
 }
 
 void TVRPOSBookingsForm::pickCustomer(QLineEdit* field)
 {
-    children_.open<customers::TClientListForm>(new customers::TClientListForm(dataFolder_, settingsFile_, this),
-                                               [field](customers::TClientListForm& list) {
-                                                   if (list.bSelected && !list.CodeHolder.isEmpty())
-                                                       field->setText(list.CodeHolder);
-                                               });
+    children_.remember(ui::openThroughDoor(
+        customers::CustomerPick{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode}, this,
+        [field](const std::optional<QString>& code) {
+            if (code)
+                field->setText(*code);
+        }));
 }
 
 void TVRPOSBookingsForm::NewCustomerClick()
@@ -66,12 +60,10 @@ void TVRPOSBookingsForm::NewCustomerClick()
                    2);
         return;
     }
-    auto* newCustomer = new customers::TNewClientForm(dataFolder_, this);
-    newCustomer->mode.set(ui::EditMode::Mode::Add);
-    children_.open<customers::TNewClientForm>(
-        newCustomer,
-        [this](customers::TNewClientForm& screen) {
-            if (!screen.bSaved)
+    children_.remember(ui::openThroughDoor(
+        customers::NewCustomerScreenRequest{.dataFolder = dataFolder_, .iCoyCode = iCoyCode}, this,
+        [this](const std::optional<QString>& saved) {
+            if (!saved)
                 return;
             try {
                 // The customer table is opened again, so that it holds the new customer.
@@ -81,30 +73,33 @@ void TVRPOSBookingsForm::NewCustomerClick()
                 ui::showError(this, e);
             }
             // Putting the code in fills the name.
-            entryPanel->customerCode->setText(screen.sCliCode.trimmed());
-        });
+            entryPanel->customerCode->setText(*saved);
+        }));
 }
 
 void TVRPOSBookingsForm::pickStaff(QLineEdit* field)
 {
-    children_.open<staff::TStaffListForm>(new staff::TStaffListForm(dataFolder_, settingsFile_, this),
-                                          [field](staff::TStaffListForm& list) {
-                                              if (list.bSelected && !list.CodeHolder.isEmpty())
-                                                  field->setText(list.CodeHolder);
-                                          });
+    children_.remember(ui::openThroughDoor(
+        staff::StaffPick{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode}, this,
+        [field](const std::optional<QString>& id) {
+            if (id)
+                field->setText(*id);
+        }));
 }
 
 void TVRPOSBookingsForm::ReasonsClick()
 {
-    children_.open(new services::TPOSServiceForm(dataFolder_, settingsFile_, this));
+    children_.remember(ui::openThroughDoor(
+        services::ServicesScreenRequest{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode},
+        this));
 }
 
 void TVRPOSBookingsForm::ReasonItemsClick()
 {
-    if (services::menuItemsOf(dataFolder_.toStdString()) == services::MenuItems::Descriptions)
-        children_.open(new services::TSetServiceForm(dataFolder_, settingsFile_, this));
-    else
-        children_.open(new services::TSetServiceNJForm(dataFolder_, settingsFile_, this));
+    children_.remember(ui::openThroughDoor(services::ServiceMenuScreenRequest{.dataFolder = dataFolder_,
+                                                                              .settingsFile = settingsFile_,
+                                                                              .iCoyCode = iCoyCode},
+                                           this));
 }
 
 void TVRPOSBookingsForm::ClearBookingsClick()
@@ -117,8 +112,9 @@ void TVRPOSBookingsForm::ClearBookingsClick()
 void TVRPOSBookingsForm::CustomersClick()
 {
     // Customers' names show in the day's list.
-    children_.open<customers::TCustomerForm>(new customers::TCustomerForm(dataFolder_, settingsFile_, this),
-                                             [this](customers::TCustomerForm&) { wholeDayAgain(); });
+    children_.remember(ui::openThroughDoor(
+        customers::CustomerScreenRequest{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode},
+        this, [this](std::monostate) { wholeDayAgain(); }));
 }
 
 void TVRPOSBookingsForm::GridDoubleClick()
@@ -173,7 +169,9 @@ void TVRPOSBookingsForm::StaffProfilesClick()
     // while a new shop has no users yet, and then the first administrator must be created.
     if (ui::refusedByAccessLevel(this, core::GuardedAction::OpenStaffProfiles))
         return;
-    children_.open(new staff::TSecurityForm(dataFolder_, settingsFile_, this));
+    children_.remember(ui::openThroughDoor(
+        staff::SecurityScreenRequest{.dataFolder = dataFolder_, .settingsFile = settingsFile_, .iCoyCode = iCoyCode},
+        this));
 }
 
 }  // namespace brevant::bookings

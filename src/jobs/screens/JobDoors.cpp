@@ -1,7 +1,6 @@
 #include "jobs/screens/JobDoors.h"
 
 #include "jobs/screens/TQELJobsForm.h"
-#include "ui/common/ChildScreen.h"
 
 namespace brevant::jobs {
 
@@ -9,13 +8,10 @@ QDialog* openJobScreen(const JobScreenRequest& request, QWidget* opener,
                        std::function<void(const JobScreenRequest::Answer&)> answered)
 {
     auto* screen = new TQELJobsForm(request.dataFolder, request.settingsFile, opener);
-    screen->iCoyCode = request.iCoyCode;
     screen->sCliCode = request.cliCode;
     screen->bCustClosed = request.customerClosed;
     screen->bFromClient = true;
-    return ui::openChildScreen<TQELJobsForm>(screen, [answered = std::move(answered)](TQELJobsForm&) {
-        answered(std::monostate{});
-    });
+    return ui::openBehindDoor(request, screen, std::move(answered));
 }
 
 }  // namespace brevant::jobs

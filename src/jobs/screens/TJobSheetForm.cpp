@@ -2,7 +2,7 @@
 
 #include "core/TextValue.h"
 #include "customers/model/CustomerRecord.h"
-#include "customers/screens/TClientListForm.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "data/CompanyContext.h"
 #include "data/ControlTables.h"
 #include "data/CustomerTables.h"
@@ -15,6 +15,7 @@
 #include "ui/common/AccessibleNames.h"
 #include "ui/common/ColumnEntry.h"
 #include "ui/common/CurrentRow.h"
+#include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/GridColumnFitting.h"
 #include "ui/common/HelpTopic.h"
@@ -66,6 +67,7 @@ TJobSheetForm::TJobSheetForm(QString dataFolder, QString settingsFile, QWidget* 
     ui::nameFieldsByTheirCaptions(this);
     ui::attachHelpTopic(this, QStringLiteral("job-sheet.md"));
     ui::keepWindowPlacement(this, this->settingsFile(), QStringLiteral("JobSheetForm"));
+    ui::offerThroughDoor<customers::CustomerPick>({customerPicker});
     setSteps({.open = [this] { OpenTables(); },
               .close = [this] { closeTables(); },
               .refuseClose = [] { return reports::refuseCloseWhilePreviewOpen(jobSheetCaption()); }});
@@ -244,12 +246,12 @@ void TJobSheetForm::showNoJobs()
 
 void TJobSheetForm::pickCustomer()
 {
-    auto* list = new customers::TClientListForm(dataFolder(), settingsFile(), this);
-    list->selectButton->setEnabled(true);
-    childScreens().open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
-        if (closed.bSelected && !closed.CodeHolder.trimmed().isEmpty())
-            customerCode->setText(closed.CodeHolder.trimmed());
-    });
+    childScreens().remember(ui::openThroughDoor(
+        customers::CustomerPick{.dataFolder = dataFolder(), .settingsFile = settingsFile(), .iCoyCode = iCoyCode}, this,
+        [this](const std::optional<QString>& code) {
+            if (code && !code->trimmed().isEmpty())
+                customerCode->setText(code->trimmed());
+        }));
 }
 
 JobSheetInput TJobSheetForm::reportInput() const

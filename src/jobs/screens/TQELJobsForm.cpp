@@ -3,9 +3,12 @@
 
 #include "jobs/screens/TQELJobsForm.h"
 
+#include "customers/model/CustomerScreenRequests.h"
 #include "jobs/model/JobLookups.h"
+#include "services/model/ServiceScreenRequests.h"
 #include "ui/common/AccessGuard.h"
 #include "ui/common/AccessibleNames.h"
+#include "ui/common/Doors.h"
 #include "ui/common/FocusColouring.h"
 #include "ui/common/HelpTopic.h"
 #include "ui/common/LimitedTextBox.h"
@@ -62,6 +65,11 @@ TQELJobsForm::TQELJobsForm(QString dataFolder, QString settingsFile, QWidget* pa
                       {generateBarCodeButton, core::GuardedAction::EnterJobs},
                       {newCustomerButton, core::GuardedAction::EnterCustomers},
                       {deleteButton, core::GuardedAction::DeleteJob}});
+    // The customers' and the services' screens, reached through their doors.
+    ui::offerThroughDoor<customers::CustomerPick>({customerPicker});
+    ui::offerThroughDoor<customers::NewCustomerScreenRequest>({newCustomerButton});
+    ui::offerThroughDoor<customers::ContactPick>({contactPicker});
+    ui::offerThroughDoor<services::ServicePick>({servicePicker});
     setSteps({.open = [this] { OpenTables(); },
               .close = [this] { closeTables(); },
               .refuseClose = ui::ScreenLifeCycle::silentWhileEntering(mode)});

@@ -1,13 +1,11 @@
 // The screens the job screen opens (the customer list, the new-customer screen, the services
 // list, the employee and work type lists, the contact list, the job list, the job sheet, the
-// label printing screen) and what it does with what they hand back.
+// label printing screen) and what it does with what they hand back; the customers' and the
+// services' screens open through their doors (ui/common/Doors.h).
 
 #include "jobs/screens/TQELJobsForm.h"
 
-#include "customers/screens/TClientListForm.h"
-#include "customers/screens/TContactListForm.h"
-#include "customers/screens/TNewClientForm.h"
-#include "customers/screens/TNewContactForm.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "data/CompanyContext.h"
 #include "data/CustomerTables.h"
 #include "engine/EngineError.h"
@@ -17,8 +15,8 @@
 #include "jobs/screens/TJobSheetForm.h"
 #include "jobs/screens/TListJobsForm.h"
 #include "jobs/screens/TWorkTypeForm.h"
-#include "services/screens/TListPOSServicesForm.h"
-#include "services/screens/TPOSServiceForm.h"
+#include "services/model/ServiceScreenRequests.h"
+#include "ui/common/Doors.h"
 #include "ui/common/Prompts.h"
 
 #include <QLabel>
@@ -29,42 +27,43 @@ namespace brevant::jobs {
 
 void TQELJobsForm::pickCustomer()
 {
-    auto* list = new customers::TClientListForm(dataFolder(), settingsFile(), this);
-    list->selectButton->setEnabled(true);
-    childScreens().open<customers::TClientListForm>(list, [this](customers::TClientListForm& closed) {
-        if (closed.bSelected && !closed.CodeHolder.isEmpty())
-            customerCode->setText(closed.CodeHolder.trimmed());
-    });
+    childScreens().remember(ui::openThroughDoor(
+        customers::CustomerPick{.dataFolder = dataFolder(), .settingsFile = settingsFile(), .iCoyCode = iCoyCode}, this,
+        [this](const std::optional<QString>& code) {
+            if (code)
+                customerCode->setText(code->trimmed());
+        }));
 }
 
 void TQELJobsForm::newCustomer()
 {
-    auto* screen = new customers::TNewClientForm(dataFolder(), this);
-    screen->mode.set(ui::EditMode::Mode::Add);
-    childScreens().open<customers::TNewClientForm>(screen, [this](customers::TNewClientForm& closed) {
-        if (!closed.bSaved)
-            return;
-        // The customer tables are read afresh, so that they hold the new customer.
-        try {
-            const std::filesystem::path folder = this->folder();
-            ClientCursor = engine::Table::open(folder, data::clients::kTable);
-            data::linkToCompany(*ClientCursor, iCoyCode);
-            ClientsByKey = engine::Table::open(folder, data::clients::kTable);
-        } catch (const engine::EngineError& e) {
-            ui::showError(this, e);
-            return;
-        }
-        customerCode->setText(closed.sCliCode.trimmed());
-    });
+    childScreens().remember(ui::openThroughDoor(
+        customers::NewCustomerScreenRequest{.dataFolder = dataFolder(), .iCoyCode = iCoyCode}, this,
+        [this](const std::optional<QString>& saved) {
+            if (!saved)
+                return;
+            // The customer tables are read afresh, so that they hold the new customer.
+            try {
+                const std::filesystem::path folder = this->folder();
+                ClientCursor = engine::Table::open(folder, data::clients::kTable);
+                data::linkToCompany(*ClientCursor, iCoyCode);
+                ClientsByKey = engine::Table::open(folder, data::clients::kTable);
+            } catch (const engine::EngineError& e) {
+                ui::showError(this, e);
+                return;
+            }
+            customerCode->setText(*saved);
+        }));
 }
 
 void TQELJobsForm::pickService()
 {
-    auto* list = new services::TListPOSServicesForm(dataFolder(), settingsFile(), this);
-    childScreens().open<services::TListPOSServicesForm>(list, [this](services::TListPOSServicesForm& closed) {
-        if (const auto code = closed.picked(); code && !code->trimmed().isEmpty())
-            service->setText(code->trimmed());
-    });
+    childScreens().remember(ui::openThroughDoor(
+        services::ServicePick{.dataFolder = dataFolder(), .settingsFile = settingsFile(), .iCoyCode = iCoyCode}, this,
+        [this](const std::optional<QString>& code) {
+            if (code && !code->trimmed().isEmpty())
+                service->setText(code->trimmed());
+        }));
 }
 
 void TQELJobsForm::pickEmployee(QLineEdit* field)
@@ -91,15 +90,18 @@ void TQELJobsForm::pickContact()
 {
     if (shownCliCode_.isEmpty())
         return;  // contacts belong to a customer
-    auto* list = new customers::TContactListForm(dataFolder(), settingsFile(), this);
-    list->sCliCode = shownCliCode_;
-    list->sClientCoy = shownClientCoy();
-    list->setWindowTitle(QStringLiteral("Contacts of : ") + customerName->text());
-    list->selectButton->setEnabled(!bBrowsing);
-    childScreens().open<customers::TContactListForm>(list, [this](customers::TContactListForm& closed) {
-        if (closed.bSelected && !closed.CodeHolder.isEmpty())
-            contactChosen(closed.CodeHolder);
-    });
+    childScreens().remember(ui::openThroughDoor(
+        customers::ContactPick{.dataFolder = dataFolder(),
+                               .settingsFile = settingsFile(),
+                               .iCoyCode = iCoyCode,
+                               .cliCode = shownCliCode_,
+                               .clientCoy = shownClientCoy(),
+                               .caption = QStringLiteral("Contacts of : ") + customerName->text(),
+                               .canSelect = !bBrowsing},
+        this, [this](const std::optional<QString>& picked) {
+            if (picked)
+                contactChosen(*picked);
+        }));
 }
 
 void TQELJobsForm::searchJobs()

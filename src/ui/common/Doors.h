@@ -14,10 +14,21 @@
 //     };
 //     ui::setDoor<stock::StockGroupPick>(stock::openStockGroupPicker);       // src/app
 //     ui::openThroughDoor(stock::StockGroupPick{...}, this, [this](const auto& group) {...});
+//
+// An opener with ui::ChildScreens hands the screen to them (`childScreens().remember(...)`), so
+// that its steps around every screen it opens (the bookings screen's reminders held off) and its
+// tests (openedScreen()) see this one too.
 
+#include "ui/common/ChildScreen.h"
+#include "ui/common/KeptDisabled.h"
+
+#include <QAbstractButton>
 #include <QDialog>
 #include <any>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <type_traits>
 #include <typeindex>
 
 namespace brevant::ui {
@@ -63,6 +74,56 @@ QDialog* openThroughDoor(const Request& request, QWidget* opener,
     if (!door)
         return nullptr;
     return door(request, opener, answered ? std::move(answered) : [](const typename Request::Answer&) {});
+}
+
+// The buttons that open the screen behind a door: kept disabled while the door is shut.
+template <class Request>
+void offerThroughDoor(std::initializer_list<QAbstractButton*> buttons)
+{
+    if (!hasDoor<Request>())
+        for (QAbstractButton* button : buttons)
+            keepDisabled(button);
+}
+
+// What a door does with the screen it made for a request: the screen is given the request's
+// company and opened over its opener (openChildScreen); once it has closed, `answerOf` reads the
+// answer from it before it goes. Without `answerOf` the answer is the empty one (std::monostate).
+template <class Request, class Screen, class AnswerOf = std::nullptr_t>
+QDialog* openBehindDoor(const Request& request, Screen* screen,
+                        std::function<void(const typename Request::Answer&)> answered, AnswerOf answerOf = nullptr)
+{
+    screen->iCoyCode = request.iCoyCode;
+    return openChildScreen<Screen>(screen, [answered = std::move(answered), answerOf = std::move(answerOf)](Screen& closed) {
+        if constexpr (std::is_null_pointer_v<AnswerOf>)
+            answered(typename Request::Answer{});
+        else
+            answered(answerOf(closed));
+    });
+}
+
+// A picker's answer through its door: the code picked, nothing when none was ("Cancel", or
+// "Select" on an empty list).
+inline std::optional<QString> codePicked(const std::optional<QString>& picked)
+{
+    return picked && !picked->isEmpty() ? picked : std::nullopt;
+}
+
+// The doors of a screen made from the request's folder and settings file alone
+// (core::ScreenRequest): a picker, which answers the code picked (codePicked), and a screen
+// that answers nothing.
+template <class Picker, class Request>
+QDialog* openPickerBehindDoor(const Request& request, QWidget* opener,
+                              std::function<void(const typename Request::Answer&)> answered)
+{
+    return openBehindDoor(request, new Picker(request.dataFolder, request.settingsFile, opener), std::move(answered),
+                          [](Picker& closed) { return codePicked(closed.picked()); });
+}
+
+template <class Screen, class Request>
+QDialog* openScreenBehindDoor(const Request& request, QWidget* opener,
+                              std::function<void(const typename Request::Answer&)> answered)
+{
+    return openBehindDoor(request, new Screen(request.dataFolder, request.settingsFile, opener), std::move(answered));
 }
 
 }  // namespace brevant::ui

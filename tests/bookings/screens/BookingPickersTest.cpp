@@ -2,24 +2,31 @@
 // reason (and, while adding, the arrival time and notes), the customer list the customer and
 // the name, the staff list the staff id; the search pickers fill the search fields. "Reasons"
 // opens the services screen with the reminder timer paused; "Staff profiles" opens the
-// security screen for a system administrator only.
+// security screen for a system administrator only. The other subsystems' screens are reached
+// through their doors: a button is off while its door is shut.
 
 #include "BookingsScreenSupport.h"
 
 #include "bookings/screens/DayListColumns.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "customers/screens/TClientListForm.h"
 #include "customers/screens/TCustomerForm.h"
 #include "customers/screens/TNewClientForm.h"
+#include "email/model/EmailScreenRequest.h"
+#include "services/model/ServiceScreenRequests.h"
 #include "services/screens/TListPOSServicesForm.h"
 #include "services/screens/TPOSServiceForm.h"
 #include "services/screens/TSetServiceForm.h"
 #include "services/screens/TSetServiceNJForm.h"
+#include "staff/model/StaffScreenRequests.h"
 #include "staff/screens/SignIn.h"
 #include "staff/screens/TSecurityForm.h"
 #include "staff/screens/TStaffListForm.h"
+#include "support/Doors.h"
 #include "ui/common/LimitedTextBox.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,4 +248,64 @@ TEST_F(Pickers, StaffProfilesOpenOnlyForASystemAdministrator)
         }
     }
     staff::setSignedInUser(std::nullopt);
+}
+
+TEST_F(Pickers, AButtonToAnotherSubsystemsScreenIsOffWhileItsDoorIsShutWhateverTheModesEnable)
+{
+    using Form = bookings::TVRPOSBookingsForm;
+    struct Buttons {
+        std::vector<QAbstractButton*> browsing;  // used while browsing
+        std::vector<QAbstractButton*> adding;    // on the entry panel
+    };
+    struct Case {
+        const char* door;
+        bt::DoorShut (*shut)();
+        std::function<Buttons(Form&)> buttons;
+    };
+    const std::vector<Case> cases = {
+        {"services::ServicePick", bt::shutDoor<services::ServicePick>,
+         [](Form& f) { return Buttons{{f.reasonSearchPicker}, {f.entryPanel->reasonPicker}}; }},
+        {"customers::CustomerPick", bt::shutDoor<customers::CustomerPick>,
+         [](Form& f) { return Buttons{{}, {f.entryPanel->customerPicker}}; }},
+        {"customers::NewCustomerScreenRequest", bt::shutDoor<customers::NewCustomerScreenRequest>,
+         [](Form& f) { return Buttons{{}, {f.entryPanel->newCustomer}}; }},
+        {"customers::CustomerScreenRequest", bt::shutDoor<customers::CustomerScreenRequest>,
+         [](Form& f) { return Buttons{{f.customersButton}, {}}; }},
+        {"staff::StaffPick", bt::shutDoor<staff::StaffPick>,
+         [](Form& f) { return Buttons{{f.staffSearchPicker}, {f.entryPanel->staffPicker}}; }},
+        {"staff::SecurityScreenRequest", bt::shutDoor<staff::SecurityScreenRequest>,
+         [](Form& f) { return Buttons{{f.staffProfilesButton}, {}}; }},
+        {"services::ServicesScreenRequest", bt::shutDoor<services::ServicesScreenRequest>,
+         [](Form& f) { return Buttons{{f.reasonsButton}, {}}; }},
+        {"services::ServiceMenuScreenRequest", bt::shutDoor<services::ServiceMenuScreenRequest>,
+         [](Form& f) { return Buttons{{f.reasonItemsButton}, {}}; }},
+        {"email::EmailScreenRequest", bt::shutDoor<email::EmailScreenRequest>,
+         [](Form& f) { return Buttons{{f.staffReminderButton, f.emailReminderButton}, {}}; }},
+    };
+    // Each button on while browsing, or adding, as its mode enables it.
+    auto expectEnabled = [](Form& f, const Buttons& buttons, bool enabled, const char* door) {
+        for (QAbstractButton* button : buttons.browsing)
+            EXPECT_EQ(button->isEnabled(), enabled) << door << " while browsing: " << button->text().toStdString();
+        f.newBookingButton->click();
+        for (QAbstractButton* button : buttons.adding)
+            EXPECT_EQ(button->isEnabled(), enabled) << door << " while adding: " << button->text().toStdString();
+        f.entryPanel->cancel->click();
+        for (QAbstractButton* button : buttons.browsing)
+            EXPECT_EQ(button->isEnabled(), enabled) << door << " browsing again: " << button->text().toStdString();
+    };
+    for (const auto& c : cases) {
+        {
+            const bt::DoorShut shut = c.shut();
+            auto& f = open();
+            expectEnabled(f, c.buttons(f), false, c.door);
+            // A click reaches nothing.
+            for (QAbstractButton* button : c.buttons(f).browsing)
+                button->click();
+            EXPECT_EQ(f.findChild<QDialog*>(), nullptr) << c.door;
+            form.reset();
+        }
+        auto& f = open();
+        expectEnabled(f, c.buttons(f), true, c.door);
+        form.reset();
+    }
 }

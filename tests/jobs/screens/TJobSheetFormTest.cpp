@@ -5,10 +5,12 @@
 #include "jobs/screens/TJobSheetForm.h"
 
 #include "JobListScreenSupport.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "customers/screens/TClientListForm.h"
 #include "jobs/screens/TQELJobsForm.h"
 #include "reports/PrinterList.h"
 #include "reports/ReportPreviewWindow.h"
+#include "support/Doors.h"
 #include "support/PdfPages.h"
 #include "support/PrintQueue.h"
 #include "ui/common/QueryListModel.h"
@@ -197,6 +199,17 @@ TEST_F(JobSheetScreenTest, NavigatorAndPickerPutTheirCustomerIntoTheCodeField)
     EXPECT_EQ(f.customerCode->text(), "COOPER");
     EXPECT_EQ(f.customerName->text(), "Cooper Building Ltd");
     EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(JobSheetScreenTest, TheCustomerPickerIsOffWhileTheCustomersDoorIsShut)
+{
+    {
+        const ShutDoor<customers::CustomerPick> shut;
+        auto& f = open(1);
+        EXPECT_FALSE(f.customerPicker->isEnabled());
+        f.reject();
+    }
+    EXPECT_TRUE(open(1).customerPicker->isEnabled());
 }
 
 TEST_F(JobSheetScreenTest, PreviewShowsTheSheetInAWindowCaptionedJobSheet)

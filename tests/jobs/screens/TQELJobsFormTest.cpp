@@ -7,8 +7,11 @@
 #include "jobs/screens/TQELJobsForm.h"
 
 #include "core/Clock.h"
+#include "customers/model/CustomerScreenRequests.h"
 #include "customers/screens/ContactEntryPanel.h"
+#include "customers/screens/TClientListForm.h"
 #include "customers/screens/TContactListForm.h"
+#include "customers/screens/TNewClientForm.h"
 #include "jobs/screens/TEmpListForm.h"
 #include "jobs/screens/TJobChangePrinterForm.h"
 #include "jobs/screens/TListJobsForm.h"
@@ -20,6 +23,8 @@
 #include "data/DemoFolder.h"
 #include "data/JobTables.h"
 #include "engine/Table.h"
+#include "services/model/ServiceScreenRequests.h"
+#include "support/Doors.h"
 #include "support/PromptRecorder.h"
 #include "support/ReadOnlyFile.h"
 #include "support/ScreenDriving.h"
@@ -31,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -630,3 +636,78 @@ TEST_F(JobScreenTest, SearchJobsGoesToTheChosenJobOnlyWhileBrowsing)
 }
 
 }  // namespace
+
+TEST_F(JobScreenTest, TheCustomerPickerAndNewPutTheCustomerOnTheScreen)
+{
+    auto& f = open("JONES");
+    pick<customers::TClientListForm>(f.customerPicker, "NGATA");
+    EXPECT_EQ(f.customerCode->text(), QStringLiteral("NGATA"));
+    EXPECT_EQ(f.customerName->text(), QStringLiteral("Hemi T Ngata"));
+
+    // Cancel leaves the customer as it was.
+    f.customerPicker->click();
+    opened<customers::TClientListForm>().cancelButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.customerCode->text(), QStringLiteral("NGATA"));
+
+    // A new customer, looked up in the tables read again.
+    f.newCustomerButton->click();
+    auto& screen = opened<customers::TNewClientForm>();
+    EXPECT_TRUE(screen.bAdding);
+    EXPECT_EQ(screen.iCoyCode, 1);
+    bt::typeInto(screen.codeBox, "walkin1");
+    QTest::keyClick(screen.codeBox, Qt::Key_Return);
+    bt::typeInto(screen.firstNameBox, "Wally");
+    bt::typeInto(screen.lastNameBox, "Walker");
+    screen.SaveClient();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.customerCode->text(), QStringLiteral("WALKIN1"));
+    EXPECT_EQ(f.customerName->text(), QStringLiteral("Wally  Walker"));
+    EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(JobScreenTest, TheCustomersAndServicesButtonsAreOffWhileTheirDoorsAreShutWhateverTheModesEnable)
+{
+    struct Case {
+        const char* door;
+        bt::DoorShut (*shut)();
+        QAbstractButton* (*button)(TQELJobsForm&);
+        bool usedWhileAdding;
+    };
+    const std::vector<Case> cases = {
+        {"customers::CustomerPick", bt::shutDoor<customers::CustomerPick>,
+         [](TQELJobsForm& f) -> QAbstractButton* { return f.customerPicker; }, false},
+        {"customers::NewCustomerScreenRequest", bt::shutDoor<customers::NewCustomerScreenRequest>,
+         [](TQELJobsForm& f) -> QAbstractButton* { return f.newCustomerButton; }, false},
+        {"customers::ContactPick", bt::shutDoor<customers::ContactPick>,
+         [](TQELJobsForm& f) -> QAbstractButton* { return f.contactPicker; }, true},
+        {"services::ServicePick", bt::shutDoor<services::ServicePick>,
+         [](TQELJobsForm& f) -> QAbstractButton* { return f.servicePicker; }, true},
+    };
+    // On in the mode it is used in, off in the other, as the screen's modes enable it.
+    auto expectEnabled = [](TQELJobsForm& f, const Case& c, bool enabled) {
+        QAbstractButton* button = c.button(f);
+        EXPECT_EQ(button->isEnabled(), enabled && !c.usedWhileAdding) << c.door << " while browsing";
+        f.newButton->click();
+        EXPECT_EQ(button->isEnabled(), enabled && c.usedWhileAdding) << c.door << " while adding";
+        f.cancelButton->click();
+        EXPECT_EQ(button->isEnabled(), enabled && !c.usedWhileAdding) << c.door << " browsing again";
+    };
+    for (const auto& c : cases) {
+        {
+            const bt::DoorShut shut = c.shut();
+            auto& f = open("NGATA");
+            expectEnabled(f, c, false);
+            if (c.usedWhileAdding)
+                f.newButton->click();
+            c.button(f)->click();
+            EXPECT_EQ(f.findChild<QDialog*>(), nullptr) << c.door << ": a click reaches nothing";
+            if (c.usedWhileAdding)
+                f.cancelButton->click();
+            f.reject();
+        }
+        auto& f = open("NGATA");
+        expectEnabled(f, c, true);
+        f.reject();
+    }
+}

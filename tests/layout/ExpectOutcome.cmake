@@ -1,0 +1,23 @@
+# Included by the layout tests' scripts: checks the outcome of a step (a build, a configuration)
+# against EXPECT. "fails" passes when the step failed with MESSAGE in its output (compared with
+# single spaces, as CMake wraps its messages at the terminal's width); `went_through` (builds,
+# configures) when it went through.
+function(brevant_expect_outcome what went_through result output)
+  string(REGEX REPLACE "[ \t\r\n]+" " " flat "${output}")
+  if(EXPECT STREQUAL "fails")
+    if(result EQUAL 0)
+      message(FATAL_ERROR "${what} ${went_through}, but the layout check must stop it:\n${output}")
+    endif()
+    string(FIND "${flat}" "${MESSAGE}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${what} stopped, but not with \"${MESSAGE}\":\n${output}")
+    endif()
+    message(STATUS "${what} refused as it must: ${MESSAGE}")
+  elseif(EXPECT STREQUAL went_through)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "${what} did not go through:\n${output}")
+    endif()
+  else()
+    message(FATAL_ERROR "EXPECT is fails or ${went_through}, not '${EXPECT}'")
+  endif()
+endfunction()
