@@ -13,7 +13,12 @@ namespace brevant::engine {
 
 std::filesystem::path sideFile(const std::filesystem::path& file, std::string_view purpose)
 {
-    return file.parent_path() / ("." + file.filename().string() + "." + std::string(purpose));
+    // Appended in turn: GCC 12 at -O3 takes "." + a temporary string for an overlapping copy.
+    std::string name = ".";
+    name += file.filename().string();
+    name += '.';
+    name += purpose;
+    return file.parent_path() / name;
 }
 
 void syncFolder(const std::filesystem::path& folder)

@@ -228,11 +228,15 @@ std::string scanConditions(const DbfVtab& vtab, sqlite3_index_info* info, int& n
         const Field& field = *vtab.columns[size_t(c.iColumn)];
         if (!isPlainTextColumn(field))
             continue;
+        // The letter appended on its own: GCC 12 at -O3 takes "E" + a temporary string for an
+        // overlapping copy.
         if (c.op == SQLITE_INDEX_CONSTRAINT_EQ) {
-            conditions += "E" + std::to_string(c.iColumn) + ",";
+            conditions += 'E';
+            conditions += std::to_string(c.iColumn) + ",";
         } else if ((c.op == SQLITE_INDEX_CONSTRAINT_FUNCTION || c.op == kEscapedUpperLike) &&
                    !vtab.numericText[size_t(c.iColumn)]) {
-            conditions += (c.op == kEscapedUpperLike ? "K" : "L") + std::to_string(c.iColumn) + ",";
+            conditions += c.op == kEscapedUpperLike ? 'K' : 'L';
+            conditions += std::to_string(c.iColumn) + ",";
             info->aConstraintUsage[i].omit = 1;
         } else {
             continue;

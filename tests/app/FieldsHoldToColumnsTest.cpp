@@ -247,7 +247,7 @@ protected:
             // case the field gives them). What reaches the field is what fits in it: typed
             // characters once it is full, and pasted text past its width, never get there.
             const QString unstorable = QStringLiteral("Łź王");
-            const int room = width > 0 && !refusedAtSave ? maxLengthOf(field) : foreign.size();
+            const qsizetype room = width > 0 && !refusedAtSave ? maxLengthOf(field) : foreign.size();
             for (const bool pasted : {false, true}) {
                 clearField(field);
                 const size_t before = prompts->shown.size();

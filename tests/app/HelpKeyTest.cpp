@@ -7,11 +7,10 @@
 #include "bookings/screens/TVRPOSBookingsForm.h"
 #include "core/HelpFile.h"
 #include "core/HelpPages.h"
+#include "support/ReadmePictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -131,9 +130,8 @@ TEST_F(HelpKey, F1OnTheBookingsScreenShowsItsPageWhileBrowsingAndWhileEntering)
     }
 }
 
-// The README's picture of the help over the bookings screen, as the screen shows them: with
-// BREVANT_SCREENSHOT_DIR set it is saved there as "help-window.png" (docs/help-window.png).
-TEST_F(HelpKey, TheHelpOpensBesideTheBookingsScreenWithinTheScreen)
+// The help over the bookings screen, as the screen shows them, is the README's picture.
+TEST_F(HelpKey, TheHelpOpensBesideTheBookingsScreenWithinTheScreenForTheReadme)
 {
     bookings::TVRPOSBookingsForm form(data(), settings());
     form.iCoyCode = 1;
@@ -149,20 +147,10 @@ TEST_F(HelpKey, TheHelpOpensBesideTheBookingsScreenWithinTheScreen)
     EXPECT_EQ(window->frameGeometry().right(), available.right()) << "the help stands at the right of the screen";
     EXPECT_GT(window->frameGeometry().left(), form.geometry().left()) << "the bookings screen's left side stays in sight";
 
-    // Each window painted where it is on the screen, the help in front.
-    QImage shot(window->screen()->geometry().size(), QImage::Format_RGB32);
-    shot.fill(QColor(48, 48, 48));
-    QPainter painter(&shot);
-    painter.drawPixmap(form.geometry().topLeft(), form.grab());
-    painter.drawPixmap(window->geometry().topLeft(), window->grab());
-    painter.setPen(QColor(96, 96, 96));
-    painter.drawRect(window->geometry().adjusted(-1, -1, 0, 0));
-    painter.end();
+    const QImage shot = pictureOfTheScreen({&form, window});
     EXPECT_LE(shot.width(), 1366);
     EXPECT_LE(shot.height(), 768);
-    if (const QByteArray dir = qgetenv("BREVANT_SCREENSHOT_DIR"); !dir.isEmpty()) {
-        EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("help-window.png"))));
-    }
+    keepReadmePicture(shot, QStringLiteral("help-window.png"));
     QTest::keyClick(help, Qt::Key_Escape);
 }
 

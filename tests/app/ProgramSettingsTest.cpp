@@ -203,8 +203,9 @@ TEST_F(ProgramSettingsTest, TheReportPrinterIsWrittenToTheCompanysRowOfVRGlobalA
     ASSERT_EQ(after.size(), 1u);
     EXPECT_EQ(after[0].values["REPORTPRN"].toString(), "BrevantPDF");
     for (const QString& column : before[0].bytes.keys())
-        if (column != "REPORTPRN")
+        if (column != "REPORTPRN") {
             EXPECT_EQ(after[0].bytes[column], before[0].bytes[column]) << column.toStdString();
+        }
     EXPECT_EQ(app::readProgramSettings(place()).reportPrinter, std::optional<QString>("BrevantPDF"));
     EXPECT_EQ(fileBytes(folder / "ZRNCash.ini"), kSettingsFile);
 }

@@ -8,6 +8,7 @@
 #include "engine/Table.h"
 #include "support/FixedClock.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace brevant;
 namespace bt = brevant::test;
@@ -58,6 +60,23 @@ void activate(QWidget& window)
     QEvent event(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &event);
 }
+
+// The main window shown and activated on a demo data folder of its own; the bookings screen
+// opens on today, the demo's day, whatever the machine's date.
+struct DemoMainWindow {
+    DemoMainWindow()
+    {
+        data::createDemoFolder(folder / "demo-data", engine::Date{2026, 12, 16});
+        form = std::make_unique<app::TMainForm>(QString::fromStdString((folder / "demo-data").string()), true);
+        form->settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
+        form->show();
+        activate(*form);
+    }
+
+    bt::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(10, 30))};
+    bt::TempFolder folder;
+    std::unique_ptr<app::TMainForm> form;
+};
 
 }  // namespace
 
@@ -145,14 +164,8 @@ TEST(TMainForm, CloseClosesTheWindow)
 TEST(TMainForm, OpenBookingsShowsTheBookingsScreenForTheCompanyUntilItCloses)
 {
     bt::ScopedPromptRecorder prompts;
-    // The screen opens on today: the demo's day, whatever the machine's date.
-    bt::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(10, 30)));
-    bt::TempFolder folder;
-    data::createDemoFolder(folder / "data", engine::Date{2026, 12, 16});
-    app::TMainForm form(QString::fromStdString((folder / "data").string()), true);
-    form.settingsFile = QString::fromStdString((folder / "ZRNCash.ini").string());
-    form.show();
-    activate(form);
+    DemoMainWindow demo;
+    app::TMainForm& form = *demo.form;
     form.openBookingsButton()->click();
 
     QPointer<bookings::TVRPOSBookingsForm> screen = bookingsScreenOf(form);
@@ -215,5 +228,14 @@ TEST(TMainForm, OpenBookingsReadsTheCompanyAgainAndOpensNothingWithoutOne)
     form.openBookingsButton()->click();
     EXPECT_FALSE(bookingsScreenOf(form)) << "no bookings screen without a company";
     EXPECT_FALSE(form.openBookingsButton()->isEnabled());
+    EXPECT_TRUE(prompts->shown.empty());
+}
+
+TEST(TMainForm, APictureOfTheWindowOnTheDemoDataIsTakenForTheReadme)
+{
+    bt::ScopedPromptRecorder prompts;
+    DemoMainWindow demo;
+    EXPECT_TRUE(demo.form->openBookingsButton()->isEnabled());
+    bt::keepReadmePicture(demo.form->grab().toImage(), QStringLiteral("main-window.png"));
     EXPECT_TRUE(prompts->shown.empty());
 }

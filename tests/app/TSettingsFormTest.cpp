@@ -9,6 +9,7 @@
 #include "app/TSettingsForm.h"
 #include "core/AccessLevels.h"
 #include "email/SmtpTestServer.h"
+#include "support/ReadmePictures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,8 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QImage>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -195,7 +194,6 @@ TEST_F(SettingsScreenTest, ATestMessageNeedsBothAddresses)
 
 TEST_F(SettingsScreenTest, APictureOfTheScreenIsTakenForTheReadme)
 {
-    // Set BREVANT_SCREENSHOTS to a folder to keep the picture of the README.
     SmtpTestServer server;
     auto& f = open();
     f.editButton->click();
@@ -214,10 +212,7 @@ TEST_F(SettingsScreenTest, APictureOfTheScreenIsTakenForTheReadme)
                                     "*=SMTP.{domain},25,starttls,user name");
     f.layout()->activate();
     QApplication::processEvents();
-    const QImage image = f.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const char* folder = std::getenv("BREVANT_SCREENSHOTS"))
-        EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + "/settings-screen.png"));
+    keepReadmePicture(pictureOfTheScreen({&f}), QStringLiteral("settings-screen.png"));
     f.CancelClick();
 }
 

@@ -63,8 +63,9 @@ TEST(ListedRecord, IsFoundAgainOnlyAsTheListShowedIt)
             c.meanwhile(*another);
         }
         EXPECT_EQ(data::goToListedRecord(*table, c.listed), c.found);
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(table->recno(), 2u);
+        }
     }
 }
 

@@ -145,8 +145,9 @@ TEST(BackgroundRenderingTest, ACancelledPdfWritesNothingAndLeavesAnOlderFileAsIt
         ASSERT_TRUE(QTest::qWaitFor([&] { return finished.has_value(); }, 60000));
         EXPECT_FALSE(*finished);
         EXPECT_EQ(std::filesystem::exists(path), olderFile);
-        if (olderFile)
+        if (olderFile) {
             EXPECT_EQ(fileBytes(path), "an older file");
+        }
         size_t files = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
             ++files;
@@ -219,11 +220,10 @@ TEST(BackgroundRenderingTest, CancellingThePreviewsRenderingClosesIt)
     ASSERT_TRUE(window);
     window->cancelButton()->click();
     held.released = true;
-    QTest::qWaitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return window.isNull();
-    }, 60000);
-    EXPECT_TRUE(window.isNull());
+    }, 60000));
 }
 
 TEST(BackgroundRenderingTest, ALongReportPrintedStraightShowsItsProgressAndCancelledSendsNothing)
@@ -244,11 +244,10 @@ TEST(BackgroundRenderingTest, ALongReportPrintedStraightShowsItsProgressAndCance
     held.released = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return printed.has_value(); }, 60000));
     EXPECT_FALSE(*printed);
-    QTest::qWaitFor([&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return window.isNull();
-    }, 10000);
-    EXPECT_TRUE(window.isNull()) << "the window closes once the print has stopped";
+    }, 10000)) << "the window closes once the print has stopped";
 }
 
 TEST(BackgroundRenderingTest, APrintCancelledOnItsWaySendsNothingAndOneLetRunComesOut)

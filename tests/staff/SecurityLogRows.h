@@ -51,11 +51,11 @@ inline QJsonArray securityLogRows(const std::filesystem::path& dataFolder)
 }
 
 // The rows after the first `skip`, as the log holds them (the demo folder starts with six).
-inline std::vector<QJsonObject> securityLogRowsAfter(const std::filesystem::path& dataFolder, int skip)
+inline std::vector<QJsonObject> securityLogRowsAfter(const std::filesystem::path& dataFolder, qsizetype skip)
 {
     std::vector<QJsonObject> rows;
     const QJsonArray all = securityLogRows(dataFolder);
-    for (int i = skip; i < all.size(); ++i)
+    for (qsizetype i = skip; i < all.size(); ++i)
         rows.push_back(all[i].toObject());
     return rows;
 }

@@ -85,8 +85,8 @@ ContactEntry contactEntryOf(const engine::Table& contacts);
 std::optional<ContactEntry> findListedContact(engine::Table& contacts, const data::ListedRecord& listed);
 
 struct ContactSaving {
-    ContactOwner owner;
-    ContactCheckSet checkSet;                     // where a new code must not be used yet
+    ContactOwner owner{};
+    ContactCheckSet checkSet{};                   // where a new code must not be used yet
     std::optional<data::ListedRecord> edited{};  // the contact changed; none: a new one is added
 };
 

@@ -19,23 +19,23 @@ namespace brevant::jobs {
 enum class Priority { Low = 0, Medium = 1, High = 2 };
 
 struct JobEntry {
-    QString code;     // JOBNO
-    QString barCode;  // CLIJOBNO, as typed or generated
-    QString description;
+    QString code{};     // JOBNO
+    QString barCode{};  // CLIJOBNO, as typed or generated
+    QString description{};
     Priority priority = Priority::Low;
-    QString registration;  // REGIOID, stored in upper case
+    QString registration{};  // REGIOID, stored in upper case
     int bay = 0;
-    QString service;  // REASON, a standard service code
-    QString staff;    // EMPCODE
-    QString checkedBy;
-    QString testedBy;
-    QString contactName;  // CONTACT: the linked contact's name as shown
-    QString workType;
-    QString location1, location2, location3;
+    QString service{};  // REASON, a standard service code
+    QString staff{};    // EMPCODE
+    QString checkedBy{};
+    QString testedBy{};
+    QString contactName{};  // CONTACT: the linked contact's name as shown
+    QString workType{};
+    QString location1{}, location2{}, location3{};
     // BUDGET as typed; nothing when the company does not use fixed prices.
-    std::optional<QString> fixedPrice;
-    QDate start, finish;  // STARTDATE and ENDDATE: the planned start and finish
-    QString notes;
+    std::optional<QString> fixedPrice{};
+    QDate start{}, finish{};  // STARTDATE and ENDDATE: the planned start and finish
+    QString notes{};
     bool closed = false;  // JOBOPEN 0
 };
 

@@ -16,8 +16,8 @@ namespace brevant::jobs {
 
 struct JobSheetInput {
     int iCoyCode = 0;
-    QString sCliCode;  // the customer; empty for a blank sheet
-    QString sJobNo;    // the job; empty for a customer without jobs and for a blank sheet
+    QString sCliCode{};  // the customer; empty for a blank sheet
+    QString sJobNo{};    // the job; empty for a customer without jobs and for a blank sheet
     bool bIncNotes = false;  // print the company's standard job notes at the foot
     int iPrinter = -1;       // index in the installed printers; -1 the system default
 };

@@ -34,9 +34,9 @@ enum class MaterialListKind {
 struct MaterialListQuery {
     MaterialListKind kind = MaterialListKind::AllEntries;
     bool lineMode = false;      // "Display all items" cleared: only the active line's items
-    QString lineCode;           // the active line's CNTRLCODE, in line mode
+    QString lineCode{};         // the active line's CNTRLCODE, in line mode
     bool nonStockOnly = false;  // "Display non-stock items only"
-    QString searchText;         // the search box's text, for a search; trimmed here
+    QString searchText{};       // the search box's text, for a search; trimmed here
     QString sortOrder = QStringLiteral("DESC");  // "DESC", or anything else for ascending
 };
 

@@ -74,7 +74,7 @@ LineWrite addStockLine(const std::filesystem::path& folder, int iCoyCode, const 
     }
 }
 
-LineWrite changeStockLine(const std::filesystem::path& folder, int iCoyCode, const StockLineEntry& entry,
+LineWrite changeStockLine(const std::filesystem::path& folder, const StockLineEntry& entry,
                           const std::optional<data::ListedRecord>& shown)
 {
     std::unique_ptr<engine::Table> lines;

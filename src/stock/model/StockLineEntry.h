@@ -54,8 +54,9 @@ std::optional<LineWrite> checkStockLineEntry(engine::SqlDatabase& folder, int iC
 
 // Writes a new line of the company after the checks of "Save"; answers its record.
 LineWrite addStockLine(const std::filesystem::path& folder, int iCoyCode, const StockLineEntry& entry);
-// Writes the description of the shown line again; refused when it is no longer as shown.
-LineWrite changeStockLine(const std::filesystem::path& folder, int iCoyCode, const StockLineEntry& entry,
+// Writes the description of the shown line again (the line of its company and code, as shown);
+// refused when it is no longer as shown.
+LineWrite changeStockLine(const std::filesystem::path& folder, const StockLineEntry& entry,
                           const std::optional<data::ListedRecord>& shown);
 
 }  // namespace brevant::stock

@@ -10,10 +10,10 @@
 namespace brevant::stock {
 
 struct StockGroupPick {
-    QString dataFolder;
-    QString settingsFile;
+    QString dataFolder{};
+    QString settingsFile{};
     int iCoyCode = 0;
-    QString sLineCode;  // the line whose groups are listed; the first line when empty
+    QString sLineCode{};  // the line whose groups are listed; the first line when empty
     using Answer = std::optional<QString>;
 };
 

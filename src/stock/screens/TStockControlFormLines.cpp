@@ -113,7 +113,7 @@ void TStockControlForm::CancelClick()
 LineWrite TStockControlForm::Saveheader(const StockLineEntry& entry) const
 {
     return bAdding ? addStockLine(folder(), iCoyCode, entry)
-                   : changeStockLine(folder(), iCoyCode, entry, shownStockLine(*LineCursor));
+                   : changeStockLine(folder(), entry, shownStockLine(*LineCursor));
 }
 
 void TStockControlForm::SaveClick()

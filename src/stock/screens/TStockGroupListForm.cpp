@@ -38,7 +38,7 @@ TStockGroupListForm::TStockGroupListForm(QString dataFolder, QString settingsFil
                     .helpPage = QStringLiteral("stock-groups.md"),
                     .columns = groupListColumns(),
                     .statement = groupsOfLineStatement(),
-                    .parameters = [this](int iCoyCode) { return groupsOfLineParameters(iCoyCode, listedLine_); },
+                    .parameters = [this](int company) { return groupsOfLineParameters(company, listedLine_); },
                     .codeOf = ui::storedCode(data::stckgrp::STKGRP),
                     // Opened once; "New" lists the groups again afterwards.
                     .listAtEachActivation = false,

@@ -31,8 +31,8 @@ TStockLineForm::TStockLineForm(QString dataFolder, QString settingsFile, QWidget
                     .statement = lineListStatement(),
                     .codeOf = ui::storedCode(data::stkline::CNTRLCODE),
                     .caption =
-                        [](engine::SqlDatabase& folder, int iCoyCode) {
-                            return kCaption + QString::fromStdString(data::companyName(folder, iCoyCode));
+                        [](engine::SqlDatabase& folder, int company) {
+                            return kCaption + QString::fromStdString(data::companyName(folder, company));
                         },
                     // Listed once when opened; "New" lists again afterwards.
                     .listAtEachActivation = false,

@@ -49,19 +49,19 @@ public:
     };
 
     struct Setup {
-        QString placementSection;  // of the settings file; empty for a picker that keeps none
-        QString listName;          // names the grid, e.g. "Work types"
-        QString helpPage;          // its page of the help, opened by F1
+        QString placementSection{};  // of the settings file; empty for a picker that keeps none
+        QString listName{};          // names the grid, e.g. "Work types"
+        QString helpPage{};          // its page of the help, opened by F1
         QString selectCaption = QStringLiteral("Select");
         QString exitCaption = QStringLiteral("Exit");
-        std::vector<ListColumn> columns;
+        std::vector<ListColumn> columns{};
         CellColourRule rowColours = standardCellColours;  // for columns without their own rule
-        std::string statement;  // the rows of ":iCoyCode", in the order they are listed
+        std::string statement{};  // the rows of ":iCoyCode", in the order they are listed
         // The statement's parameters; the company alone unless given.
         std::function<engine::SqlParameters(int iCoyCode)> parameters{};
-        CodeOfRow codeOf;  // what a row hands back
+        CodeOfRow codeOf{};  // what a row hands back
         // The window title, made each time the rows are listed.
-        Caption caption;
+        Caption caption{};
         std::optional<Search> search{};
         bool withNavigator = true;
         // Later activations read the rows afresh (what other workstations added or removed) and

@@ -6,6 +6,7 @@
 #include "BookingsScreenSupport.h"
 
 #include "bookings/screens/DayListColumns.h"
+#include "support/ReadmePictures.h"
 #include "ui/common/GridRowPainting.h"
 
 #include <QApplication>
@@ -177,8 +178,7 @@ TEST_F(TheDayList, AfterSaveTheSavedBookingIsTheSelectedRow)
 
 TEST_F(TheDayList, APictureOfTheDayListIsTakenForTheReadme)
 {
-    // Set BREVANT_SCREENSHOTS to a folder to keep the picture of the README: today's list with
-    // its reminders' booking dates, Wei Chen's reminder row selected.
+    // Today's list with its reminders' booking dates, Wei Chen's reminder row selected.
     auto& f = open();
     f.resize(1340, 700);
     QApplication::processEvents();
@@ -187,8 +187,18 @@ TEST_F(TheDayList, APictureOfTheDayListIsTakenForTheReadme)
     const int rows = f.grid->model()->rowCount();
     const int height = f.grid->horizontalHeader()->height() + f.grid->rowViewportPosition(rows - 1) +
                        f.grid->rowHeight(rows - 1) + 2 * f.grid->frameWidth();
-    const QImage image = f.grid->grab(QRect(0, 0, f.grid->width(), height)).toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const char* folder = std::getenv("BREVANT_SCREENSHOTS"))
-        EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) + "/day-list.png"));
+    bt::keepReadmePicture(f.grid->grab(QRect(0, 0, f.grid->width(), height)).toImage(), QStringLiteral("day-list.png"));
+}
+
+TEST_F(TheDayList, APictureOfTheScreenEditingABookingIsTakenForTheReadme)
+{
+    // Kate O'Brien's booking open in the entry panel, the screen where it opens on the screen.
+    auto& f = open();
+    chooseRow(bt::rowOf(f, "Kate O'Brien"));
+    f.editButton->click();
+    ASSERT_TRUE(f.bEditing);
+    panel().reasonCode->setFocus();
+    panel().reasonCode->selectAll();
+    QApplication::processEvents();
+    bt::keepReadmePicture(bt::pictureOfTheScreen({&f}), QStringLiteral("bookings-screen.png"));
 }

@@ -257,8 +257,9 @@ TEST_F(CustomerDeletionTest, WhatGoesFollowsTheSidesOfTheFolder)
         customers::ClearUpTables(smith);
 
         for (const auto& t : kJobTables)
-            if (!c.hasJobs)
+            if (!c.hasJobs) {
                 EXPECT_TRUE(filesOf(t.file) == jobFiles[t.table]) << c.what << ": " << t.table;
+            }
         auto jobs = engine::Table::open(dataFolder(), data::clijobs::kTable);
         EXPECT_EQ(jobs->locate(data::clijobs::CLIENTCOY, engine::Value("SMITH-1")), !c.hasJobs) << c.what;
         EXPECT_EQ(filesOf(data::qmacttr::kFile) == journal, !c.hasCash) << c.what;

@@ -12,6 +12,7 @@
 #include "data/DemoFolder.h"
 #include "engine/Table.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/TempFolder.h"
 #include "ui/common/LimitedTextBox.h"
 
@@ -275,4 +276,13 @@ TEST_F(CustomerEditorTest, ACustomerThatIsNoLongerThereIsReportedAndTheEditorClo
     EXPECT_EQ(prompts->shown.back().kind, "error");
     EXPECT_FALSE(edit->isVisible());
     EXPECT_FALSE(edit->bSaved);
+}
+
+TEST_F(CustomerEditorTest, APictureOfTheEditorEditingACustomerIsTakenForTheReadme)
+{
+    auto edit = open<customers::TViewClients>(ui::EditMode::Mode::Edit,
+                                              [](customers::TViewClients& e) { e.sClientCoy = "NGATA-1"; });
+    ASSERT_EQ(edit->lastNameBox->text(), "Ngata");
+    bt::keepReadmePicture(edit->grab().toImage(), QStringLiteral("customer-editor.png"));
+    EXPECT_TRUE(prompts->shown.empty());
 }

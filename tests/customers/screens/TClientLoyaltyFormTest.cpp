@@ -11,6 +11,7 @@
 #include "data/CustomerTables.h"
 #include "data/DemoFolder.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 #include "ui/common/QueryListModel.h"
@@ -148,10 +149,6 @@ TEST_F(LoyaltyScreens, SalesLoyaltyOpensTheSelectedCustomersArrangementReadOnlyU
     EXPECT_FALSE(f.panel->isEnabled());
     EXPECT_TRUE(f.editButton->isEnabled());
     EXPECT_TRUE(f.discountsButton->isVisible());
-    if (const QByteArray shot = qgetenv("BREVANT_LOYALTY_SCREENSHOT"); !shot.isEmpty()) {
-        f.setWindowTitle("Regular customer arrangements for :  Anne M Smith");
-        f.grab().save(QString::fromLocal8Bit(shot));
-    }
 
     // "Edit" opens the panel; re-saving the own number is accepted and changes the discount.
     f.editButton->click();
@@ -379,6 +376,13 @@ TEST_F(LoyaltyScreens, TheDiscountScreenChecksTheGroupAndTheDiscountBeforeWritin
     empty.editButton->click();
     empty.deleteButton->click();
     EXPECT_EQ(shown(), (Strings{"beep", "No discounts to edit. Click 'New' instead.", "beep", "No discounts to delete."}));
+}
+
+TEST_F(LoyaltyScreens, APictureOfTheScreenShowingAGoldCardIsTakenForTheReadme)
+{
+    auto& f = openLoyalty("SMITH");
+    ASSERT_EQ(f.typeBox->text(), "Gold");
+    keepReadmePicture(f.grab().toImage(), QStringLiteral("loyalty-screen.png"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "support/LockHolder.h"
 #include "support/PictureFiles.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
 #include "ui/common/PictureCache.h"
@@ -636,6 +637,15 @@ TEST_F(CustomerScreenTest, TheCustomerListOpensTheScreenAndListsAfreshWhenItClos
     EXPECT_EQ(list.grid->model()->rowCount(), 6) << "the default list again";
     EXPECT_EQ(list.lastNameBox->text(), QStringLiteral("Ngata")) << "the box keeps its text";
     list.reject();
+}
+
+TEST_F(CustomerScreenTest, APictureOfTheScreenWithACustomersContactsIsTakenForTheReadme)
+{
+    auto& f = open();
+    selectCustomer("MULLER");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(contactFirstNames().size(), 2u);
+    bt::keepReadmePicture(f.grab().toImage(), QStringLiteral("customer-screen.png"));
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ TEST(JobBarCodeItem, StoredBarCodesPrintAsSymbolTextOrNothing)
             else
                 EXPECT_TRUE(scanned.empty());
             const std::string text = pdfText(pdf);
-            if (*c.text)
+            if (*c.text) {
                 EXPECT_NE(text.find(c.text), std::string::npos) << text;
+            }
             EXPECT_NE(text.find("JOB-1"), std::string::npos);
         }
     }

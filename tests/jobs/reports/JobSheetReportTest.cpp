@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace brevant::test {
@@ -32,17 +33,17 @@ struct SheetJob {
     int company = 1;
     std::string customer = "SMITH";
     std::string jobNo = "SMITH-9";
-    std::string barCode;
+    std::string barCode{};
     bool open = true;
     int priority = 0;
-    std::string reason;
-    std::string empCode;
-    std::string checkBy;
-    std::string testBy;
-    std::string registration;
-    std::string notes;
-    std::string description;
-    std::string location[3];
+    std::string reason{};
+    std::string empCode{};
+    std::string checkBy{};
+    std::string testBy{};
+    std::string registration{};
+    std::string notes{};
+    std::string description{};
+    std::array<std::string, 3> location{};
 };
 
 class JobSheetReportTest : public JobListsTest {
@@ -178,8 +179,9 @@ TEST_F(JobSheetReportTest, JobsStatePriorityAndBarCodePrintAsStored)
         EXPECT_EQ(lineWith(text, "Priority"), "Priority : " + c.priorityWord + " Standard service :");
         EXPECT_EQ(lineWith(text, "Job card"), "Registration: Job card : " + jobNo);
         EXPECT_EQ(pdfBarcodes(pdf, 300), c.scanned);
-        if (!c.barCodeText.empty())
+        if (!c.barCodeText.empty()) {
             EXPECT_EQ(occurrences(text, c.barCodeText), 1) << text;
+        }
     }
 }
 
@@ -256,10 +258,11 @@ TEST_F(JobSheetReportTest, IncludedNotesPrintAtTheFootInTableOrderAndOnlyWhenAsk
         const std::string text = pdfText(pdf);
         for (const std::string& note : kCompanyOneNotes)
             EXPECT_EQ(occurrences(text, note), withNotes ? 1 : 0) << note;
-        if (withNotes)
+        if (withNotes) {
             EXPECT_TRUE(inOrder(text, {"Wash and blow-dry " + kTickBox, kCompanyOneNotes[0], kCompanyOneNotes[1],
                                        kCompanyOneNotes[2]}))
                 << text;
+        }
         // Notes of other departments and companies never print.
         EXPECT_EQ(occurrences(text, "Payment is due"), 0);
         EXPECT_EQ(occurrences(text, "Walk-ins welcome."), 0);

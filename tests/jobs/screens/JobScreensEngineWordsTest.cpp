@@ -27,7 +27,7 @@ using JobScreensEngineWordsTest = JobListsTest;
 
 TEST_F(JobScreensEngineWordsTest, ATableUsedByAnotherWorkstationAloneIsNamedInTheEnginesWords)
 {
-    using Make = std::function<std::unique_ptr<ui::RecordScreen>(const QString& folder, const QString& settings)>;
+    using Make = std::function<std::unique_ptr<ui::RecordScreen>(const QString& dataPath, const QString& settings)>;
     struct Case {
         const char* screen;
         const char* table;  // held by another workstation alone
@@ -38,34 +38,34 @@ TEST_F(JobScreensEngineWordsTest, ATableUsedByAnotherWorkstationAloneIsNamedInTh
     };
     const Case cases[] = {
         {"job list", data::clijobs::kTable, data::clijobs::kFile,
-         [](const QString& folder, const QString& settings) {
-             auto list = std::make_unique<jobs::TListJobsForm>(folder, settings);
+         [](const QString& dataPath, const QString& settings) {
+             auto list = std::make_unique<jobs::TListJobsForm>(dataPath, settings);
              list->sClientCoy = QStringLiteral("SMITH-1");
              return list;
          },
          {}},
         {"job sheet", data::clients::kTable, data::clients::kFile,
-         [](const QString& folder, const QString& settings) {
-             auto sheet = std::make_unique<jobs::TJobSheetForm>(folder, settings);
+         [](const QString& dataPath, const QString& settings) {
+             auto sheet = std::make_unique<jobs::TJobSheetForm>(dataPath, settings);
              sheet->sCliCode = QStringLiteral("SMITH");
              return sheet;
          },
          {}},
         {"job label preview", data::clijobs::kTable, data::clijobs::kFile,
-         [](const QString& folder, const QString& settings) {
-             auto label = std::make_unique<jobs::TJobChangePrinterForm>(folder, nullptr, settings);
+         [](const QString& dataPath, const QString& settings) {
+             auto label = std::make_unique<jobs::TJobChangePrinterForm>(dataPath, nullptr, settings);
              label->sJobNo = QStringLiteral("SMITH-1");
              return label;
          },
          [](ui::RecordScreen& screen) { static_cast<jobs::TJobChangePrinterForm&>(screen).previewButton->click(); }},
         {"work types", data::jobtype::kTable, data::jobtype::kFile,
-         [](const QString& folder, const QString& settings) {
-             return std::make_unique<jobs::TWorkTypeForm>(folder, settings);
+         [](const QString& dataPath, const QString& settings) {
+             return std::make_unique<jobs::TWorkTypeForm>(dataPath, settings);
          },
          {}},
         {"employees", data::timcode::kTable, data::timcode::kFile,
-         [](const QString& folder, const QString& settings) {
-             return std::make_unique<jobs::TEmpListForm>(folder, settings);
+         [](const QString& dataPath, const QString& settings) {
+             return std::make_unique<jobs::TEmpListForm>(dataPath, settings);
          },
          {}},
     };

@@ -26,6 +26,7 @@
 #include "services/model/ServiceScreenRequests.h"
 #include "support/Doors.h"
 #include "support/PromptRecorder.h"
+#include "support/ReadmePictures.h"
 #include "support/ReadOnlyFile.h"
 #include "support/ScreenDriving.h"
 #include "support/StoredRows.h"
@@ -633,6 +634,14 @@ TEST_F(JobScreenTest, SearchJobsGoesToTheChosenJobOnlyWhileBrowsing)
     f.openedScreen()->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     f.cancelButton->click();
+}
+
+TEST_F(JobScreenTest, APictureOfTheScreenShowingAJobIsTakenForTheReadme)
+{
+    auto& f = open();
+    f.jobNavigator->buttons.next->click();
+    ASSERT_EQ(f.jobCode->text(), QStringLiteral("SMITH-2"));
+    bt::keepReadmePicture(f.grab().toImage(), QStringLiteral("job-screen.png"));
 }
 
 }  // namespace

@@ -414,8 +414,9 @@ TEST_F(ServiceMenusTest, EveryRefusalAndFailureOfTheMenusSaysWhyAndWritesNothing
         EXPECT_FALSE(result.isWritten());
         EXPECT_EQ(result.message(), c.message);
         EXPECT_EQ(result.isFailed(), c.engineWords);
-        if (c.engineWords)
+        if (c.engineWords) {
             EXPECT_NE(result.cause().toStdString().find(held), std::string::npos) << result.cause().toStdString();
+        }
         const auto headersAfter = bt::storedRows(data() / "VRServMenu.dbf");
         const auto itemsAfter = bt::storedRows(data() / "VRMenu.dbf");
         ASSERT_EQ(headersAfter.size(), headersBefore.size());

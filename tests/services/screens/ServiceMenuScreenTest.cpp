@@ -7,6 +7,7 @@
 #include "services/screens/TSetServiceForm.h"
 #include "support/LockHolder.h"
 #include "support/ReadOnlyFile.h"
+#include "support/ReadmePictures.h"
 #include "services/screens/TSetServiceNJForm.h"
 #include "ui/common/GridNavigator.h"
 #include "ui/common/QueryListModel.h"
@@ -18,7 +19,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <cstdlib>
 
 namespace bt = brevant::test;
 using namespace brevant;
@@ -73,8 +73,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BothVariants, MenuScreen, ::testing::Values(MenuItems::Descriptions, MenuItems::StockItems),
-                         [](const auto& info) {
-                             return info.param == MenuItems::Descriptions ? "DescriptionItems" : "StockItems";
+                         [](const auto& variant) {
+                             return variant.param == MenuItems::Descriptions ? "DescriptionItems" : "StockItems";
                          });
 
 TEST_P(MenuScreen, OpensOnTheFirstMenuAndWalksTheHeaders)
@@ -96,8 +96,9 @@ TEST_P(MenuScreen, OpensOnTheFirstMenuAndWalksTheHeaders)
     EXPECT_EQ(itemTexts().value(0), "Skin test 48 hours before");
     f.itemNavigator->lastButton->click();
     EXPECT_EQ(f.edItemDesc->text(), "Wash and blow-dry");
-    if (stock())
+    if (stock()) {
         EXPECT_EQ(f.edUnits->text(), "1");
+    }
 }
 
 TEST_P(MenuScreen, ANewMenuOnlyForAServiceWithoutOne)
@@ -306,16 +307,12 @@ TEST_P(StockItemScreen, OneUnitProposedAndEachCodeOncePerMenu)
 
 TEST_P(MenuScreen, APictureOfTheScreenIsTakenForTheReadme)
 {
-    // Set BREVANT_SCREENSHOTS to a folder to keep the pictures of the README.
     auto& f = openMenus();
     f.resize(760, 540);
     if (stock())
         f.newItemButton->click();
-    const QImage image = f.grab().toImage();
-    EXPECT_FALSE(image.isNull());
-    if (const char* folder = std::getenv("BREVANT_SCREENSHOTS"))
-        EXPECT_TRUE(image.save(QString::fromLocal8Bit(folder) +
-                               (stock() ? "/service-menu-stock-items.png" : "/service-menu-descriptions.png")));
+    bt::keepReadmePicture(f.grab().toImage(), stock() ? QStringLiteral("service-menu-stock-items.png")
+                                                      : QStringLiteral("service-menu-descriptions.png"));
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST(AdministratorRule, AChangeThatLeavesNoActiveAdministratorWithAPasswordIsRef
     for (const Case& c : cases) {
         const auto refusal = lockOutRefusal(c.users, c.changed, c.after);
         EXPECT_EQ(refusal.has_value(), c.refused) << c.what;
-        if (refusal)
+        if (refusal) {
             EXPECT_TRUE(refusal->contains("active system administrator (access level 1) with a password")) << c.what;
+        }
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(PasswordTools, SetPasswordFromAFileWritesTheRowAndTheLogOrRefusesAndChang
     };
     for (const Case& c : cases) {
         const QJsonObject before = user(c.user);
-        const int logBefore = bt::securityLogRows(folder / "data").size();
+        const qsizetype logBefore = bt::securityLogRows(folder / "data").size();
         const auto result = bt::runProcess(tool(), QStringList{"set-password", dataFolder(), c.user, "--password-file",
                                                                passwordFile(c.password, c.mode)} + c.options);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.what << "\n" << result.out << result.err;

@@ -53,7 +53,7 @@ TEST(SecurityLog, AClearingTheEngineRefusesSaysWhyAndKeepsEveryEntry)
         const auto before = bt::securityLogRows(folder / "data");
         staff::SecurityLogWrite result = staff::SecurityLogWrite::written();
         {
-            const auto held = c.obstacle(folder / "data");
+            const auto obstacle = c.obstacle(folder / "data");
             result = staff::clearSecurityLog(folder / "data");
         }
         const auto after = bt::securityLogRows(folder / "data");

@@ -125,8 +125,9 @@ TEST_F(StockEntryTest, AGroupCodeIsUniqueWithinItsLineExactly)
         const auto refusal = checkStockGroupEntry(folderSql(), {QString::fromLatin1(c.line), 1}, entry, c.adding);
         EXPECT_EQ(refusal ? std::optional(refusal->message()) : std::nullopt,
                   c.duplicate ? std::optional<QString>(kDuplicateGroup) : std::nullopt);
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(refusal->focus(), GroupField::Code);
+        }
     }
 }
 
@@ -254,7 +255,7 @@ TEST_F(StockEntryTest, ANewLineWritesEveryColumnButTheLinkCodeAndAnEditOnlyTheDe
 
     const uint32_t linked = addLine(1, "WINE", "Wine", "EXT-0042");
     const bt::StoredRow before = storedLines()[linked - 1];
-    const LineWrite changed = changeStockLine(dataFolder(), 1, {"IGNORED", "Wines and spirits"}, shownLine("WINE"));
+    const LineWrite changed = changeStockLine(dataFolder(), {"IGNORED", "Wines and spirits"}, shownLine("WINE"));
     ASSERT_TRUE(changed.isWritten()) << changed.text().toStdString();
     EXPECT_EQ(changed.record(), linked);
     const bt::StoredRow after = storedLines()[linked - 1];
@@ -405,10 +406,10 @@ TEST_F(StockEntryTest, EveryRefusalAndFailureOfALineOrGroupSaysWhyAndWritesNothi
         return answer(addStockLine(t.dataFolder(), 1, {"NAIL", "Again"}));
     };
     const Write changeNail = [answer](StockEntryTest& t, const data::ListedRecord& nail, auto&) {
-        return answer(changeStockLine(t.dataFolder(), 1, {"NAIL", "Nail art"}, nail));
+        return answer(changeStockLine(t.dataFolder(), {"NAIL", "Nail art"}, nail));
     };
     const Write changeNothingShown = [answer](StockEntryTest& t, auto&, auto&) {
-        return answer(changeStockLine(t.dataFolder(), 1, {"NAIL", "Nail art"}, std::nullopt));
+        return answer(changeStockLine(t.dataFolder(), {"NAIL", "Nail art"}, std::nullopt));
     };
     const Write deleteNail = [answer](StockEntryTest& t, const data::ListedRecord& nail, auto&) {
         return answer(deleteStockLine(t.dataFolder(), 1, nail));
@@ -433,8 +434,8 @@ TEST_F(StockEntryTest, EveryRefusalAndFailureOfALineOrGroupSaysWhyAndWritesNothi
     const Write changeNothingListed = [answer, styling](StockEntryTest& t, auto&, auto&) {
         return answer(changeStockGroup(t.dataFolder(), {"HAIR", 1}, styling, std::nullopt));
     };
-    const Write deleteStyling = [answer](StockEntryTest& t, auto&, const data::ListedRecord& styling) {
-        return answer(deleteStockGroup(t.dataFolder(), 1, styling));
+    const Write deleteStyling = [answer](StockEntryTest& t, auto&, const data::ListedRecord& listed) {
+        return answer(deleteStockGroup(t.dataFolder(), 1, listed));
     };
     const Write deleteUnusedGroup = [answer](StockEntryTest& t, auto&, auto&) {
         return answer(deleteStockGroup(t.dataFolder(), 1, t.listedGroup("SALON", "GIFTS")));
@@ -517,11 +518,11 @@ TEST_F(StockEntryTest, EveryRefusalAndFailureOfALineOrGroupSaysWhyAndWritesNothi
         addLine(1, "EMPTY", "No groups yet");
         addGroup(1, "SALON", "GIFTS");
         const data::ListedRecord nail = shownLine("NAIL");
-        const data::ListedRecord styling = listedGroup("HAIR", "STYLING");
+        const data::ListedRecord listedStyling = listedGroup("HAIR", "STYLING");
         const std::shared_ptr<void> obstacle = c.obstacle(*this);
         const auto linesBefore = storedLines();
         const auto groupsBefore = storedGroups();
-        const Answer result = c.write(*this, nail, styling);
+        const Answer result = c.write(*this, nail, listedStyling);
         EXPECT_EQ(result.result.outcome(), c.outcome);
         EXPECT_EQ(result.result.message(), c.message);
         EXPECT_EQ(result.result.cause(), c.cause);

@@ -1,13 +1,12 @@
 // The materials list as the README shows it: the demo folder's items, grabbed from the
-// offscreen platform. With BREVANT_SCREENSHOT_DIR set, the picture is saved there as
-// "materials-list.png" (the README's docs/materials-list.png).
+// offscreen platform.
 
 #include "MaterialsScreenSupport.h"
 
 #include "stock/screens/MaterialListColumns.h"
+#include "support/ReadmePictures.h"
 #include "ui/common/ScreenColours.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -21,7 +20,7 @@
 namespace brevant::test {
 namespace {
 
-TEST_F(MaterialsListTest, ScreenshotShowsTheDemoItemsInTheirColours)
+TEST_F(MaterialsListTest, ThePictureForTheReadmeShowsTheDemoItemsInTheirColours)
 {
     open();
     clickTitle(stock::materialList::StockCode);
@@ -65,8 +64,7 @@ TEST_F(MaterialsListTest, ScreenshotShowsTheDemoItemsInTheirColours)
         shown.insert(colour);
     }
     EXPECT_GE(shown.count("green"), 1u);
-    if (const QByteArray dir = qgetenv("BREVANT_SCREENSHOT_DIR"); !dir.isEmpty())
-        EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("materials-list.png"))));
+    keepReadmePicture(shot, QStringLiteral("materials-list.png"));
 }
 
 }  // namespace

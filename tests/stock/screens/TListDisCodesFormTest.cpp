@@ -89,8 +89,9 @@ TEST_F(MaterialsListTest, EachTitleClickFlipsTheDirectionAndOnlyTheSortingTitles
         EXPECT_EQ(form->sSortOrder(), c.sortOrder);
         EXPECT_EQ(form->titleSorting()->boldColumn(), c.bold);
         EXPECT_EQ(form->grid->horizontalHeader()->cursor().shape(), Qt::PointingHandCursor);
-        if (!c.first.isEmpty())
+        if (!c.first.isEmpty()) {
             EXPECT_EQ(codes().front(), c.first);
+        }
         EXPECT_EQ(codes().size(), kByCode.size());
         form->reject();
     }
