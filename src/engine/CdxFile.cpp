@@ -262,15 +262,7 @@ std::vector<CdxFile::Step> CdxFile::descend(const CdxTag& tag,
 
 std::vector<CdxFile::Step> CdxFile::pathTo(const CdxTag& tag, const std::string& key, uint32_t recno) const
 {
-    // The first child whose last entry is not below (key, recno), or the last child.
-    return descend(tag, [&](const CdxNode& node) {
-        const auto& entries = node.entries;
-        auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(&key, recno),
-                                   [](const CdxEntry& e, const std::pair<const std::string*, uint32_t>& k) {
-                                       return entryLess(e, *k.first, k.second);
-                                   });
-        return it == entries.end() ? entries.size() - 1 : size_t(it - entries.begin());
-    });
+    return descend(tag, [&](const CdxNode& node) { return cdxChildFor(node, key, recno); });
 }
 
 CdxNode CdxFile::leafFor(const CdxTag& tag, const std::string& key, uint32_t recno) const
@@ -423,9 +415,18 @@ std::optional<CdxEntry> CdxFile::before(const CdxTag& tag, const std::string& ke
 std::optional<CdxEntry> CdxFile::lastEntry(const CdxTag& tag) const
 {
     Guard guard(*this, false);
+    // The rightmost leaf holds the last entry, unless a split stopped before its parent heard of
+    // the new sibling on its right, which then holds it.
     const CdxNode leaf = pathToEdge(tag, true).back().node;
+    std::optional<CdxEntry> last;
     if (!leaf.entries.empty())
-        return leaf.entries.back();
+        last = leaf.entries.back();
+    alongSiblings(tag, leaf.right, false, [&](const CdxEntry& e) {
+        last = e;
+        return false;
+    });
+    if (last)
+        return last;
     return alongSiblings(tag, leaf.left, true, [](const CdxEntry&) { return true; });
 }
 
@@ -500,169 +501,6 @@ std::vector<CdxEntry> CdxFile::entriesWithPrefix(const CdxTag& tag, const std::s
             return result;
         leaf = readNode(leaf.right, tag);
     }
-}
-
-void CdxFile::unlink(const CdxTag& tag, const CdxNode& node)
-{
-    if (node.left != CdxLayout::kNone && node.left != 0) {
-        CdxNode left = readNode(node.left, tag);
-        left.right = node.right;
-        writeNode(left, tag);
-    }
-    if (node.right != CdxLayout::kNone && node.right != 0) {
-        CdxNode right = readNode(node.right, tag);
-        right.left = node.left;
-        writeNode(right, tag);
-    }
-    freePage(node.offset);
-}
-
-void CdxFile::insert(const CdxTag& tag, const std::string& key, uint32_t recno)
-{
-    if (key.size() != tag.keyLength)
-        throw EngineError(EngineError::Kind::InvalidUse, path(), "a key of the wrong length for tag " + tag.name);
-    auto steps = pathTo(tag, key, recno);
-    const int leafLevel = int(steps.size()) - 1;
-    CdxNode& leaf = steps.back().node;
-    auto& entries = leaf.entries;
-    auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(&key, recno),
-                               [](const CdxEntry& e, const std::pair<const std::string*, uint32_t>& k) {
-                                   return entryLess(e, *k.first, k.second);
-                               });
-    if (it != entries.end() && it->key == key && it->recno == recno)
-        return;  // already there
-    const bool atEnd = it == entries.end();
-    entries.insert(it, CdxEntry{key, recno, 0});
-
-    uint8_t page[kPage];
-    if (encodeCdxNode(leaf, tag.keyLength, tag.trail, page)) {
-        file_.writeAt(leaf.offset, page, sizeof page);
-        if (atEnd)
-            updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset}, std::nullopt);
-        return;
-    }
-    // Split: the upper half moves to a new right sibling.
-    CdxNode right;
-    right.offset = allocatePage();
-    right.attributes = CdxNodeLayout::kLeaf;
-    right.left = leaf.offset;
-    right.right = leaf.right;
-    const size_t half = entries.size() / 2;
-    right.entries.assign(entries.begin() + long(half), entries.end());
-    entries.resize(half);
-    leaf.right = right.offset;
-    leaf.attributes = CdxNodeLayout::kLeaf;
-    splitWrites(tag, leaf, right);
-    updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset},
-                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
-}
-
-void CdxFile::splitWrites(const CdxTag& tag, const CdxNode& node, const CdxNode& right)
-{
-    // In an order that a writer stopped anywhere leaves every entry on the chain of siblings: the
-    // new sibling, out of reach until the node links to it; the node; then the next node's link
-    // back. Only the parent, updated last, may lag.
-    writeNode(right, tag);
-    writeNode(node, tag);
-    if (right.right != CdxLayout::kNone && right.right != 0) {
-        CdxNode next = readNode(right.right, tag);
-        next.left = right.offset;
-        writeNode(next, tag);
-    }
-}
-
-void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int level, const CdxEntry& childLast,
-                           const std::optional<CdxEntry>& newRight)
-{
-    if (level < 0) {
-        // The child was the root: a split makes a new root above the two halves.
-        if (!newRight)
-            return;
-        CdxNode root;
-        root.offset = allocatePage();
-        root.attributes = CdxNodeLayout::kRoot;
-        root.entries = {childLast, *newRight};
-        writeNode(root, tag);
-        setRoot(tag, root.offset);
-        return;
-    }
-    CdxNode& parent = steps[size_t(level)].node;
-    const size_t index = steps[size_t(level)].index;
-    const CdxEntry oldLast = parent.entries.back();
-    parent.entries[index].key = childLast.key;
-    parent.entries[index].recno = childLast.recno;
-    if (newRight)
-        parent.entries.insert(parent.entries.begin() + long(index) + 1, *newRight);
-
-    if (parent.entries.size() <= cdxInteriorCapacity(tag.keyLength)) {
-        writeNode(parent, tag);
-        const CdxEntry& last = parent.entries.back();
-        if (last.key != oldLast.key || last.recno != oldLast.recno)
-            updateParent(tag, steps, level - 1, CdxEntry{last.key, last.recno, parent.offset}, std::nullopt);
-        return;
-    }
-    CdxNode right;
-    right.offset = allocatePage();
-    right.attributes = 0;
-    right.left = parent.offset;
-    right.right = parent.right;
-    const size_t half = parent.entries.size() / 2;
-    right.entries.assign(parent.entries.begin() + long(half), parent.entries.end());
-    parent.entries.resize(half);
-    parent.right = right.offset;
-    parent.attributes = 0;
-    splitWrites(tag, parent, right);
-    updateParent(tag, steps, level - 1, CdxEntry{parent.entries.back().key, parent.entries.back().recno, parent.offset},
-                 CdxEntry{right.entries.back().key, right.entries.back().recno, right.offset});
-}
-
-bool CdxFile::remove(const CdxTag& tag, const std::string& key, uint32_t recno)
-{
-    auto steps = pathTo(tag, key, recno);
-    const int leafLevel = int(steps.size()) - 1;
-    CdxNode& leaf = steps.back().node;
-    auto& entries = leaf.entries;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const CdxEntry& e) { return e.key == key && e.recno == recno; });
-    if (it == entries.end())
-        return false;
-    const bool wasLast = it + 1 == entries.end();
-    entries.erase(it);
-    if (entries.empty() && !leaf.isRoot()) {
-        unlink(tag, leaf);
-        removeFromParent(tag, steps, leafLevel - 1);
-        return true;
-    }
-    writeNode(leaf, tag);
-    if (wasLast && !entries.empty())
-        updateParent(tag, steps, leafLevel - 1, CdxEntry{entries.back().key, entries.back().recno, leaf.offset}, std::nullopt);
-    return true;
-}
-
-void CdxFile::removeFromParent(const CdxTag& tag, std::vector<Step>& steps, int level)
-{
-    if (level < 0)
-        return;
-    CdxNode& parent = steps[size_t(level)].node;
-    const size_t index = steps[size_t(level)].index;
-    const bool wasLast = index + 1 == parent.entries.size();
-    parent.entries.erase(parent.entries.begin() + long(index));
-    if (parent.entries.empty()) {
-        if (parent.isRoot()) {
-            // The tag is empty again: the root becomes an empty leaf.
-            parent.attributes = CdxNodeLayout::kRoot | CdxNodeLayout::kLeaf;
-            parent.left = parent.right = CdxLayout::kNone;
-            writeNode(parent, tag);
-            return;
-        }
-        unlink(tag, parent);
-        removeFromParent(tag, steps, level - 1);
-        return;
-    }
-    writeNode(parent, tag);
-    if (wasLast)
-        updateParent(tag, steps, level - 1,
-                     CdxEntry{parent.entries.back().key, parent.entries.back().recno, parent.offset}, std::nullopt);
 }
 
 }  // namespace brevant::engine

@@ -101,10 +101,25 @@ public:
     void holdReadLock() const;
     void releaseReadLock() const;
 
-    // Changes; the caller holds an exclusive guard.
+    // Changes; the caller holds an exclusive guard. Each first mends the path it takes (see
+    // mendPath), and writes its nodes in an order that leaves every entry found by a seek and by
+    // a walk, whichever write a kill stops it at.
     void insert(const CdxTag& tag, const std::string& key, uint32_t recno);
     // Removes the entry; false when the tag did not hold it.
     bool remove(const CdxTag& tag, const std::string& key, uint32_t recno);
+
+    // What the path from the root to where (key, recno) belongs shows. A writer stopped half way
+    // through a change can leave it lagging: a split whose parent does not list the new node
+    // yet (or a split root without the root above it), a separator above a child other than the
+    // child's last key, an emptied node that a removal had not yet taken off its level's chain,
+    // a link back that passes a node by. Seeks and walks find every entry meanwhile; verify
+    // names it; mendPath, or the next change along that path, finishes what was stopped. What no
+    // stopped writer leaves (a separator out of order with its neighbours) is Damaged: left for
+    // repair, nothing mended or added there.
+    enum class PathState { HoldsEntry, LacksEntry, Lags, Damaged };
+    PathState pathState(const CdxTag& tag, const std::string& key, uint32_t recno) const;
+    // Finishes on the path what a stopped writer left undone; the caller holds an exclusive guard.
+    void mendPath(const CdxTag& tag, const std::string& key, uint32_t recno);
 
     // The check of `verify`: node structure, key order, sibling links, the free list. Each
     // finding is a sentence; `recnos` receives every record number per tag.
@@ -142,10 +157,37 @@ private:
     // adds `newRight` (a split-off sibling) after it, splitting upward as needed.
     void updateParent(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& childLast,
                       const std::optional<CdxEntry>& newRight);
+    // Before the node at `level` gets `last` as its new last entry: raises the separators on the
+    // path above it that are below `last`, the root's first.
+    void raiseAbove(const CdxTag& tag, std::vector<Step>& path, int level, const CdxEntry& last);
     // Writes a node split in two: `node`, its lower half, linked to `right`, the upper half.
     void splitWrites(const CdxTag& tag, const CdxNode& node, const CdxNode& right);
-    void removeFromParent(const CdxTag& tag, std::vector<Step>& path, int level);
+    // Takes the leaf at the end of `path`, emptied, out of the tree with the ancestors that held
+    // only it.
+    void removeEmptied(const CdxTag& tag, std::vector<Step>& path);
+    // Takes a node off its level's chain and frees its page.
     void unlink(const CdxTag& tag, const CdxNode& node);
+
+    // What lags on a path (see pathState), found on the way down.
+    struct Lag {
+        enum class Kind { None, RootWithoutParent, UnlistedSibling, EmptiedSibling, Separator, LinkBack, Damage };
+        Kind kind = Kind::None;
+        CdxNode child;    // the node whose parent or neighbour lags (the root itself, for RootWithoutParent)
+        CdxNode sibling;  // its right neighbour: unlisted, emptied or linking back elsewhere
+    };
+    // Descends to where (key, recno) belongs: `path` ends at the leaf when nothing lags, and
+    // otherwise at the parent of the lagging child.
+    Lag findLag(const CdxTag& tag, const std::string& key, uint32_t recno, std::vector<Step>& path) const;
+    // The node that should follow the child that the path's last step takes: the parent's next
+    // child, the first child of the parent's right neighbour, or none; nothing when that cannot be
+    // told (the neighbour is no interior node).
+    std::optional<uint32_t> expectedRightOf(const CdxTag& tag, const Step& parentStep) const;
+    // Whether `node` is what a stopped removal leaves: an empty leaf, or an interior node whose
+    // one child is such; `emptied` receives it and the nodes below it, the highest first.
+    bool isEmptied(const CdxTag& tag, const CdxNode& node, std::vector<CdxNode>& emptied) const;
+    void mend(const CdxTag& tag, std::vector<Step>& path, const Lag& lag);
+    // The path to (key, recno), mended on the way.
+    std::vector<Step> mendedPathTo(const CdxTag& tag, const std::string& key, uint32_t recno);
     // Shows `visit` the entries from the leaf at `offset` on along its right siblings (or left
     // ones, last entries first, `backwards`) until it returns true, and gives that entry, if any.
     // Lookups go on past the first entries of a neighbour: a writer stopped in the middle of a

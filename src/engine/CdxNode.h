@@ -70,4 +70,20 @@ inline int compareCdxEntry(const std::string& keyA, uint32_t recnoA, const std::
     return recnoA < recnoB ? -1 : recnoA > recnoB ? 1 : 0;
 }
 
+// The entry of an interior node to go down by towards (key, recno): the first whose last entry
+// is not below it, or the last.
+inline size_t cdxChildFor(const CdxNode& node, const std::string& key, uint32_t recno)
+{
+    size_t low = 0, high = node.entries.size();
+    while (low < high) {
+        const size_t mid = (low + high) / 2;
+        const CdxEntry& e = node.entries[mid];
+        if (compareCdxEntry(e.key, e.recno, key, recno) < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return low == node.entries.size() ? node.entries.size() - 1 : low;
+}
+
 }  // namespace brevant::engine

@@ -249,15 +249,17 @@ private:
                                const std::function<void()>& write, bool newRecord = false);
     void writePendingMemos(uint8_t* record);
     void openIndex();
-    // A writer killed between a new record and its keys leaves the record out of its tags.
-    // Opening the table looks at the last records and adds the keys they lack, under the append
-    // lock as an insert would; a read-only handle has a writable one do it, where the files
-    // allow. Whatever stands in the way leaves it for the next opening, or for repair.
+    // A writer killed between a new record and its keys leaves the record out of its tags, and
+    // one killed in the middle of a key's insert can leave the path to it lagging. Opening the
+    // table looks at the last records' keys and at each tag's path to its end, and adds the keys
+    // and mends the paths, under the append lock as an insert would; a read-only handle has a
+    // writable one do it, where the files allow. Whatever stands in the way leaves it for the
+    // next opening, or for repair.
     void catchUpIndex();
-    // The index changes that add the keys the last `records` records lack.
-    std::vector<std::pair<uint32_t, TableIndex::Change>> missingKeysOfLastRecords(uint32_t records);
-    // Adds those keys; the caller holds the append lock.
-    void addMissingKeysOfLastRecords(uint32_t records);
+    // The lags of the last `records` records' keys, and of the tags' ends when `ends`.
+    std::vector<TableIndex::Lag> indexLagsOfLastRecords(uint32_t records, bool ends);
+    // Mends those; the caller holds the append lock.
+    void mendIndexLagsOfLastRecords(uint32_t records, bool ends);
     // The memo or index file: the one given to openFiles(), else the file of the table's name
     // with that extension, if there is one.
     std::optional<PosixFile> openCompanion(std::optional<PosixFile>& given, std::string_view extension) const;

@@ -113,21 +113,44 @@ void TableIndex::apply(const std::vector<Change>& changes, uint32_t recno)
     }
 }
 
-std::vector<TableIndex::Change> TableIndex::missingKeys(const uint8_t* record, uint32_t recno) const
+std::vector<TableIndex::Lag> TableIndex::lagsOf(const uint8_t* record, uint32_t recno) const
 {
-    std::vector<Change> missing;
+    std::vector<Lag> lags;
     for (size_t i = 0; i < tags_.size(); ++i) {
         const Tag& tag = tags_[i];
         if (!tag.problem.empty())
             continue;
-        const auto key = keyOf(tag, record);
+        auto key = keyOf(tag, record);
         if (!key)
             continue;
-        const auto found = file_->lowerBound(tag.cdx, *key, recno);
-        if (!found || found->key != *key || found->recno != recno)
-            missing.push_back(Change{i, std::nullopt, key});
+        const CdxFile::PathState state = file_->pathState(tag.cdx, *key, recno);
+        if (state == CdxFile::PathState::LacksEntry || state == CdxFile::PathState::Lags)
+            lags.push_back(Lag{i, std::move(*key), recno, true});
     }
-    return missing;
+    return lags;
+}
+
+std::vector<TableIndex::Lag> TableIndex::lagsAtTheEnds() const
+{
+    std::vector<Lag> lags;
+    for (size_t i = 0; i < tags_.size(); ++i) {
+        const Tag& tag = tags_[i];
+        if (!tag.problem.empty())
+            continue;
+        const std::string end(tag.cdx.keyLength, char(0xFF));
+        if (file_->pathState(tag.cdx, end, 0xFFFFFFFFu) == CdxFile::PathState::Lags)
+            lags.push_back(Lag{i, end, 0xFFFFFFFFu, false});
+    }
+    return lags;
+}
+
+void TableIndex::mend(const Lag& lag)
+{
+    const CdxTag& tag = tags_[lag.tag].cdx;
+    file_->mendPath(tag, lag.key, lag.recno);
+    // A path that still lags is damaged in another way: nothing is put into it, for repair.
+    if (lag.entryWanted && file_->pathState(tag, lag.key, lag.recno) == CdxFile::PathState::LacksEntry)
+        file_->insert(tag, lag.key, lag.recno);
 }
 
 std::vector<TagDefinition> TableIndex::definitions() const

@@ -58,10 +58,21 @@ public:
     std::vector<Change> plan(const uint8_t* oldRecord, const uint8_t* newRecord, uint32_t recno) const;
     // Applies planned changes; the caller holds the index's exclusive guard.
     void apply(const std::vector<Change>& changes, uint32_t recno);
-    // The keys that the record should have and its tags lack (what a writer killed between a new
-    // record and its keys leaves out), as changes that add them. Tags that cannot be kept up to
-    // date are left alone.
-    std::vector<Change> missingKeys(const uint8_t* record, uint32_t recno) const;
+    // What a writer killed half way through writing a record's keys leaves behind in a tag: the
+    // key missing, or the path to it lagging (see CdxFile::pathState).
+    struct Lag {
+        size_t tag = 0;
+        std::string key;
+        uint32_t recno = 0;
+        bool entryWanted = true;  // false for a tag's path to its end, where no entry is looked for
+    };
+    // The lags of a record's keys. Tags that cannot be kept up to date are left alone.
+    std::vector<Lag> lagsOf(const uint8_t* record, uint32_t recno) const;
+    // The lags on each tag's path to its last entry, where new keys go.
+    std::vector<Lag> lagsAtTheEnds() const;
+    // Mends the path and adds the key if it is missing, as an insert adds it; the caller holds
+    // the index's exclusive guard.
+    void mend(const Lag& lag);
 
     // The definitions of the tags, to build the file again.
     std::vector<TagDefinition> definitions() const;

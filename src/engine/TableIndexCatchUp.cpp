@@ -1,55 +1,48 @@
-// Keys left out by a writer killed between writing a new record and writing its index keys:
-// found among the last records when a table opens and when a record is added, and added as the
-// insert would have added them.
+// What a writer killed while it wrote a record's index keys leaves behind: keys left out (it
+// was killed between the new record and its keys) and paths that lag (it was killed in the
+// middle of a key's insert, between the writes of a split or of a new last key). Both are found
+// among the last records' keys, and on each tag's path to its end, when a table opens and when a
+// record is added, and are mended as the insert would have finished them.
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-
-#include <map>
 
 namespace brevant::engine {
 
 namespace {
 
-// A killed insert leaves its record last; the next insert through this engine adds its keys.
+// A killed insert leaves its record last; the next insert through this engine mends its keys.
 // A few more cover records that other programs appended after it.
 constexpr uint32_t kRecordsCheckedOnOpening = 4;
 
 }  // namespace
 
-std::vector<std::pair<uint32_t, TableIndex::Change>> Table::missingKeysOfLastRecords(uint32_t records)
+std::vector<TableIndex::Lag> Table::indexLagsOfLastRecords(uint32_t records, bool ends)
 {
-    std::vector<std::pair<uint32_t, TableIndex::Change>> missing;
+    std::vector<TableIndex::Lag> lags;
     if (!index_)
-        return missing;
+        return lags;
     const uint32_t count = recordCount();
     std::vector<uint8_t> record;
     for (uint32_t recno = count > records ? count - records + 1 : 1; recno <= count; ++recno) {
         if (!readSingleRecord(recno, record))
             break;
-        for (auto& change : index_->missingKeys(record.data(), recno))
-            missing.emplace_back(recno, std::move(change));
+        for (auto& lag : index_->lagsOf(record.data(), recno))
+            lags.push_back(std::move(lag));
     }
-    return missing;
+    if (ends)
+        for (auto& lag : index_->lagsAtTheEnds())
+            lags.push_back(std::move(lag));
+    return lags;
 }
 
-void Table::addMissingKeysOfLastRecords(uint32_t records)
+void Table::mendIndexLagsOfLastRecords(uint32_t records, bool ends)
 {
     if (!index_)
         return;
     CdxFile::Guard indexLock(index_->file(), true);
-    const auto missing = missingKeysOfLastRecords(records);
-    // Keys that seem missing from a damaged tree (a writer stopped in the middle of one of its
-    // splits) are no lag to mend: nothing is written into it, and verify and repair deal with
-    // it. The other tags get the keys that the same writer never reached.
-    std::map<size_t, bool> sound;
-    for (const auto& [recno, change] : missing) {
-        auto [tag, first] = sound.try_emplace(change.tag, false);
-        if (first)
-            tag->second = index_->file().checkTag(index_->tags()[change.tag].cdx).empty();
-        if (tag->second)
-            index_->apply({change}, recno);
-    }
+    for (const auto& lag : indexLagsOfLastRecords(records, ends))
+        index_->mend(lag);
 }
 
 void Table::catchUpIndex()
@@ -57,7 +50,7 @@ void Table::catchUpIndex()
     if (!index_)
         return;
     try {
-        if (missingKeysOfLastRecords(kRecordsCheckedOnOpening).empty())
+        if (indexLagsOfLastRecords(kRecordsCheckedOnOpening, true).empty())
             return;
         if (access_ == Access::ReadOnly || !header_.isWritable()) {
             // A writable handle of our own mends the files as it opens, where they may be written.
@@ -66,7 +59,7 @@ void Table::catchUpIndex()
             return;
         }
         ScopedLock appendLock = lockHeaderToAppend();
-        addMissingKeysOfLastRecords(kRecordsCheckedOnOpening);
+        mendIndexLagsOfLastRecords(kRecordsCheckedOnOpening, true);
     } catch (const EngineError&) {
         // Locked, read only or damaged: the table opens as it is, the next opening tries again,
         // and verify and repair deal with damage.

@@ -205,7 +205,7 @@ void Table::postInsert(ScopedLock headerLock)
     // A writer killed before it wrote its record's keys left them to the next one to append.
     // Whatever stops that (a damaged tree) is this insert's to meet, or not, as before.
     try {
-        addMissingKeysOfLastRecords(1);
+        mendIndexLagsOfLastRecords(1, false);
     } catch (const EngineError&) {
     }
     const uint32_t recno = header_.recordCount() + 1;

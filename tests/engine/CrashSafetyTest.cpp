@@ -1,11 +1,14 @@
 // Writers killed with SIGKILL at random moments (crash_writer), one kind of change per test:
 // inserts with memos and tags, edits, deletes, reindexing and packing. After each kill the
 // folder must open, every change committed before the kill must be there whole (read by the
-// engine and by python3-dbf), the change under way either whole or absent, and verify must pass
-// or name only what `brevant-data repair` mends, which it then does. Before anything else opens
-// the table, a second process reads it through each of its tags and must find every row there,
-// without repair: a key that a killed insert left out is added when the table opens, and a split
-// stopped half way leaves every entry on the chain of leaves.
+// engine and by python3-dbf), and the change under way either whole or absent. Before anything
+// else opens the table, a second process (crash_seeker) looks every row up by its key in every
+// tag, in the files as the kill left them and again as a workstation opening the table, and
+// must find each committed row both times, without repair; then the data tool reads the table
+// through each tag and must find every row there. The next writer goes on with the folder as it
+// is, as the counter goes on working after a crash, so that what one kill left meets the writes
+// after it; verify must name only what `brevant-data repair` mends, which it does when a folder
+// has had its kills, and how many kills left verify something to name is printed, by kind.
 //
 // BREVANT_CRASH_KILLS sets the kills per kind (a few dozen by default; hundreds on demand) and
 // BREVANT_CRASH_SEED replays a run: every test prints the seed it used.
@@ -36,6 +39,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -104,11 +108,13 @@ fs::path createCrashTable(const bt::TempFolder& folder)
                        {.name = "WRITER", .type = 'C', .length = 10},
                        {.name = "SEQ", .type = 'I'},
                        {.name = "A", .type = 'I'},
-                       {.name = "NOTES", .type = 'M'}});
+                       {.name = "NOTES", .type = 'M'},
+                       {.name = "CODE", .type = 'C', .length = bt::kCrashCodeLength}});
     auto table = Table::openFile(file, Table::Options{Table::Access::Exclusive});
     table->addTag({"ID", "ID", "", false, 0});
     table->addTag({"WRITERSEQ", "UPPER(WRITER)+STR(SEQ,6)", "", false, 0});
     table->addTag({"LIVEA", "A", "!DELETED()", false, 0});
+    table->addTag({"CODE", "CODE", "", false, 0});
     for (int seq = 1; seq <= kStartRows; ++seq) {
         table->insert();
         table->postChange([&] {
@@ -116,6 +122,7 @@ fs::path createCrashTable(const bt::TempFolder& folder)
             table->setValue("SEQ", Value(seq));
             table->setValue("A", Value(0));
             table->setValue("NOTES", Value(bt::crashRowMemo(seq, 0)));
+            table->setValue("CODE", Value(bt::crashRowCode(seq, 0)));
         });
     }
     return file;
@@ -165,7 +172,7 @@ bool indexTreeDamaged(const fs::path& table)
 std::map<std::string, std::set<int>> seqsThroughTags(const fs::path& file)
 {
     std::map<std::string, std::set<int>> found;
-    for (const char* tag : {"ID", "WRITERSEQ", "LIVEA"}) {
+    for (const char* tag : {"ID", "WRITERSEQ", "LIVEA", "CODE"}) {
         const auto dump = bt::runDataTool({"dump", QString::fromStdString(file.string()), "--tag", tag});
         EXPECT_EQ(dump.exitCode, 0) << dump.err;
         std::istringstream lines(dump.out);
@@ -173,10 +180,33 @@ std::map<std::string, std::set<int>> seqsThroughTags(const fs::path& file)
         std::getline(lines, line);  // the structure
         while (std::getline(lines, line)) {
             const QJsonArray values = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object()["values"].toArray();
-            found[tag].insert(values[2].toInt());  // ID, WRITER, SEQ, A, NOTES
+            found[tag].insert(values[2].toInt());  // ID, WRITER, SEQ, A, NOTES, CODE
         }
     }
     return found;
+}
+
+// The rows that a second process finds by seeking each one's key in each tag: their SEQ by way of
+// opening ("as-left", "opened"), then by tag name.
+std::map<std::string, std::map<std::string, std::set<int>>> seqsSoughtByKey(const fs::path& file)
+{
+    std::map<std::string, std::map<std::string, std::set<int>>> found;
+    const auto seeker = bt::runProcess(BREVANT_CRASH_SEEKER, {QString::fromStdString(file.string())});
+    EXPECT_EQ(seeker.exitCode, 0) << seeker.err;
+    std::istringstream lines(seeker.out);
+    std::string word, mode, tag;
+    int seq = 0;
+    while (lines >> word >> mode >> tag >> seq)
+        found[mode][tag].insert(seq);
+    return found;
+}
+
+// A finding without its file, node offsets and record numbers: what kind of thing verify named.
+std::string findingKind(const std::string& finding)
+{
+    static const std::regex path("^[^ ]*: (?:[^ ]*\\.cdx: )?");
+    static const std::regex number("[0-9]+");
+    return std::regex_replace(std::regex_replace(finding, path, ""), number, "N");
 }
 
 // Starts crash_writer, lets it write for `delay` after it opened the table, kills it with
@@ -214,7 +244,8 @@ void killRepeatedly(const CrashKind& c)
     fs::path file;
     Rows model;
 
-    int committed = 0, underWay = 0, repaired = 0, packsFinishedOnOpen = 0, damagedTrees = 0;
+    int committed = 0, underWay = 0, repaired = 0, packsFinishedOnOpen = 0, damagedTrees = 0, killsLeavingFindings = 0;
+    std::map<std::string, int> findingKinds;  // by kind: the kills after which verify named it
     for (int kill = 1; kill <= kills; ++kill) {
         if (kill % kKillsPerTable == 1) {
             folder.reset();
@@ -241,6 +272,7 @@ void killRepeatedly(const CrashKind& c)
             }
         }
         packsFinishedOnOpen += checkTable(file).packInterrupted ? 1 : 0;
+        const auto soughtByKey = seqsSoughtByKey(file);
         const auto throughTags = seqsThroughTags(file);
 
         const auto rows = rowsByEngine(file);  // the folder opens
@@ -262,10 +294,32 @@ void killRepeatedly(const CrashKind& c)
             if (!row.deleted)
                 live.insert(seq);
         }
+        // Each row by a seek of its key in every tag: every committed one in the files as they
+        // are, and the one under way too once the table is opened, its keys caught up.
+        std::set<int> committedAll = all, committedLive = live;
+        if (pending.rfind("insert ", 0) == 0) {
+            committedAll.erase(std::stoi(pending.substr(7)));
+            committedLive.erase(std::stoi(pending.substr(7)));
+        }
+        for (const char* mode : {"as-left", "opened"}) {
+            SCOPED_TRACE(std::string("sought in the table ") + mode);
+            const bool asLeft = std::string(mode) == "as-left";
+            const auto& sought = soughtByKey.count(mode) ? soughtByKey.at(mode) : std::map<std::string, std::set<int>>{};
+            for (const char* tag : {"ID", "WRITERSEQ", "LIVEA", "CODE"}) {
+                const std::set<int>& expected = std::string(tag) == "LIVEA" ? (asLeft ? committedLive : live)
+                                                                            : (asLeft ? committedAll : all);
+                const std::set<int> got = sought.count(tag) ? sought.at(tag) : std::set<int>{};
+                std::vector<int> missed;
+                std::set_difference(expected.begin(), expected.end(), got.begin(), got.end(), std::back_inserter(missed));
+                ASSERT_TRUE(missed.empty()) << "a seek in tag " << tag << " misses row " << missed.front() << " (of "
+                                            << missed.size() << "), pending: " << pending;
+            }
+        }
         // Every row, the one under way included once it is in the table, whatever the kill left
         // of the index: a tree whose split was stopped half way too.
         ASSERT_EQ(throughTags.at("ID"), all) << "a row is missing from tag ID";
         ASSERT_EQ(throughTags.at("WRITERSEQ"), all) << "a row is missing from tag WRITERSEQ";
+        ASSERT_EQ(throughTags.at("CODE"), all) << "a row is missing from tag CODE";
         // A change killed half way may leave a key too many here (a deleted row still listed),
         // never one missing.
         ASSERT_TRUE(std::includes(throughTags.at("LIVEA").begin(), throughTags.at("LIVEA").end(), live.begin(),
@@ -282,6 +336,15 @@ void killRepeatedly(const CrashKind& c)
                 ASSERT_EQ(finding.find("lacks the key"), std::string::npos) << finding << " (left for repair)";
         if (!check.findings.empty()) {
             ASSERT_TRUE(check.repairable()) << check.findings.front();
+            ++killsLeavingFindings;
+            std::set<std::string> kinds;
+            for (const auto& finding : check.findings)
+                kinds.insert(findingKind(finding));
+            for (const auto& kind : kinds)
+                ++findingKinds[kind];
+        }
+        // The folder's last kill: repair mends what is left, and verify is then content.
+        if ((kill % kKillsPerTable == 0 || kill == kills) && !check.findings.empty()) {
             const auto repair = bt::runDataTool({"repair", QString::fromStdString(folder->path().string())});
             ASSERT_EQ(repair.exitCode, 0) << repair.out << repair.err;
             ASSERT_EQ(checkTable(file).findings, std::vector<std::string>{});
@@ -290,9 +353,12 @@ void killRepeatedly(const CrashKind& c)
     }
     // Where the kills landed, for the log; a run whose kills all missed the writes checked nothing.
     std::cout << "crash test \"" << c.kind << "\": " << kills << " kills, " << committed << " changes committed, " << underWay
-              << " kills left the change under way done, " << repaired << " folders repaired, " << packsFinishedOnOpen
-              << " packs finished on the next open, " << damagedTrees << " index trees left for repair by a kill in a split"
-              << std::endl;
+              << " kills left the change under way done, " << killsLeavingFindings
+              << " kills left verify something to name after the catch-up, " << repaired << " folders repaired after their kills, "
+              << packsFinishedOnOpen << " packs finished on the next open, " << damagedTrees
+              << " kills left an index tree damaged" << std::endl;
+    for (const auto& [kind, count] : findingKinds)
+        std::cout << "crash test \"" << c.kind << "\":   after " << count << " kills: " << kind << std::endl;
     ASSERT_GT(committed, 0);
 }
 

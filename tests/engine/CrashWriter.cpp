@@ -5,7 +5,7 @@
 //   crash_writer KIND TABLE SEED      KIND: insert, edit, delete, reindex or pack
 //
 // Rows: WRITER "crash", SEQ numbers the row for life, A counts its edits, NOTES holds
-// crashRowMemo(SEQ, A); the table numbers ID itself. Lines printed, each flushed at once:
+// crashRowMemo(SEQ, A) and CODE crashRowCode(SEQ, A); the table numbers ID itself. Lines printed, each flushed at once:
 //   ready                  the table is open
 //   begin insert SEQ | begin edit SEQ A | begin delete SEQ | begin reindex | begin pack
 //   done                   the change begun last is committed
@@ -59,6 +59,7 @@ public:
             table_.setValue("SEQ", Value(seq));
             table_.setValue("A", Value(0));
             table_.setValue("NOTES", Value(brevant::test::crashRowMemo(seq, 0)));
+            table_.setValue("CODE", Value(brevant::test::crashRowCode(seq, 0)));
         });
         say("done");
     }
@@ -73,6 +74,7 @@ public:
         table_.postChange([&] {
             table_.setValue("A", Value(a));
             table_.setValue("NOTES", Value(brevant::test::crashRowMemo(seq, a)));
+            table_.setValue("CODE", Value(brevant::test::crashRowCode(seq, a)));
         });
         say("done");
     }

@@ -1,7 +1,8 @@
 // A writer killed after it wrote a new record and before its index keys leaves the record out
-// of its tags. The next opening of the table, by any handle of this engine (a read-only one
-// included, through a writable one of its own), adds the keys, and so does the next insert;
-// verify still sees the files as they are.
+// of its tags, and one killed in the middle of a key's insert leaves the tree lagging. The next
+// opening of the table, by any handle of this engine (a read-only one included, through a
+// writable one of its own), adds the keys and mends the paths to them, and so does the next
+// insert; verify still sees the files as they are.
 
 #include "engine/Bytes.h"
 #include "engine/CdxFile.h"
@@ -157,7 +158,8 @@ TEST(IndexCatchUp, AnAppendLockHeldElsewhereLeavesItForTheNextOpening)
 // written and before their parent heard of the sibling (the tag's root is put back as it was
 // before the insert), and before it reached the table's other tag. Read in the tag's order both
 // ways, and sought key by key, the tag gives every row once and in order, the new one included,
-// without repair; the other tag, whose tree is sound, gets the new row's key when the table opens.
+// without repair; when the table opens, the other tag gets the new row's key and the root its
+// new leaf.
 TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFoundInOrder)
 {
     bt::TempFolder folder;
@@ -225,6 +227,7 @@ TEST(IndexCatchUp, ASplitStoppedBeforeItsParentHeardOfTheNewLeafLeavesEveryRowFo
     std::vector<std::string> byAmount = codesThrough(*table, "AMOUNT");
     std::sort(byAmount.begin(), byAmount.end());
     EXPECT_EQ(byAmount, codes) << "the other tag lacks the new row";
-    for (const std::string& finding : verifyTable(file))
-        EXPECT_EQ(finding.find("tag AMOUNT"), std::string::npos) << finding;
+    // The opening also gave the root its new leaf, on the path to the last row's key.
+    EXPECT_EQ(verifyTable(file), std::vector<std::string>{});
 }
+

@@ -3,6 +3,7 @@
 // What concurrent_writer puts in each row it adds, so that a test can check every row it
 // finds against the writer and sequence number the row names.
 
+#include <cstdint>
 #include <string>
 
 namespace brevant::test {
@@ -24,6 +25,21 @@ namespace brevant::test {
 
 // The memo text of the crash tests' row `seq` after its `edits`-th edit.
 inline std::string crashRowMemo(int seq, int edits) { return writerMemo("crash" + std::to_string(seq), edits); }
+
+// The crash tests' code of row `seq` after its `edits`-th edit: kCrashCodeLength letters that
+// look random, so that the tag on it takes each new key and each edit somewhere in its middle,
+// with few keys to a node, and splits its nodes often.
+constexpr int kCrashCodeLength = 48;
+inline std::string crashRowCode(int seq, int edits)
+{
+    std::string code;
+    uint32_t state = uint32_t(seq) * 2654435761u + uint32_t(edits) * 40503u + 1u;
+    for (int i = 0; i < kCrashCodeLength; ++i) {
+        state = state * 1664525u + 1013904223u;
+        code += char('A' + (state >> 24) % 26);
+    }
+    return code;
+}
 
 }  // namespace brevant::test
 
