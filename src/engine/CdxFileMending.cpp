@@ -20,8 +20,6 @@ constexpr int kMendingPasses = 16;
 
 bool isNode(uint32_t link) { return link != CdxLayout::kNone && link != 0; }
 
-CdxEntry lastOf(const CdxNode& node) { return CdxEntry{node.entries.back().key, node.entries.back().recno, node.offset}; }
-
 }  // namespace
 
 std::optional<uint32_t> CdxFile::expectedRightOf(const CdxTag& tag, const Step& parentStep) const
@@ -161,7 +159,7 @@ void CdxFile::mend(const CdxTag& tag, std::vector<Step>& steps, const Lag& lag)
         CdxNode root;
         root.offset = allocatePage();
         root.attributes = CdxNodeLayout::kRoot;
-        root.entries = {lastOf(lag.child), lastOf(lag.sibling)};
+        root.entries = {parentEntryFor(lag.child), parentEntryFor(lag.sibling)};
         if (lag.child.isRoot()) {
             CdxNode half = lag.child;
             half.attributes = uint16_t(half.attributes & ~CdxNodeLayout::kRoot);
@@ -181,7 +179,7 @@ void CdxFile::mend(const CdxTag& tag, std::vector<Step>& steps, const Lag& lag)
                 writeNode(next, tag);
             }
         }
-        updateParent(tag, steps, parentLevel, lastOf(lag.child), lastOf(lag.sibling));
+        updateParent(tag, steps, parentLevel, parentEntryFor(lag.child), parentEntryFor(lag.sibling));
         return;
     }
     case Lag::Kind::EmptiedSibling: {
@@ -193,7 +191,7 @@ void CdxFile::mend(const CdxTag& tag, std::vector<Step>& steps, const Lag& lag)
         return;
     }
     case Lag::Kind::Separator:
-        updateParent(tag, steps, parentLevel, lastOf(lag.child), std::nullopt);
+        updateParent(tag, steps, parentLevel, parentEntryFor(lag.child), std::nullopt);
         return;
     case Lag::Kind::LinkBack: {
         // A removal stopped between the two links around an emptied node: the link back is put

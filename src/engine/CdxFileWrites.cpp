@@ -27,8 +27,6 @@ bool entryLess(const CdxEntry& e, const std::string& key, uint32_t recno)
     return compareCdxEntry(e.key, e.recno, key, recno) < 0;
 }
 
-CdxEntry lastOf(const CdxNode& node) { return CdxEntry{node.entries.back().key, node.entries.back().recno, node.offset}; }
-
 }  // namespace
 
 void CdxFile::unlink(const CdxTag& tag, const CdxNode& node)
@@ -82,7 +80,7 @@ void CdxFile::insert(const CdxTag& tag, const std::string& key, uint32_t recno)
     leaf.right = right.offset;
     leaf.attributes = CdxNodeLayout::kLeaf;
     splitWrites(tag, leaf, right);
-    updateParent(tag, steps, leafLevel - 1, lastOf(leaf), lastOf(right));
+    updateParent(tag, steps, leafLevel - 1, parentEntryFor(leaf), parentEntryFor(right));
 }
 
 void CdxFile::splitWrites(const CdxTag& tag, const CdxNode& node, const CdxNode& right)
@@ -155,7 +153,7 @@ void CdxFile::updateParent(const CdxTag& tag, std::vector<Step>& steps, int leve
     parent.right = right.offset;
     parent.attributes = 0;
     splitWrites(tag, parent, right);
-    updateParent(tag, steps, level - 1, lastOf(parent), lastOf(right));
+    updateParent(tag, steps, level - 1, parentEntryFor(parent), parentEntryFor(right));
 }
 
 bool CdxFile::remove(const CdxTag& tag, const std::string& key, uint32_t recno)
@@ -177,7 +175,7 @@ bool CdxFile::remove(const CdxTag& tag, const std::string& key, uint32_t recno)
     writeNode(leaf, tag);
     // A smaller last entry: the separators above are lowered after the leaf, from below.
     if (wasLast && !entries.empty())
-        updateParent(tag, steps, leafLevel - 1, lastOf(leaf), std::nullopt);
+        updateParent(tag, steps, leafLevel - 1, parentEntryFor(leaf), std::nullopt);
     return true;
 }
 
@@ -203,7 +201,7 @@ void CdxFile::removeEmptied(const CdxTag& tag, std::vector<Step>& steps)
     } else {
         writeNode(parent, tag);
         if (wasLast)
-            updateParent(tag, steps, keeper - 1, lastOf(parent), std::nullopt);
+            updateParent(tag, steps, keeper - 1, parentEntryFor(parent), std::nullopt);
     }
     for (int level = keeper + 1; level <= leafLevel; ++level)
         unlink(tag, steps[size_t(level)].node);

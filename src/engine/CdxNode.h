@@ -33,6 +33,12 @@ struct CdxNode {
     bool isRoot() const { return (attributes & CdxNodeLayout::kRoot) != 0; }
 };
 
+// The entry a parent holds for `node` (which has entries): its last key, pointing at it.
+inline CdxEntry parentEntryFor(const CdxNode& node)
+{
+    return CdxEntry{node.entries.back().key, node.entries.back().recno, node.offset};
+}
+
 // Reads a node; throws a Corrupt EngineError naming `file` when its contents contradict
 // themselves. `trail` is the byte that trailing-count compression stands for (a blank for
 // character keys, 0 for others).
