@@ -72,4 +72,13 @@ void expectOnlyRowsGone(const std::string& table, const std::vector<StoredRow>& 
     }
 }
 
+void expectRowsUnchanged(const std::vector<StoredRow>& before, const std::vector<StoredRow>& after)
+{
+    ASSERT_EQ(after.size(), before.size()) << "nothing added";
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
+        EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
+    }
+}
+
 }  // namespace brevant::test

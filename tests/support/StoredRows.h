@@ -29,4 +29,8 @@ void expectOnlyRowsGone(const std::string& table, const std::vector<StoredRow>& 
                         const std::vector<StoredRow>& after, const std::function<bool(const StoredRow&)>& gone,
                         bool packed);
 
+// Checks that a write that was refused or failed left the table as it was: as many rows, each
+// with its values and its deleted mark.
+void expectRowsUnchanged(const std::vector<StoredRow>& before, const std::vector<StoredRow>& after);
+
 }  // namespace brevant::test

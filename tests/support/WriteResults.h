@@ -18,8 +18,8 @@ void expectWriteResult(const core::WriteResult<Field>& result, typename core::Wr
                        std::optional<engine::EngineError::Kind> kind = std::nullopt)
 {
     EXPECT_EQ(result.outcome(), outcome);
-    EXPECT_EQ(result.message(), message);
-    EXPECT_EQ(result.cause(), cause);
+    EXPECT_EQ(result.message(), message) << result.message().toStdString();
+    EXPECT_EQ(result.cause(), cause) << result.cause().toStdString();
     EXPECT_EQ(result.focus(), focus);
     EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, kind);
 }

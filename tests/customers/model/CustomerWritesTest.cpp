@@ -444,11 +444,6 @@ TEST_F(CustomerWritesTest, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         EXPECT_EQ(answer.cause, c.cause) << answer.cause.toStdString();
         EXPECT_EQ(answer.focus, c.focus);
         EXPECT_EQ(answer.kind, c.kind);
-        const auto after = bt::storedRows(file(c.unchanged));
-        ASSERT_EQ(after.size(), before.size()) << "nothing added";
-        for (size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
-            EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
-        }
+        bt::expectRowsUnchanged(before, bt::storedRows(file(c.unchanged)));
     }
 }

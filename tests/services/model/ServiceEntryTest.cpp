@@ -15,6 +15,7 @@
 #include "support/StoredRows.h"
 #include "support/TableHolder.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -180,17 +181,8 @@ TEST_F(ServiceEntryTest, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         const std::shared_ptr<void> obstacle = c.obstacle(*this);
         const auto before = bt::storedRows(file());
         const ServiceWrite result = c.write(*this, perm);
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause);
-        EXPECT_EQ(result.focus(), c.focus);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
-        const auto after = bt::storedRows(file());
-        ASSERT_EQ(after.size(), before.size()) << "nothing added";
-        for (size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
-            EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
-        }
+        bt::expectWriteResult(result, c.outcome, c.message, c.cause, c.focus, c.kind);
+        bt::expectRowsUnchanged(before, bt::storedRows(file()));
     }
 }
 

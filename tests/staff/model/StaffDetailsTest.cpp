@@ -12,6 +12,7 @@
 #include "support/Obstacles.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -153,15 +154,8 @@ TEST_F(StaffDetailsModel, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         const bt::Obstacle obstacle = c.obstacle(*this);
         const auto before = bt::storedRows(file());
         const StaffDetailsWrite result = staff::saveStaffDetails(data(), listed, c.entry, 1);
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause) << result.cause().toStdString();
-        EXPECT_EQ(result.focus(), c.focus);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
-        const auto after = bt::storedRows(file());
-        ASSERT_EQ(after.size(), before.size());
-        for (size_t i = 0; i < after.size(); ++i)
-            EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
+        bt::expectWriteResult(result, c.outcome, c.message, c.cause, c.focus, c.kind);
+        bt::expectRowsUnchanged(before, bt::storedRows(file()));
     }
 
     makeFolder();

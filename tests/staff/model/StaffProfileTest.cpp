@@ -15,6 +15,7 @@
 #include "support/Obstacles.h"
 #include "support/StoredRows.h"
 #include "support/TempFolder.h"
+#include "support/WriteResults.h"
 
 #include <gtest/gtest.h>
 
@@ -321,17 +322,8 @@ TEST_F(StaffProfileWrites, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         const auto before = bt::storedRows(users());
         const auto staffBefore = bt::storedRows(data() / data::vrstaff::kFile);
         const StaffProfileWrite result = c.write(*this, benShown);
-        EXPECT_EQ(result.outcome(), c.outcome);
-        EXPECT_EQ(result.message(), c.message);
-        EXPECT_EQ(result.cause(), c.cause) << result.cause().toStdString();
-        EXPECT_EQ(result.focus(), c.focus);
-        EXPECT_EQ(result.error() ? std::optional(result.error()->kind()) : std::nullopt, c.kind);
-        const auto after = bt::storedRows(users());
-        ASSERT_EQ(after.size(), before.size()) << "nothing added";
-        for (size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
-            EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
-        }
+        bt::expectWriteResult(result, c.outcome, c.message, c.cause, c.focus, c.kind);
+        bt::expectRowsUnchanged(before, bt::storedRows(users()));
         const auto staffAfter = bt::storedRows(data() / data::vrstaff::kFile);
         ASSERT_EQ(staffAfter.size(), staffBefore.size());
         for (size_t i = 0; i < staffAfter.size(); ++i)

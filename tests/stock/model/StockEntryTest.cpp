@@ -17,6 +17,7 @@
 #include "stock/model/StockLineEntry.h"
 #include "support/LockHolder.h"
 #include "support/ReadOnlyFile.h"
+#include "support/StoredRows.h"
 #include "support/TableHolder.h"
 
 #include <functional>
@@ -528,13 +529,8 @@ TEST_F(StockEntryTest, EveryRefusalAndFailureOfALineOrGroupSaysWhyAndWritesNothi
         EXPECT_EQ(result.result.cause(), c.cause);
         EXPECT_EQ(result.focus, c.focus);
         EXPECT_EQ(result.result.error() ? std::optional(result.result.error()->kind()) : std::nullopt, c.kind);
-        for (const auto& [before, after] : {std::pair{linesBefore, storedLines()}, std::pair{groupsBefore, storedGroups()}}) {
-            ASSERT_EQ(after.size(), before.size()) << "nothing added";
-            for (size_t i = 0; i < after.size(); ++i) {
-                EXPECT_EQ(after[i].values, before[i].values) << "record " << after[i].recno;
-                EXPECT_EQ(after[i].deleted, before[i].deleted) << "record " << after[i].recno;
-            }
-        }
+        bt::expectRowsUnchanged(linesBefore, storedLines());
+        bt::expectRowsUnchanged(groupsBefore, storedGroups());
     }
 }
 
