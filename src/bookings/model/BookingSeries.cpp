@@ -5,6 +5,7 @@
 #include "data/BookingTables.h"
 #include "data/TableDefinition.h"
 #include "engine/EngineError.h"
+#include "engine/ErrorText.h"
 #include "engine/FolderFiles.h"
 
 #include <QLocale>
@@ -29,27 +30,36 @@ struct WrittenRow {
     int64_t bookingId;
 };
 
-// Deletes the rows this save wrote again; the days of the bookings that could not be.
-QStringList takeBack(engine::Table& bookingTable, engine::Table* seriesTable, const std::vector<WrittenRow>& bookings,
-                     const std::vector<WrittenRow>& seriesRows, const std::vector<BookingEntry>& entries)
+// What taking a save back left: the days of the bookings that could not be deleted again, and
+// the engine's words for the first of them.
+struct TakenBack {
+    QStringList staying;
+    QString why;
+};
+
+// Deletes the rows this save wrote again.
+TakenBack takeBack(engine::Table& bookingTable, engine::Table* seriesTable, const std::vector<WrittenRow>& bookings,
+                   const std::vector<WrittenRow>& seriesRows, const std::vector<BookingEntry>& entries)
 {
-    auto remove = [](engine::Table& table, const WrittenRow& row, const char* idColumn) {
+    TakenBack left;
+    auto remove = [&left](engine::Table& table, const WrittenRow& row, const char* idColumn) {
         try {
             if (table.go(row.recno) && !table.isDeleted() && table.value(idColumn).asInt() == row.bookingId)
                 table.remove();
             return true;
-        } catch (const engine::EngineError&) {
+        } catch (const engine::EngineError& e) {
+            if (left.why.isEmpty())
+                left.why = QString::fromStdString(engine::errorText(e));
             return false;
         }
     };
     if (seriesTable)
         for (const WrittenRow& row : seriesRows)
             remove(*seriesTable, row, data::vrbookrepeat::BOOKINGID);  // one left behind is passed over later
-    QStringList staying;
     for (size_t i = 0; i < bookings.size(); ++i)
         if (!remove(bookingTable, bookings[i], data::vrbooking::BOOKINGID))
-            staying << QLocale::c().toString(entries[i].bookingDate, QStringLiteral("d MMMM yyyy"));
-    return staying;
+            left.staying << QLocale::c().toString(entries[i].bookingDate, QStringLiteral("d MMMM yyyy"));
+    return left;
 }
 
 // The answer to a save that failed after it wrote `bookings`: those are taken back first.
@@ -57,11 +67,11 @@ RepeatWrite undone(RepeatWrite failure, engine::Table& bookingTable, engine::Tab
                    const std::vector<WrittenRow>& bookings, const std::vector<WrittenRow>& seriesRows,
                    const std::vector<BookingEntry>& entries)
 {
-    const QStringList staying = takeBack(bookingTable, seriesTable, bookings, seriesRows, entries);
-    if (staying.isEmpty())
+    const TakenBack left = takeBack(bookingTable, seriesTable, bookings, seriesRows, entries);
+    if (left.staying.isEmpty())
         return failure;
-    const QString kept = QStringLiteral("The bookings of %1 were saved and could not be taken back.")
-                             .arg(staying.join(QStringLiteral(", ")));
+    const QString kept = QStringLiteral("The bookings of %1 were saved and could not be taken back: %2")
+                             .arg(left.staying.join(QStringLiteral(", ")), left.why);
     return RepeatWrite::refused(failure.message(), std::nullopt, failure.cause() + QLatin1Char('\n') + kept);
 }
 

@@ -137,8 +137,6 @@ private:
     void ChangeControls();
     void InitFields();
     void SetReminderFields();
-    // Enables a control unless its screen is not in this version yet.
-    void enable(QWidget* control, bool enabled);
     void startReminderTimer();
 
     void rebuildReminderList(const QDate& day);
@@ -218,7 +216,6 @@ private:
     std::shared_ptr<DayListLookups> lookups_ = std::make_shared<DayListLookups>();
     ui::QueryListModel* model_ = nullptr;
     bool hasUsers_ = false;  // the folder has users to look staff ids up in
-    std::vector<QWidget*> availableLater_;
     bool fillingFields_ = false;  // the program, not the user, is filling the entry fields
     bool refreshing_ = false;
     // The screens opened over this one, the reminder window among them: no reminder pops up
