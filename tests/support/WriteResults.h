@@ -12,6 +12,20 @@
 
 namespace brevant::test {
 
+// One case of a table of refused and failed writes: what stands in the way (another
+// workstation's hold, a read-only file, nothing), the write, and the answer it must give.
+template <class Obstacle, class Write, class Outcome, class Field>
+struct WriteCase {
+    const char* name;
+    Obstacle obstacle;
+    Write write;
+    Outcome outcome;
+    QString message;
+    QString cause;
+    std::optional<Field> focus;
+    std::optional<engine::EngineError::Kind> kind;
+};
+
 template <class Field>
 void expectWriteResult(const core::WriteResult<Field>& result, typename core::WriteResult<Field>::Outcome outcome,
                        const QString& message, const QString& cause = {}, std::optional<Field> focus = std::nullopt,

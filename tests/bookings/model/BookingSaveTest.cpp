@@ -299,16 +299,7 @@ TEST(BookingSave, EveryRefusalAndFailureSaysWhyInTheEnginesWordsAndWritesNothing
         return bookings::saveBooking(folder.path(), 1, e, listed, kToday);
     };
 
-    struct Case {
-        const char* name;
-        Obstacle obstacle;
-        Write write;
-        Outcome outcome;
-        QString message;
-        QString cause;
-        std::optional<EntryField> focus;
-        std::optional<engine::EngineError::Kind> kind;
-    };
+    using Case = bt::WriteCase<Obstacle, Write, Outcome, EntryField>;
     using Kind = engine::EngineError::Kind;
     const Case cases[] = {
         {"save: refused by its checks before the table is opened", heldExclusively, refusedEntry, Outcome::Refused,

@@ -124,16 +124,7 @@ TEST_F(ServiceEntryTest, EveryRefusalAndFailureSaysWhyAndWritesNothing)
         return services::deleteService(t.data(), t.listed("COLOUR"), true);
     };
 
-    struct Case {
-        const char* name;
-        Obstacle obstacle;
-        Write write;
-        Outcome outcome;
-        QString message;
-        QString cause;
-        std::optional<ServiceField> focus;
-        std::optional<engine::EngineError::Kind> kind;
-    };
+    using Case = bt::WriteCase<Obstacle, Write, Outcome, ServiceField>;
     const Case cases[] = {
         {"add: no code", none, addEntry({"  ", "Root tint"}), Outcome::Refused, services::kNoReasonCode, {},
          ServiceField::Code, {}},

@@ -232,16 +232,7 @@ TEST_F(StaffProfileWrites, EveryRefusalAndFailureSaysWhyAndWritesNothing)
                             "active system administrator (access level 1) with a password; make another user one first.";
     const QString tooLong = staff::refusalMessage(PasswordRefusal::TooLong);
     const QString notANumber = "Discount limit must be a number.";
-    struct Case {
-        const char* name;
-        Obstacle obstacle;
-        Write write;
-        Outcome outcome;
-        QString message;
-        QString cause;
-        std::optional<StaffProfileField> focus;
-        std::optional<engine::EngineError::Kind> kind;
-    };
+    using Case = bt::WriteCase<Obstacle, Write, Outcome, StaffProfileField>;
     const Case cases[] = {
         {"add: letters in the id", none, add(withId("1O4")), Outcome::Refused, "Staff id no must be a whole number.", {},
          StaffProfileField::StaffId, {}},

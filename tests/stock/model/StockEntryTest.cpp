@@ -19,6 +19,7 @@
 #include "support/ReadOnlyFile.h"
 #include "support/StoredRows.h"
 #include "support/TableHolder.h"
+#include "support/WriteResults.h"
 
 #include <functional>
 #include <memory>
@@ -448,16 +449,7 @@ TEST_F(StockEntryTest, EveryRefusalAndFailureOfALineOrGroupSaysWhyAndWritesNothi
     using Outcome = core::WriteResult<core::NoField>::Outcome;
     using Kind = engine::EngineError::Kind;
     const int code = int(LineField::Code);
-    struct Case {
-        const char* name;
-        Obstacle obstacle;
-        Write write;
-        Outcome outcome;
-        QString message;
-        QString cause;
-        std::optional<int> focus;
-        std::optional<Kind> kind;
-    };
+    using Case = bt::WriteCase<Obstacle, Write, Outcome, int>;
     const Case cases[] = {
         // Lines.
         {"add a line: a code the company has", none, addDuplicateLine, Outcome::Refused, kDuplicateLine, {}, code, {}},
