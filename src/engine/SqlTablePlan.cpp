@@ -95,8 +95,11 @@ std::string sortedOrderTerms(const DbfVtab& vtab, const sqlite3_index_info* info
                           isPlainTextColumn(*vtab.columns[size_t(column)]) && !vtab.numericText[size_t(column)];
         if (!text && !isRecordNumber(vtab, column))
             return {};
-        terms += std::string(info->aOrderBy[i].desc ? "d" : "a") +
-                 std::to_string(text ? column : int(vtab.columns.size())) + ",";
+        // Appended a piece at a time: GCC 12 at -O3 takes a sum of temporaries for an
+        // overlapping copy.
+        terms += info->aOrderBy[i].desc ? 'd' : 'a';
+        terms += std::to_string(text ? column : int(vtab.columns.size()));
+        terms += ',';
     }
     return terms;
 }
