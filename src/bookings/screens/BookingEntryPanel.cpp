@@ -188,8 +188,9 @@ BookingEntryPanel::BookingEntryPanel(QWidget* parent) : QFrame(parent)
     connect(reminderTime, &QLineEdit::textChanged, this,
             [=, this] { reminder12->setText(twelveHourForm(reminderTime)); });
 
-    // Escape does what "Cancel" does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    // Escape does what "Cancel" does, wherever on the screen the focus is: some of the screen's
+    // buttons stay usable while a booking is entered.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
         if (cancel->isEnabled())
             cancel->click();

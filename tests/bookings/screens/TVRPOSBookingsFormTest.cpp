@@ -240,7 +240,7 @@ TEST_F(Screen, TheTwelveHourFormsShowOnlyRealTimes)
     }
 }
 
-TEST_F(Screen, EscapeInTheEntryPanelCancelsTheEntry)
+TEST_F(Screen, EscapeCancelsTheEntryWhereverTheFocusIs)
 {
     auto& f = open();
     f.activateWindow();
@@ -258,6 +258,15 @@ TEST_F(Screen, EscapeInTheEntryPanelCancelsTheEntry)
     ASSERT_TRUE(f.bEditing);
     p.notes->setFocus();
     QTest::keyClick(p.notes, Qt::Key_Escape);
+    EXPECT_TRUE(f.bBrowsing);
+
+    // The focus on a button of the screen that stays usable meanwhile, as after coming back
+    // from the staff reminder.
+    click(f.newBookingButton);
+    bt::BookingsScreenTest::typeInto(p.name, "Walk-in");
+    ASSERT_TRUE(f.staffReminderButton->isEnabled());
+    f.staffReminderButton->setFocus();
+    QTest::keyClick(f.staffReminderButton, Qt::Key_Escape);
     EXPECT_TRUE(f.bBrowsing);
     EXPECT_EQ(bookingsByPython().size(), before.size());
     EXPECT_TRUE(messages().empty());
