@@ -232,6 +232,9 @@ void TVRPOSBookingsForm::RefreshDayList(DayList::Mode listMode, std::optional<ui
 {
     if (!dayList_)
         return;
+    // The whole day listed: the button offers the day's reminders again.
+    bReminders = false;
+    checkRemindersButton->setText(QStringLiteral("Check reminders"));
     int row = -1;
     try {
         row = dayList_->refresh(calendar->selectedDate(), listMode, currentRow(), iCnt);

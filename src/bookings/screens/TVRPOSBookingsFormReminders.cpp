@@ -86,8 +86,6 @@ void TVRPOSBookingsForm::CheckRemindersClick()
     if (!dayList_)
         return;
     if (bReminders) {
-        bReminders = false;
-        checkRemindersButton->setText(QStringLiteral("Check reminders"));
         RefreshDayList(DayList::Mode::Plain);
         ShowBookingDetails();
         return;

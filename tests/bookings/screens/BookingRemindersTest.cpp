@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -200,6 +201,47 @@ TEST_F(Reminders, CheckRemindersListsOnlyTheDaysRemindersInArrivalOrder)
     EXPECT_FALSE(f.bReminders);
     EXPECT_EQ(f.checkRemindersButton->text(), QStringLiteral("Check reminders"));
     EXPECT_EQ(column(DayListColumn::Name), wholeDay);
+}
+
+TEST_F(Reminders, AnotherDayOrASaveListsTheWholeDayAndTheButtonOffersTheRemindersAgain)
+{
+    addBooking(reminded({"Reminded", "16:00:00", kListDay, "08:00:00", "Open"}));
+    addBooking(bt::booking("Booked that day", "10:00:00", kListDay));
+    auto& f = open();
+    const std::vector<QString> wholeDay{"Booked that day", "Reminded"};
+    const auto expectWholeDay = [&] {
+        EXPECT_FALSE(f.bReminders);
+        EXPECT_EQ(f.checkRemindersButton->text(), QStringLiteral("Check reminders"));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"another day", [&] { chooseDay(kListDay.addDays(1)); }},
+        {"a save", [&] {
+             f.newBookingButton->click();
+             bt::BookingsScreenTest::typeInto(panel().arrival, "110000");
+             bt::BookingsScreenTest::typeInto(panel().name, "Walk-in");
+             QTest::keyClick(panel().name, Qt::Key_Return);  // the name left, as Save needs
+             panel().save->click();
+             ASSERT_TRUE(f.bBrowsing) << "saved";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chooseDay(kListDay);
+        EXPECT_EQ(column(DayListColumn::Name), wholeDay);
+        f.checkRemindersButton->click();
+        ASSERT_TRUE(f.bReminders);
+        c.leave();
+        expectWholeDay();
+        chooseDay(kListDay);
+        f.checkRemindersButton->click();
+        EXPECT_TRUE(f.bReminders) << "the first press lists the reminders again";
+        EXPECT_EQ(column(DayListColumn::Name), std::vector<QString>{"Reminded"});
+        f.checkRemindersButton->click();  // the whole day again for the next case
+    }
 }
 
 // The reminder e-mails go through the e-mail screen to a real server.
